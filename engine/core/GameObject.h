@@ -1,0 +1,138 @@
+// A scene object: name, tag, layer (0-31), active flag, Transform and components. Owned by the World; hold a
+// Ref<GameObject> to keep track of one. Create them with World::CreateObject or a registered template.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvelle::Engine
+{
+
+class World;
+
+class GameObject final : public Object
+{
+public:
+    ~GameObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return _tag == tag; }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer)
+    {
+        assert(layer >= 0 && layer < 32);
+        _layer = layer;
+    }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    World& GetWorld() const { return *_world; }
+
+    // Adds a component. If the object is active (and no build is in progress) Awake and OnEnable run at once;
+    // during a build (templates, scenes) they run when the build ends, after every field was set.
+    template <class T, class... Args> T* AddComponent(Args&&... args)
+    {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    template <class T> T* GetComponent() const
+    {
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
+        return out;
+    }
+    // This object first, then its children depth-first; inactive ones only with includeInactive.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        if (!includeInactive && !_activeInHierarchy)
+            return nullptr;
+        if (auto* t = GetComponent<T>())
+            return t;
+        for (Transform* child : _transform.Children())
+            if (auto* t = child->GetGameObject()->GetComponentInChildren<T>(includeInactive))
+                return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    // This object first, then its parents.
+    template <class T> T* GetComponentInParent() const
+    {
+        for (const GameObject* o = this; o; o = o->_transform.Parent() ? o->_transform.Parent()->GetGameObject() : nullptr)
+            if (auto* t = o->GetComponent<T>())
+                return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // Keep this (root) object when another scene loads.
+    void DontDestroyOnLoad();
+    bool KeptAcrossLoads() const { return _keepAcrossLoads; }
+
+    Transform* Find(const std::string& childName) const;
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+    GameObject(World* world, std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    void RefreshActiveInHierarchy(bool parentActive);
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
+    {
+        if (!includeInactive && !_activeInHierarchy)
+            return;
+        for (auto* t : GetComponents<T>())
+            out.push_back(t);
+        for (Transform* child : _transform.Children())
+            child->GetGameObject()->CollectInChildren<T>(out, includeInactive);
+    }
+
+    World* _world;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _keepAcrossLoads = false;
+    bool _destroyed = false;
+    size_t _objectIndex = 0;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+
+} // namespace Orvelle::Engine

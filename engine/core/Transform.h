@@ -1,0 +1,68 @@
+// Where a game object is: local position, scale and z rotation relative to its parent, and the tree of
+// children. Part of its GameObject (not a separate component); world values are computed through the parents.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace Orvelle::Engine
+{
+
+class GameObject;
+
+class Transform
+{
+public:
+    explicit Transform(GameObject* owner) : _owner(owner) {}
+
+    GameObject* GetGameObject() const { return _owner; }
+    Transform* Parent() const { return _parent; }
+    const std::vector<Transform*>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int i) const { return _children.at(static_cast<size_t>(i)); }
+    // Moves this object under parent (nullptr = root). With worldPositionStays the world position, scale and
+    // rotation are kept; otherwise the local values are.
+    void SetParent(Transform* parent, bool worldPositionStays = false);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+
+    Vec2 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vec2 p);
+    Vec2 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec2 s);
+    // Degrees, counter-clockwise.
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees);
+    // A depth the renderer may use to break ties; not part of the 2D maths.
+    float LocalZ() const { return _localZ; }
+    void SetLocalZ(float z) { _localZ = z; }
+
+    Vec2 Position() const;
+    void SetPosition(Vec2 world);
+    float Rotation() const;
+    void SetRotation(float worldDegrees);
+    Vec2 LossyScale() const;
+
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+
+    // Bumped whenever this object or one of its parents moves; lets physics and drawing notice moves cheaply.
+    unsigned Version() const;
+
+private:
+    friend class GameObject;
+    void Touch() { ++_version; }
+    GameObject* _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vec2 _localPosition{};
+    Vec2 _localScale{1.0f, 1.0f};
+    float _localRotation = 0.0f;
+    float _localZ = 0.0f;
+    unsigned _version = 0;
+};
+
+} // namespace Orvelle::Engine

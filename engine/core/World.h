@@ -1,0 +1,140 @@
+// The running game: every scene object, the registered scenes and templates, the clocks, the routines and the
+// tweens, and the order of a frame:
+//   input (systems' PreFrame) -> fixed steps (FixedUpdate, physics) -> Start + Update -> routines -> LateUpdate
+//   -> tweens -> drawing -> deferred destroys -> a scene load requested this frame.
+// One World is current at a time (World::Current()); tests make their own.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ISystem.h"
+#include "engine/routine/Scheduler.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvelle::Engine
+{
+
+class TweenManager;
+
+class World
+{
+public:
+    using SceneBuilder = std::function<void(World&)>;
+    using TemplateBuilder = std::function<GameObject*(World&, Transform* parent)>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // Objects. A new object is a root unless a parent is given; it starts active.
+    GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+    // Destroys an object with its children (or a component) at the end of the frame; its handles are null and
+    // its routines stopped from this call on.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // Lookups over live objects (active ones only, as game engines do).
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    GameObject* Find(const std::string& name) const;
+    template <class T> T* FindObjectOfType() const
+    {
+        for (Component* c : _components)
+            if (c && !c->_destroyed && c->_gameObject->ActiveInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c))
+                    return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType() const
+    {
+        std::vector<T*> out;
+        for (Component* c : _components)
+            if (c && !c->_destroyed && c->_gameObject->ActiveInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c))
+                    out.push_back(t);
+        return out;
+    }
+    size_t ObjectCount() const;
+
+    // Scenes and templates are builders registered by name ("SheepFarm", "UI/ShopWindow").
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    void RegisterTemplate(const std::string& name, TemplateBuilder builder);
+    bool HasScene(const std::string& name) const { return _scenes.count(name) != 0; }
+    bool HasTemplate(const std::string& name) const { return _templates.count(name) != 0; }
+    // Loads at the end of this frame: every object not kept across loads is destroyed, then the builder runs.
+    void LoadScene(const std::string& name);
+    // Loads at once (start-up, tests).
+    void LoadSceneNow(const std::string& name);
+    const std::string& ActiveScene() const { return _activeScene; }
+    // Builds a template under parent; nullptr (logged once) for an unknown name.
+    GameObject* Instantiate(const std::string& name, Transform* parent = nullptr);
+
+    // While a build is open, Awake/OnEnable of new components wait until the outermost build closes, so that
+    // builders can fill fields first. Templates and scenes open one themselves.
+    void BeginBuild();
+    void EndBuild();
+
+    // One frame of dt seconds (wall time); the game clock advances unless paused.
+    void Frame(float dt);
+    void SetPaused(bool paused);
+    bool Paused() const { return _paused; }
+
+    void AddSystem(ISystem* system);
+    void RemoveSystem(ISystem* system);
+
+    Scheduler& Routines() { return _scheduler; }
+    TweenManager& Tweens() { return *_tweens; }
+
+    double GameTime() const { return _time; }
+    float DeltaTime() const { return _delta; }
+    float UnscaledDeltaTime() const { return _unscaledDelta; }
+    uint64_t FrameCount() const { return _frame; }
+    static constexpr float FixedDeltaTime = 0.02f;
+
+    // Components by kind of callback, for systems that dispatch (physics contacts, pointer events).
+    const std::vector<Component*>& AllComponents() const { return _components; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void Register(Component* c);
+    void Activate(Component* c);
+    void Deactivate(Component* c);
+    void MarkDestroyed(GameObject* o);
+    void FlushDestroyed();
+    void DoLoadScene(const std::string& name);
+    void RunStarts();
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components; // registry, nullptr holes are compacted after destroys
+    std::vector<GameObject*> _destroyedObjects;
+    std::vector<Component*> _destroyedComponents;
+    std::vector<Component*> _pendingAwake;
+    std::vector<Component*> _pendingStart;
+    std::map<std::string, SceneBuilder> _scenes;
+    std::map<std::string, TemplateBuilder> _templates;
+    std::vector<ISystem*> _systems;
+    std::string _activeScene;
+    std::string _pendingScene;
+    Scheduler _scheduler;
+    std::unique_ptr<TweenManager> _tweens;
+    World* _previousCurrent = nullptr;
+    int _buildDepth = 0;
+    double _time = 0.0;
+    double _fixedAccumulator = 0.0;
+    float _delta = 0.0f;
+    float _unscaledDelta = 0.0f;
+    uint64_t _frame = 0;
+    bool _paused = false;
+    bool _inFrame = false;
+};
+
+} // namespace Orvelle::Engine

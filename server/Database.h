@@ -1,0 +1,29 @@
+// The storage interface: a database that runs a body of statements as one transaction.
+// Implementations: SqliteDatabase (the embedded default) and PostgresDatabase.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/DbConnection.h"
+
+namespace Orvelle::Server {
+
+class Database {
+public:
+    enum class Dialect { Sqlite, Postgres };
+
+    virtual ~Database() = default;
+    virtual Dialect Kind() const = 0;
+    // Runs body in one transaction: committed when body returns, rolled back when it throws. Conflicts between
+    // transactions are retried a few times; other failures surface as DatabaseError.
+    virtual void Transact(const std::function<void(DbConnection&)>& body) = 0;
+    // True when the database answers a trivial query.
+    virtual bool Ping(std::string* error) = 0;
+
+    // "sqlite:PATH" or a PostgreSQL URL ("postgresql://..." / "postgres://..."); throws DatabaseError.
+    static std::unique_ptr<Database> Open(const std::string& url, int connections);
+};
+
+} // namespace Orvelle::Server

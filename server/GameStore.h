@@ -1,0 +1,90 @@
+// The players' records: identity, play-session counter, the saved session, days, newcomer rewards and
+// purchases. Each operation is one transaction on the Database, and each one that changes a player checks the
+// caller's identity inside that same transaction. Players are found by the SHA-256 of their hash, so the
+// lookup column never holds the hash itself.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/Database.h"
+#include "server/DayRule.h"
+
+namespace Orvelle::Server {
+
+class GameStore {
+public:
+    explicit GameStore(Database& database) : _db(database) {}
+
+    // Brings the schema up to the newest version; safe to run from several processes at once.
+    void Migrate();
+    static int SchemaVersion();
+
+    struct NewPlayer {
+        std::string id;
+        std::string hash;
+    };
+    NewPlayer CreatePlayer(std::int64_t now, const DayRule& rule);
+    bool PlayerExists(const std::string& hash);
+
+    struct Play {
+        std::string id;
+        std::int64_t counter = 0;
+        std::int64_t daily = 1;
+        std::int64_t nextDayAt = 0;
+        std::optional<std::string> session;
+        std::optional<std::int64_t> savedAt;
+        std::int64_t newbieRewards = 0;
+    };
+    // Starts a play session: the counter goes up by one. Nothing when the hash names nobody.
+    std::optional<Play> BeginPlay(const std::string& hash);
+
+    enum class Check { Ok, UnknownPlayer, StaleCounter, WrongCounter };
+
+    struct SaveResult {
+        Check check = Check::UnknownPlayer;
+        bool donateWaiting = false;
+    };
+    SaveResult Save(const std::string& id, const std::string& hash, std::int64_t counter, const std::string& session,
+                    std::int64_t now);
+
+    struct DayResult {
+        Check check = Check::UnknownPlayer;
+        bool advanced = false;
+        std::int64_t daily = 0;
+        std::int64_t nextDayAt = 0;
+    };
+    DayResult NewDay(const std::string& id, const std::string& hash, std::int64_t counter, std::int64_t now,
+                     const DayRule& rule);
+
+    // Records the newcomer reward of the player's current day; false when the hash names nobody.
+    bool TakeNewbieReward(const std::string& hash, std::int64_t now);
+
+    enum class PurchaseOutcome { Accepted, Replayed, OtherPlayer };
+    struct PurchaseResult {
+        Check check = Check::UnknownPlayer;
+        PurchaseOutcome outcome = PurchaseOutcome::Accepted;
+    };
+    PurchaseResult RecordPurchase(const std::string& id, const std::string& hash, std::int64_t counter,
+                                  const std::string& transactionId, int packId, int diamonds,
+                                  std::int64_t purchaseTime, std::int64_t now);
+
+    struct DonationResult {
+        Check check = Check::UnknownPlayer;
+        int diamonds = 0; // 0 when nothing waits
+        int packId = 0;
+    };
+    // Hands out the oldest confirmed purchase not yet credited and marks it credited, in one transaction.
+    DonationResult TakeDonation(const std::string& id, const std::string& hash, std::int64_t counter,
+                                std::int64_t now);
+
+private:
+    Check Authenticate(DbConnection& db, const std::string& id, const std::string& digest, std::int64_t counter,
+                       bool lock);
+    const char* ForUpdate() const;
+
+    Database& _db;
+};
+
+} // namespace Orvelle::Server
