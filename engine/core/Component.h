@@ -50,7 +50,7 @@ protected:
 
 public:
     // Called on every live component when the application is paused (true) or resumed (false).
-    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class GameObject;
@@ -62,6 +62,7 @@ private:
     bool _started = false;
     bool _enabledCalled = false; // OnEnable has run without a matching OnDisable
     bool _destroyed = false;
+    bool _pendingBuild = false; // created inside an open build: Awake waits for its end
 };
 
 } // namespace Orvelle::Engine

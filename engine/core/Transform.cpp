@@ -118,6 +118,18 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const
     return {s.x != 0 ? d.x / s.x : d.x, s.y != 0 ? d.y / s.y : d.y};
 }
 
-unsigned Transform::Version() const { return _parent ? _version + _parent->Version() : _version; }
+void Transform::Touch()
+{
+    static uint64_t stamp = 0;
+    _version = ++stamp;
+}
+
+uint64_t Transform::Version() const
+{
+    uint64_t v = _version;
+    for (const Transform* t = _parent; t; t = t->_parent)
+        v = t->_version > v ? t->_version : v;
+    return v;
+}
 
 } // namespace Orvelle::Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Orvelle::Engine
@@ -49,12 +50,14 @@ public:
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
 
-    // Bumped whenever this object or one of its parents moves; lets physics and drawing notice moves cheaply.
-    unsigned Version() const;
+    // Changes whenever this object or one of its parents moves or is re-parented (a program-wide stamp, so a
+    // new value is never equal to an old one); lets physics and drawing notice moves cheaply.
+    uint64_t Version() const;
 
 private:
     friend class GameObject;
-    void Touch() { ++_version; }
+    friend class World;
+    void Touch();
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
@@ -62,7 +65,7 @@ private:
     Vec2 _localScale{1.0f, 1.0f};
     float _localRotation = 0.0f;
     float _localZ = 0.0f;
-    unsigned _version = 0;
+    uint64_t _version = 0;
 };
 
 } // namespace Orvelle::Engine

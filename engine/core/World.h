@@ -112,6 +112,16 @@ private:
     void FlushDestroyed();
     void DoLoadScene(const std::string& name);
     void RunStarts();
+    template <class F> void ForEachStarted(F&& call)
+    {
+        // By index: components added meanwhile wait for their Start; destroyed ones leave a null hole.
+        for (size_t i = 0; i < _components.size(); ++i)
+        {
+            Component* c = _components[i];
+            if (c && c->_started && c->_enabled && !c->_destroyed && c->_gameObject->_activeInHierarchy)
+                call(c);
+        }
+    }
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components; // registry, nullptr holes are compacted after destroys

@@ -34,11 +34,13 @@ public:
     void ResumeReady(double now, uint64_t frame);
 
     // Used by the awaitables.
-    void AddTimeWait(std::coroutine_handle<> h, uint64_t routineId, double until);
+    void AddTimeWait(std::coroutine_handle<> h, uint64_t routineId, double until, uint64_t frame);
     void AddFrameWait(std::coroutine_handle<> h, uint64_t routineId, uint64_t afterFrame);
     void AddConditionWait(std::coroutine_handle<> h, uint64_t routineId, std::function<bool()> condition);
     void AddFlagWait(std::coroutine_handle<> h, uint64_t routineId, std::shared_ptr<const bool> flag);
     void MarkFinished(uint64_t routineId);
+    // Drops every routine at once (the World is going away).
+    void StopEverything();
 
 private:
     enum class Kind
@@ -62,8 +64,10 @@ private:
     {
         std::coroutine_handle<Routine::promise_type> handle;
         Ref<Component> owner;
+        const Component* ownerRaw = nullptr; // to find them when the owner's handle is already gone
     };
-    void Resume(std::coroutine_handle<> h);
+    void Resume(std::coroutine_handle<> h, uint64_t routineId);
+    bool IsResuming(uint64_t id) const;
     void DestroyRoutine(uint64_t id);
     void CollectFinished();
 
@@ -71,6 +75,8 @@ private:
     std::vector<Waiter> _waiters;
     std::vector<Waiter> _ready;
     std::vector<uint64_t> _finished;
+    std::vector<uint64_t> _resumeStack; // routines running right now (a routine may resume another's task)
+    std::vector<uint64_t> _stopAfterResume; // stopped while running: freed once they suspend
     uint64_t _nextId = 1;
 };
 
