@@ -1,0 +1,41 @@
+// Collects textured, coloured triangles and hands them to SDL in one call per run of the same texture:
+// sprites sorted next to each other that share a picture cost one draw call together.
+// Positions are screen pixels with y up (the engine's screen points); the flip to SDL's y-down is done here.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace Orvelle::Engine
+{
+
+class DrawBatch
+{
+public:
+    explicit DrawBatch(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+    // A quad given by its corners (bottom-left, bottom-right, top-right, top-left) and the texture rectangle
+    // in 0..1 texture coordinates, v down (u0,v0 = top-left of the picture).
+    void Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, Color color);
+    // A fan of triangles around points[0]; uv per point.
+    void Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color color);
+    void Flush();
+    int DrawCalls() const { return _drawCalls; }
+    void ResetStats() { _drawCalls = 0; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+private:
+    void Use(SDL_Texture* texture);
+    SDL_Vertex Vertex(Vec2 p, float u, float v, SDL_Color c) const;
+    SDL_Renderer* _renderer;
+    SDL_Texture* _texture = nullptr;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    int _drawCalls = 0;
+    float _height = 0;
+};
+
+} // namespace Orvelle::Engine

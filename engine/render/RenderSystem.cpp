@@ -1,0 +1,113 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextPainter.h"
+#include "engine/render/WorldText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvelle::Engine
+{
+
+namespace
+{
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+} // namespace
+
+RenderSystem::RenderSystem(SDL_Renderer* renderer)
+    : _renderer(renderer), _art(std::make_unique<ArtLibrary>(renderer)), _fonts(std::make_unique<FontLibrary>(renderer)),
+      _batch(std::make_unique<DrawBatch>(renderer))
+{
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Draw(World& world)
+{
+    if (!_renderer)
+        return;
+    Camera* camera = Camera::Main();
+    Color bg = camera ? camera->BackgroundColor() : Color::Black();
+    SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(_renderer);
+    _batch->ResetStats();
+    DrawContext context{_renderer, _art.get(), _fonts.get(), _batch.get()};
+    if (camera)
+        DrawWorld(context);
+    for (IOverlay* overlay : _overlays)
+        overlay->DrawOverlay(context);
+    _batch->Flush();
+    _lastDrawCalls = _batch->DrawCalls();
+}
+
+void RenderSystem::DrawWorld(DrawContext& context)
+{
+    Camera* camera = Camera::Main();
+    _items.clear();
+    for (SpriteRenderer* s : SpriteRenderer::AllEnabled())
+        if (s->GetGameObject()->ActiveInHierarchy() && s->GetSprite())
+            _items.push_back({s->SortingLayerIndex(), s->SortingOrder(), s->Sequence(), s, false});
+    for (WorldText* t : WorldText::AllEnabled())
+        if (t->GetGameObject()->ActiveInHierarchy() && !t->Text().empty())
+            _items.push_back({t->SortingLayerIndex(), t->SortingOrder(), t->Sequence(), t, true});
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer)
+            return a.layer < b.layer;
+        if (a.order != b.order)
+            return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+
+    float ppu = camera->PixelsPerUnit();
+    Rect view = camera->ViewRect();
+    for (const Item& item : _items)
+    {
+        if (!item.text)
+        {
+            auto* s = static_cast<SpriteRenderer*>(item.object);
+            const Transform& t = s->GetTransform();
+            Vec2 pos = t.Position();
+            Vec2 scale = t.LossyScale();
+            float rot = t.Rotation() * Deg2Rad;
+            Vec2 half = Vec2::Scale(s->LocalSize(), scale) * 0.5f;
+            float reach = std::fabs(half.x) + std::fabs(half.y);
+            if (pos.x + reach < view.x || pos.x - reach > view.x + view.width || pos.y + reach < view.y ||
+                pos.y - reach > view.y + view.height)
+                continue; // off screen
+            float c = std::cos(rot), sn = std::sin(rot);
+            Vec2 corners[4];
+            const Vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+            for (int i = 0; i < 4; ++i)
+            {
+                Vec2 w{pos.x + local[i].x * c - local[i].y * sn, pos.y + local[i].x * sn + local[i].y * c};
+                corners[i] = camera->WorldToScreenPoint(w);
+            }
+            SDL_Texture* texture = context.art->Texture(s->GetSprite().name, std::fabs(half.x) * 2 * ppu, std::fabs(half.y) * 2 * ppu);
+            float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+            if (s->FlipX())
+                std::swap(u0, u1);
+            if (s->FlipY())
+                std::swap(v0, v1);
+            context.batch->Quad(texture, corners, u0, v0, u1, v1, s->GetColor());
+        }
+        else
+        {
+            auto* w = static_cast<WorldText*>(item.object);
+            const Transform& t = w->GetTransform();
+            Vec2 scale = t.LossyScale();
+            float pixelScale = ppu * std::fabs(scale.y);
+            TextLines lines = TextLayout::Build(w->Text(), w->Style(), 0, 0, pixelScale);
+            int row = static_cast<int>(w->Style().align) / 3;
+            float top = row == 0 ? 0 : row == 1 ? lines.height * 0.5f : lines.height;
+            // Layout x is already centred/right-aligned around 0; y is measured down from the top line.
+            auto toScreen = [&](Vec2 p) { return camera->WorldToScreenPoint(t.TransformPoint({p.x, top - p.y})); };
+            TextPainter::Paint(context, lines, pixelScale, 1.0f, toScreen, w->OutlineWidth(), w->OutlineColor());
+        }
+    }
+}
+
+} // namespace Orvelle::Engine
