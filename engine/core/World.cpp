@@ -264,10 +264,7 @@ void World::LoadScene(const std::string& name)
         Log::Once("scene:" + name, "there is no scene named '" + name + "'");
         return;
     }
-    if (_inFrame)
-        _pendingScene = name;
-    else
-        DoLoadScene(name);
+    _pendingScene = name; // at the end of this (or, outside a frame, the next) frame
 }
 
 void World::LoadSceneNow(const std::string& name)

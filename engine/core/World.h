@@ -69,7 +69,7 @@ public:
     void RegisterTemplate(const std::string& name, TemplateBuilder builder);
     bool HasScene(const std::string& name) const { return _scenes.count(name) != 0; }
     bool HasTemplate(const std::string& name) const { return _templates.count(name) != 0; }
-    // Loads at the end of this frame: every object not kept across loads is destroyed, then the builder runs.
+    // Loads at the end of this frame (or of the next one when called between frames): every object not kept across loads is destroyed, then the builder runs.
     void LoadScene(const std::string& name);
     // Loads at once (start-up, tests).
     void LoadSceneNow(const std::string& name);

@@ -32,7 +32,12 @@ bool StoredSettings::Open(const std::filesystem::path& path)
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
     {
-        Log::Line("stored settings: " + path.string() + " is damaged; starting empty");
+        // Keep the damaged copy beside it: the next Save() replaces the file, nothing is lost for good.
+        auto aside = path;
+        aside += ".damaged";
+        std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
+        Log::Line("stored settings: " + path.string() + " is damaged (kept as " + aside.filename().string() +
+                  "); starting empty");
         return false;
     }
     for (auto& [key, entry] : json.items())
