@@ -16,11 +16,17 @@ bool Component::IsActiveAndEnabled() const
     return _enabled && !_destroyed && _gameObject && _gameObject->ActiveInHierarchy();
 }
 
+void Component::RefreshLive()
+{
+    _live = _started && _enabled && !_destroyed && _gameObject && _gameObject->ActiveInHierarchy();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     if (_enabled == enabled || _destroyed)
         return;
     _enabled = enabled;
+    RefreshLive();
     if (_pendingBuild || !_awoken || !_gameObject->ActiveInHierarchy())
         return;
     World& world = _gameObject->GetWorld();

@@ -63,6 +63,8 @@ private:
     bool _enabledCalled = false; // OnEnable has run without a matching OnDisable
     bool _destroyed = false;
     bool _pendingBuild = false; // created inside an open build: Awake waits for its end
+    bool _live = false; // started, enabled, active in the hierarchy and not destroyed: it gets Update
+    void RefreshLive();
 };
 
 } // namespace Orvelle::Engine

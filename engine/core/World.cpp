@@ -82,6 +82,7 @@ void World::Activate(Component* c)
     if (c->_destroyed || !c->_enabled || c->_enabledCalled || !c->_gameObject->ActiveInHierarchy())
         return;
     c->_enabledCalled = true;
+    c->RefreshLive();
     c->OnEnable();
     if (!c->_started && !c->_destroyed)
         _pendingStart.push_back(c);
@@ -90,6 +91,7 @@ void World::Activate(Component* c)
 void World::Deactivate(Component* c)
 {
     // Deactivating an object stops its components' routines, as game engines do.
+    c->RefreshLive();
     _scheduler.StopAllOf(c);
     if (c->_enabledCalled)
     {
@@ -114,6 +116,7 @@ void World::MarkDestroyed(GameObject* o)
         if (c->_destroyed)
             continue;
         c->_destroyed = true;
+        c->_live = false;
         c->ReleaseHandle();
         _scheduler.StopAllOf(c.get());
     }
@@ -129,6 +132,7 @@ void World::Destroy(Component* component)
     if (!component || component->_destroyed)
         return;
     component->_destroyed = true;
+    component->_live = false;
     component->ReleaseHandle();
     _scheduler.StopAllOf(component);
     _tweens->KillTarget(component);
@@ -333,6 +337,7 @@ void World::RunStarts()
             if (c->_registryIndex == SIZE_MAX || c->_destroyed || c->_started || !c->IsActiveAndEnabled())
                 continue;
             c->_started = true;
+            c->RefreshLive();
             c->Start();
         }
     }

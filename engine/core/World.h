@@ -118,7 +118,7 @@ private:
         for (size_t i = 0; i < _components.size(); ++i)
         {
             Component* c = _components[i];
-            if (c && c->_started && c->_enabled && !c->_destroyed && c->_gameObject->_activeInHierarchy)
+            if (c && c->_live)
                 call(c);
         }
     }
