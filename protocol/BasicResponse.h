@@ -17,3 +17,8 @@ struct BasicResponse {
 };
 
 } // namespace Orvelle::Components::Session::Network
+
+// The protocol library keeps every wire record reachable from Structures as well.
+namespace Orvelle::Components::Session::Network::Structures {
+using Network::BasicResponse;
+} // namespace Orvelle::Components::Session::Network::Structures

@@ -23,3 +23,8 @@ struct CheckUserResponse {
 };
 
 } // namespace Orvelle::Components::Session::Network
+
+// The protocol library keeps every wire record reachable from Structures as well.
+namespace Orvelle::Components::Session::Network::Structures {
+using Network::CheckUserResponse;
+} // namespace Orvelle::Components::Session::Network::Structures

@@ -21,3 +21,8 @@ struct GetDonateResponse {
 };
 
 } // namespace Orvelle::Components::Session::Network
+
+// The protocol library keeps every wire record reachable from Structures as well.
+namespace Orvelle::Components::Session::Network::Structures {
+using Network::GetDonateResponse;
+} // namespace Orvelle::Components::Session::Network::Structures

@@ -28,3 +28,8 @@ struct LoadDataResponse {
 };
 
 } // namespace Orvelle::Components::Session::Network
+
+// The protocol library keeps every wire record reachable from Structures as well.
+namespace Orvelle::Components::Session::Network::Structures {
+using Network::LoadDataResponse;
+} // namespace Orvelle::Components::Session::Network::Structures

@@ -19,3 +19,8 @@ struct SaveDataResponse {
 };
 
 } // namespace Orvelle::Components::Session::Network
+
+// The protocol library keeps every wire record reachable from Structures as well.
+namespace Orvelle::Components::Session::Network::Structures {
+using Network::SaveDataResponse;
+} // namespace Orvelle::Components::Session::Network::Structures

@@ -1,6 +1,8 @@
 // Schema migrations and the transactions behind every game operation.
 #include "server/GameStore.h"
 
+#include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "server/Crypto.h"

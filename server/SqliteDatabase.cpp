@@ -1,8 +1,7 @@
 // SQLite connection, statement cache and transactions.
 #include "server/SqliteDatabase.h"
 
-#include <chrono>
-#include <thread>
+#include <sys/stat.h>
 
 #include <sqlite3.h>
 
@@ -27,8 +26,8 @@ bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == 
 
 } // namespace
 
-SqliteDatabase::SqliteDatabase(const std::string& path) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+SqliteDatabase::SqliteDatabase(const std::string& path, int maxBatch) : _maxBatch(maxBatch < 1 ? 1 : maxBatch) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string what = _db ? sqlite3_errmsg(_db) : "out of memory";
@@ -36,14 +35,30 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
         _db = nullptr;
         throw DatabaseError("cannot open SQLite database " + path + ": " + what);
     }
-    sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, 5000);
-    Run("PRAGMA journal_mode=WAL");
-    Run("PRAGMA synchronous=FULL");
-    Run("PRAGMA foreign_keys=ON");
+    try {
+        sqlite3_extended_result_codes(_db, 1);
+        sqlite3_busy_timeout(_db, 5000);
+        Run("PRAGMA journal_mode=WAL");
+        Run("PRAGMA synchronous=FULL");
+        Run("PRAGMA foreign_keys=ON");
+    } catch (...) {
+        sqlite3_close(_db);
+        throw;
+    }
+    // The file holds every player's progress and their sessions: readable by the server's user only.
+    ::chmod(path.c_str(), 0600);
+    _writer = std::thread([this] { WriterLoop(); });
 }
 
 SqliteDatabase::~SqliteDatabase() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    if (_writer.joinable()) {
+        _writer.join();
+    }
     for (auto& [sql, statement] : _statements) {
         sqlite3_finalize(statement);
     }
@@ -140,41 +155,105 @@ std::int64_t SqliteDatabase::Execute(std::string_view sql, const std::vector<DbV
 }
 
 void SqliteDatabase::Transact(const std::function<void(DbConnection&)>& body) {
-    std::lock_guard lock(_mutex);
+    Job job;
+    job.body = &body;
+    std::unique_lock lock(_mutex);
+    if (_stopping) {
+        throw DatabaseError("the database is closing");
+    }
+    _queue.push_back(&job);
+    _wake.notify_one();
+    _finished.wait(lock, [&] { return job.done; });
+    if (job.failure) {
+        std::rethrow_exception(job.failure);
+    }
+}
+
+void SqliteDatabase::WriterLoop() {
+    std::vector<Job*> batch;
+    for (;;) {
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
+            if (_queue.empty()) {
+                return; // stopping, and every caller has been answered
+            }
+            while (!_queue.empty() && static_cast<int>(batch.size()) < _maxBatch) {
+                batch.push_back(_queue.front());
+                _queue.pop_front();
+            }
+        }
+        RunBatch(batch);
+        {
+            std::lock_guard lock(_mutex);
+            for (Job* job : batch) {
+                job->done = true;
+            }
+        }
+        _finished.notify_all();
+        batch.clear();
+    }
+}
+
+void SqliteDatabase::Begin() {
     for (int attempt = 0;; ++attempt) {
         try {
             Run("BEGIN IMMEDIATE");
-        } catch (const DatabaseError& e) {
-            if (e.Retryable() && attempt < 5) {
-                continue; // another process held the write lock past the busy timeout
-            }
-            throw;
-        }
-        try {
-            body(*this);
-            Run("COMMIT");
             return;
         } catch (const DatabaseError& e) {
-            if (!sqlite3_get_autocommit(_db)) {
-                sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            }
             if (!e.Retryable() || attempt >= 5) {
                 throw;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5 << attempt));
+            // another process held the write lock past the busy timeout
+        }
+    }
+}
+
+void SqliteDatabase::RunBatch(std::vector<Job*>& batch) {
+    try {
+        Begin();
+    } catch (...) {
+        for (Job* job : batch) {
+            job->failure = std::current_exception();
+        }
+        return;
+    }
+    bool anyDone = false;
+    for (Job* job : batch) {
+        // Each caller's work sits in its own savepoint: a failing body leaves the others in the commit.
+        try {
+            Run("SAVEPOINT job");
+            (*job->body)(*this);
+            Run("RELEASE job");
+            anyDone = true;
         } catch (...) {
-            if (!sqlite3_get_autocommit(_db)) {
-                sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            job->failure = std::current_exception();
+            sqlite3_exec(_db, "ROLLBACK TO job", nullptr, nullptr, nullptr);
+            sqlite3_exec(_db, "RELEASE job", nullptr, nullptr, nullptr);
+        }
+    }
+    try {
+        if (anyDone) {
+            Run("COMMIT");
+        } else {
+            Run("ROLLBACK");
+        }
+    } catch (...) {
+        auto failure = std::current_exception();
+        if (!sqlite3_get_autocommit(_db)) {
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        for (Job* job : batch) {
+            if (!job->failure) {
+                job->failure = failure;
             }
-            throw;
         }
     }
 }
 
 bool SqliteDatabase::Ping(std::string* error) {
-    std::lock_guard lock(_mutex);
     try {
-        Query("SELECT 1", {});
+        Transact([](DbConnection& db) { db.Query("SELECT 1", {}); });
         return true;
     } catch (const DatabaseError& e) {
         if (error) {

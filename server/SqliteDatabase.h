@@ -1,9 +1,15 @@
 // SQLite storage: one connection in WAL mode with synchronous=FULL, so a committed save survives a crash or a
-// power cut. Transactions of this process take turns on a mutex; other processes wait on the busy timeout.
+// power cut. One writer thread runs every transaction; transactions that arrive while a commit is on disk are
+// grouped into the next commit (each in its own savepoint), and each caller is answered only after the commit
+// that holds its work. Other processes on the same file wait on the busy timeout.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "server/Database.h"
@@ -15,7 +21,8 @@ namespace Orvelle::Server {
 
 class SqliteDatabase : public Database, private DbConnection {
 public:
-    explicit SqliteDatabase(const std::string& path); // throws DatabaseError
+    // Opens (creating when missing) the file at path; throws DatabaseError. maxBatch bounds a group commit.
+    explicit SqliteDatabase(const std::string& path, int maxBatch = 256);
     ~SqliteDatabase() override;
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -25,15 +32,31 @@ public:
     bool Ping(std::string* error) override;
 
 private:
+    struct Job {
+        const std::function<void(DbConnection&)>* body = nullptr;
+        std::exception_ptr failure;
+        bool done = false;
+    };
+
     std::vector<DbRow> Query(std::string_view sql, const std::vector<DbValue>& params) override;
     std::int64_t Execute(std::string_view sql, const std::vector<DbValue>& params) override;
     sqlite3_stmt* Prepare(std::string_view sql);
     void Run(const char* sql);
     [[noreturn]] void Fail(const std::string& what, int code);
+    void WriterLoop();
+    void RunBatch(std::vector<Job*>& batch);
+    void Begin();
 
-    std::mutex _mutex;
     sqlite3* _db = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> _statements;
+    int _maxBatch;
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _finished;
+    std::deque<Job*> _queue;
+    bool _stopping = false;
+    std::thread _writer;
 };
 
 } // namespace Orvelle::Server

@@ -1,0 +1,323 @@
+// The rules of each game operation.
+#include "server/GameService.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "protocol/BasicRequest.h"
+#include "protocol/BasicResponse.h"
+#include "protocol/CallbackPayRequest.h"
+#include "protocol/CheckUserRequest.h"
+#include "protocol/CheckUserResponse.h"
+#include "protocol/GetDonateResponse.h"
+#include "protocol/LoadDataRequest.h"
+#include "protocol/LoadDataResponse.h"
+#include "protocol/SaveDataResponse.h"
+#include "protocol/TakenNewbieRewardRequest.h"
+#include "server/Receipt.h"
+#include "server/SessionFields.h"
+
+namespace Orvelle::Server {
+
+namespace Wire = Orvelle::Components::Session::Network::Structures;
+using Wire::JsonCodec;
+
+namespace {
+
+const std::string kRefusedBody = R"({"error":true})";
+
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+GameService::GameService(GameStore& store, ServerClock& clock, const PackageCatalog& packs, Options options,
+                         RateLimiter* playerLimiter, Metrics* metrics)
+    : _store(store), _clock(clock), _packs(packs), _options(std::move(options)), _playerLimiter(playerLimiter),
+      _metrics(metrics) {}
+
+GameService::Reply GameService::Refused(std::string reason, std::string detail) {
+    Reply reply;
+    reply.body = kRefusedBody;
+    reply.reason = std::move(reason);
+    reply.detail = std::move(detail);
+    return reply;
+}
+
+GameService::Reply GameService::Invalid(std::string detail) {
+    Reply reply;
+    reply.status = 400;
+    JsonCodec::Json body = JsonCodec::Json::object();
+    body["error"] = true;
+    body["message"] = detail;
+    reply.body = JsonCodec::Dump(body);
+    reply.reason = "invalid";
+    reply.detail = std::move(detail);
+    return reply;
+}
+
+bool GameService::Limited(const std::string& key, Reply& reply) {
+    int retryAfter = 0;
+    if (!_playerLimiter || key.empty() || _playerLimiter->Allow(key, &retryAfter)) {
+        return false;
+    }
+    reply = Reply{};
+    reply.status = 429;
+    reply.body = kRefusedBody;
+    reply.reason = "rate_limited";
+    reply.retryAfter = retryAfter;
+    if (_metrics) {
+        _metrics->RateLimited("player");
+    }
+    return true;
+}
+
+std::string GameService::ReasonOf(GameStore::Check check) {
+    switch (check) {
+    case GameStore::Check::Ok:
+        return {};
+    case GameStore::Check::UnknownPlayer:
+        return "unknown_player";
+    case GameStore::Check::StaleCounter:
+        return "stale_counter";
+    case GameStore::Check::WrongCounter:
+        return "wrong_counter";
+    }
+    return "refused";
+}
+
+GameService::Reply GameService::Handle(Metrics::Endpoint endpoint, std::string_view body) {
+    switch (endpoint) {
+    case Metrics::Endpoint::CheckUser:
+        return CheckUser(body);
+    case Metrics::Endpoint::LoadData:
+        return LoadData(body);
+    case Metrics::Endpoint::AutoSave:
+        return AutoSave(body);
+    case Metrics::Endpoint::TakenNewbieReward:
+        return TakenNewbieReward(body);
+    case Metrics::Endpoint::GetDonate:
+        return GetDonate(body);
+    case Metrics::Endpoint::NewDay:
+        return NewDay(body);
+    case Metrics::Endpoint::CallbackPay:
+        return CallbackPay(body);
+    default:
+        break;
+    }
+    Reply reply;
+    reply.status = 404;
+    reply.body = kRefusedBody;
+    reply.reason = "not_found";
+    return reply;
+}
+
+GameService::Reply GameService::CheckUser(std::string_view body) {
+    std::string error;
+    auto request = JsonCodec::Decode<Wire::CheckUserRequest>(body, &error, _options.limits);
+    if (!request) {
+        return Invalid(error);
+    }
+    Wire::CheckUserResponse response;
+    // An unknown play id (a lost database, a forged id) gets a new player rather than someone else's.
+    if (!request->data.empty() && _store.PlayerExists(request->data)) {
+        response.hash = request->data;
+        response.status = "ok";
+    } else {
+        response.hash = _store.CreatePlayer(_clock.Now(), _options.dayRule).hash;
+        response.status = "new";
+    }
+    Reply reply;
+    reply.body = JsonCodec::Encode(response);
+    return reply;
+}
+
+GameService::Reply GameService::LoadData(std::string_view body) {
+    std::string error;
+    auto request = JsonCodec::Decode<Wire::LoadDataRequest>(body, &error, _options.limits);
+    if (!request) {
+        return Invalid(error);
+    }
+    Reply reply;
+    if (Limited(request->hash, reply)) {
+        return reply;
+    }
+    auto play = request->hash.empty() ? std::nullopt : _store.BeginPlay(request->hash);
+    if (!play) {
+        // The answer has no error member the game could read: an HTTP error makes its start-up fail openly.
+        reply.status = 404;
+        reply.body = kRefusedBody;
+        reply.reason = "unknown_player";
+        return reply;
+    }
+    const std::int64_t now = _clock.Now();
+    Wire::LoadDataResponse response;
+    response.OfflineTime = play->savedAt ? ClampToInt(now - *play->savedAt) : 0;
+    response.TimeToNewDay = ClampToInt(play->nextDayAt - now);
+    response.Daily = static_cast<int>(std::clamp<std::int64_t>(play->daily, 1, 7));
+
+    JsonCodec::Json session = JsonCodec::Json::object();
+    if (play->session) {
+        JsonCodec::Limits stored = _options.limits;
+        stored.maxBytes = std::numeric_limits<std::size_t>::max(); // it passed the limits when it was saved
+        std::string why;
+        auto parsed = JsonCodec::Parse(*play->session, &why, stored);
+        if (parsed && parsed->is_object()) {
+            session = std::move(*parsed);
+        } else {
+            reply.detail = "the stored session of a player could not be read: " + why;
+        }
+    }
+    auto& user = session["User"];
+    if (!user.is_object()) {
+        user = JsonCodec::Json::object();
+    }
+    if (!play->session) {
+        user["Id"] = play->id;
+        user["Hash"] = request->hash;
+    }
+    user["Counter"] = play->counter;
+    user["Newbie"] = play->newbieRewards < kNewbieDays;
+    response.Session = std::move(session);
+    reply.body = JsonCodec::Encode(response);
+    return reply;
+}
+
+GameService::Reply GameService::AutoSave(std::string_view body) {
+    std::string error;
+    if (body.size() > _options.limits.maxBytes) {
+        return Invalid("JSON text larger than " + std::to_string(_options.limits.maxBytes) + " bytes");
+    }
+    auto fields = SessionFields::Read(body, _options.limits.maxDepth, &error);
+    if (!fields) {
+        return Invalid(error);
+    }
+    if (fields->id.empty() || fields->hash.empty()) {
+        return Refused("unknown_player", "the session names no user");
+    }
+    Reply reply;
+    if (Limited(fields->id, reply)) {
+        return reply;
+    }
+    const auto result = _store.Save(fields->id, fields->hash, fields->counter, std::string(body), _clock.Now());
+    if (result.check != GameStore::Check::Ok) {
+        return Refused(ReasonOf(result.check));
+    }
+    Wire::SaveDataResponse response;
+    response.donate = result.donateWaiting;
+    reply.body = JsonCodec::Encode(response);
+    return reply;
+}
+
+GameService::Reply GameService::TakenNewbieReward(std::string_view body) {
+    std::string error;
+    auto request = JsonCodec::Decode<Wire::TakenNewbieRewardRequest>(body, &error, _options.limits);
+    if (!request) {
+        return Invalid(error);
+    }
+    Reply reply;
+    if (Limited(request->hash, reply)) {
+        return reply;
+    }
+    if (request->hash.empty() || !_store.TakeNewbieReward(request->hash, _clock.Now())) {
+        return Refused("unknown_player");
+    }
+    reply.body = JsonCodec::Encode(Wire::BasicResponse{});
+    return reply;
+}
+
+GameService::Reply GameService::GetDonate(std::string_view body) {
+    std::string error;
+    auto request = JsonCodec::Decode<Wire::BasicRequest>(body, &error, _options.limits);
+    if (!request) {
+        return Invalid(error);
+    }
+    Reply reply;
+    if (Limited(request->id, reply)) {
+        return reply;
+    }
+    const auto result = _store.TakeDonation(request->id, request->hash, request->counter, _clock.Now());
+    if (result.check != GameStore::Check::Ok) {
+        return Refused(ReasonOf(result.check));
+    }
+    Wire::GetDonateResponse response;
+    response.donate = result.diamonds;
+    response.package = result.packId;
+    reply.body = JsonCodec::Encode(response);
+    return reply;
+}
+
+GameService::Reply GameService::NewDay(std::string_view body) {
+    std::string error;
+    auto request = JsonCodec::Decode<Wire::BasicRequest>(body, &error, _options.limits);
+    if (!request) {
+        return Invalid(error);
+    }
+    Reply reply;
+    if (Limited(request->id, reply)) {
+        return reply;
+    }
+    const auto result =
+        _store.NewDay(request->id, request->hash, request->counter, _clock.Now(), _options.dayRule);
+    if (result.check != GameStore::Check::Ok) {
+        return Refused(ReasonOf(result.check));
+    }
+    if (!result.advanced) {
+        return Refused("too_early");
+    }
+    reply.body = JsonCodec::Encode(Wire::BasicResponse{});
+    return reply;
+}
+
+GameService::Reply GameService::CallbackPay(std::string_view body) {
+    std::string error;
+    auto request = JsonCodec::Decode<Wire::CallbackPayRequest>(body, &error, _options.limits);
+    if (!request) {
+        return Invalid(error);
+    }
+    Reply reply;
+    if (Limited(request->id, reply)) {
+        return reply;
+    }
+    const auto outcome = [&](const char* name) {
+        if (_metrics) {
+            _metrics->Purchase(name);
+        }
+    };
+    auto receipt = Receipt::Verify(request->receipt, _options.storeKey, &error);
+    if (!receipt) {
+        outcome("forged");
+        return Refused("forged_receipt", error);
+    }
+    if (receipt->productId != std::to_string(request->packId)) {
+        outcome("wrong_pack");
+        return Refused("wrong_pack", "the receipt's product is not the pack named");
+    }
+    const auto pack = _packs.Find(request->packId);
+    if (!pack) {
+        outcome("unknown_pack");
+        return Refused("unknown_pack", "no pack " + std::to_string(request->packId));
+    }
+    const auto result = _store.RecordPurchase(request->id, request->hash, request->counter, receipt->transactionId,
+                                              pack->id, pack->diamonds, receipt->purchaseTime, _clock.Now());
+    if (result.check != GameStore::Check::Ok) {
+        outcome("refused");
+        return Refused(ReasonOf(result.check));
+    }
+    switch (result.outcome) {
+    case GameStore::PurchaseOutcome::Accepted:
+        outcome("accepted");
+        break;
+    case GameStore::PurchaseOutcome::Replayed:
+        outcome("replayed"); // the same player sending the same receipt again: nothing more is added
+        break;
+    case GameStore::PurchaseOutcome::OtherPlayer:
+        outcome("other_player");
+        return Refused("other_player", "the receipt was recorded for another player");
+    }
+    reply.body = JsonCodec::Encode(Wire::BasicResponse{});
+    return reply;
+}
+
+} // namespace Orvelle::Server

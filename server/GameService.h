@@ -1,0 +1,66 @@
+// The server's rules for each operation of the game protocol: a request body in, an answer (status and JSON
+// body) out. Identity, counters, days, purchases and donations are decided here and stored through the
+// GameStore; every time-dependent rule reads the one ServerClock.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "protocol/JsonCodec.h"
+#include "server/DayRule.h"
+#include "server/GameStore.h"
+#include "server/Metrics.h"
+#include "server/PackageCatalog.h"
+#include "server/RateLimiter.h"
+#include "server/ServerClock.h"
+
+namespace Orvelle::Server {
+
+class GameService {
+public:
+    struct Options {
+        DayRule dayRule;
+        Orvelle::Components::Session::Network::Structures::JsonCodec::Limits limits;
+        std::string storeKey;
+    };
+
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string reason;  // why the request was refused or rejected; empty when it was answered normally
+        std::string detail;  // what was wrong with the input, for the log (never a hash or key)
+        int retryAfter = 0;  // seconds, with status 429
+    };
+
+    // playerLimiter may be null (no per-player limit); metrics may be null.
+    GameService(GameStore& store, ServerClock& clock, const PackageCatalog& packs, Options options,
+                RateLimiter* playerLimiter, Metrics* metrics);
+
+    Reply Handle(Metrics::Endpoint endpoint, std::string_view body);
+
+    Reply CheckUser(std::string_view body);
+    Reply LoadData(std::string_view body);
+    Reply AutoSave(std::string_view body);
+    Reply TakenNewbieReward(std::string_view body);
+    Reply GetDonate(std::string_view body);
+    Reply NewDay(std::string_view body);
+    Reply CallbackPay(std::string_view body);
+
+    // Newcomer rewards after which the player is no longer marked Newbie.
+    static constexpr int kNewbieDays = 7;
+
+private:
+    static Reply Refused(std::string reason, std::string detail = {});
+    static Reply Invalid(std::string detail);
+    bool Limited(const std::string& key, Reply& reply);
+    static std::string ReasonOf(GameStore::Check check);
+
+    GameStore& _store;
+    ServerClock& _clock;
+    const PackageCatalog& _packs;
+    Options _options;
+    RateLimiter* _playerLimiter;
+    Metrics* _metrics;
+};
+
+} // namespace Orvelle::Server

@@ -1,0 +1,49 @@
+// The server's settings, from (lowest to highest) defaults, an optional JSON config file, environment
+// variables and command-line flags. The store key is a setting only: never built in, never logged.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/DayRule.h"
+
+namespace Orvelle::Server {
+
+struct ServerConfig {
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    std::string portFile;             // written with the bound port once the server listens
+    std::string database = "sqlite:orvelle-server.sqlite";
+    std::string storeKey;
+    std::string defsPath = std::string(ORVELLE_SOURCE_DATA_DIR) + "/DefsFacade.json";
+    bool dev = false;
+    DayRule dayRule;
+    std::size_t maxBody = 256 * 1024; // bytes; larger bodies get 413
+    int maxDepth = 64;                // JSON nesting
+    int readTimeout = 10;             // seconds
+    int writeTimeout = 10;            // seconds
+    int keepAlive = 5;                // seconds an idle connection stays open
+    int threads = 128;                // request workers (each open keep-alive connection holds one)
+    int dbConnections = 16;           // PostgreSQL pool size
+    double ipRate = 200;              // requests per second per client address (0: no limit)
+    double ipBurst = 1000;
+    double playerRate = 5;            // requests per second per player (0: no limit)
+    double playerBurst = 120;
+    bool accessLog = false;           // one log line per request
+    std::string logLevel = "info";
+
+    // Reads env, then the config file (named by --config or ORVELLE_SERVER_CONFIG), then argv.
+    // Nothing with *error on a bad flag or value; *help set (and nothing returned) for --help.
+    static std::optional<ServerConfig> FromCommandLine(int argc, const char* const* argv,
+                                                       const std::vector<std::string>& environment,
+                                                       std::string* error, bool* help);
+    // Applies one setting by its flag name ("port", "store-key", ...); false on an unknown name or bad value.
+    bool Set(const std::string& name, const std::string& value, std::string* error);
+    // Applies a JSON object whose members are flag names.
+    bool ApplyFile(const std::string& path, std::string* error);
+    static std::string Help();
+};
+
+} // namespace Orvelle::Server
