@@ -1,0 +1,22 @@
+// Finds what lies under a screen point: the interface's raycaster first, then the world's. The event system
+// asks them in order and takes the first hit.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Orvelle::Engine
+{
+
+class GameObject;
+
+class IRaycaster
+{
+public:
+    virtual ~IRaycaster() = default;
+    // The topmost object under the screen point, or nullptr.
+    virtual GameObject* Raycast(Vec2 screenPoint) = 0;
+    // Interface hits block the world behind them.
+    virtual bool IsInterface() const { return false; }
+};
+
+} // namespace Orvelle::Engine

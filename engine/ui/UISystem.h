@@ -1,0 +1,31 @@
+// The interface's part of the frame: before input, every canvas is laid out top-down (anchors followed,
+// rows arranged, tints advanced); after the world is drawn, canvases are drawn in sort order, each one
+// depth-first in sibling order; and it answers the event system's raycasts with the topmost raycast target.
+#pragma once
+
+#include "engine/core/ISystem.h"
+#include "engine/input/IRaycaster.h"
+#include "engine/render/DrawContext.h"
+
+namespace Orvelle::Engine
+{
+
+class Canvas;
+class Graphic;
+
+class UISystem : public ISystem, public IOverlay, public IRaycaster
+{
+public:
+    void PreFrame(World& world) override;
+    void Draw(World& world) override {}
+    void DrawOverlay(DrawContext& context) override;
+    GameObject* Raycast(Vec2 screenPoint) override;
+    bool IsInterface() const override { return true; }
+
+    // Lays out every canvas now (tests, and before a raycast that follows a change in the same frame).
+    static void LayoutAll(float dt = 0);
+    // The graphic a raycast would hit.
+    static Graphic* RaycastGraphic(Vec2 screenPoint);
+};
+
+} // namespace Orvelle::Engine
