@@ -1,0 +1,85 @@
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/system/Log.h"
+
+#include <box2d/box2d.h>
+
+namespace Orvelle::Engine
+{
+
+namespace
+{
+PhysicsSystem* SystemFor(Component& c)
+{
+    PhysicsSystem* system = PhysicsSystem::Of(c.GetGameObject()->GetWorld());
+    if (!system)
+        Log::Once("physics/none", "A collider or body was enabled in a world without physics; it is ignored");
+    return system;
+}
+} // namespace
+
+Collider2D::~Collider2D()
+{
+    if (_system)
+        _system->Unregister(this, false);
+}
+
+void Collider2D::SetOffset(Vec2 offset)
+{
+    _offset = offset;
+    MarkDirty();
+}
+
+void Collider2D::SetTrigger(bool trigger)
+{
+    _isTrigger = trigger;
+    MarkDirty();
+}
+
+void Collider2D::MarkDirty() { _dirty = true; }
+
+Rigidbody2D* Collider2D::AttachedRigidbody() const
+{
+    if (_system)
+        _system->SyncTransforms();
+    return _attached;
+}
+
+bool Collider2D::OverlapPoint(Vec2 point) const
+{
+    if (!_system)
+        return false;
+    _system->SyncTransforms();
+    return _fixture && _fixture->TestPoint(b2Vec2(point.x, point.y));
+}
+
+bool Collider2D::IsTouchingLayers(LayerMask mask) const
+{
+    return _system && _system->IsTouchingLayers(*this, mask);
+}
+
+void Collider2D::OnEnable()
+{
+    if (!_system)
+        if (PhysicsSystem* system = SystemFor(*this))
+            system->Register(this);
+}
+
+void Collider2D::OnDisable()
+{
+    if (_system)
+        _system->Unregister(this);
+}
+
+void Collider2D::OnDestroy()
+{
+    if (_system)
+        _system->Unregister(this);
+}
+
+GameObject* RaycastHit2D::Object() const { return collider ? collider->GetGameObject() : nullptr; }
+
+} // namespace Orvelle::Engine

@@ -1,0 +1,242 @@
+// 2D physics on a headless World: casts and point queries against masks, trigger and collision events, bodies
+// moved by velocity and by their Transform, colliders on child objects.
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/IContactHandler.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Orvelle::Engine;
+
+namespace
+{
+constexpr int AnimalLayer = 8;
+constexpr int ForestLayer = 9;
+constexpr int ZoneLayer = 10;
+
+// Records every contact event as "<kind>:<other object's name>".
+class ContactLog : public Component, public IContactHandler
+{
+public:
+    std::vector<std::string> events;
+    void OnTriggerEnter2D(Collider2D& other) override { events.push_back("enter:" + other.GetGameObject()->Name()); }
+    void OnTriggerStay2D(Collider2D& other) override { events.push_back("stay:" + other.GetGameObject()->Name()); }
+    void OnTriggerExit2D(Collider2D& other) override { events.push_back("exit:" + other.GetGameObject()->Name()); }
+    void OnCollisionEnter2D(const Collision2D& c) override
+    {
+        events.push_back("hit:" + c.gameObject->Tag() + "/" + std::to_string(c.gameObject->Layer()));
+    }
+};
+
+class PhysicsTest : public ::testing::Test
+{
+protected:
+    World world;
+    HeadlessBackend backend{world, World::FixedDeltaTime}; // one fixed step per frame
+    PhysicsSystem physics{world};
+
+    GameObject* Circle(const std::string& name, Vec2 at, float radius, int layer, bool trigger = false)
+    {
+        GameObject* o = world.CreateObject(name);
+        o->SetLayer(layer);
+        o->GetTransform().SetPosition(at);
+        o->AddComponent<CircleCollider2D>(radius, Vec2{}, trigger);
+        return o;
+    }
+    GameObject* Box(const std::string& name, Vec2 at, Vec2 size, int layer, bool trigger = false)
+    {
+        GameObject* o = world.CreateObject(name);
+        o->SetLayer(layer);
+        o->GetTransform().SetPosition(at);
+        o->AddComponent<BoxCollider2D>(size, Vec2{}, trigger);
+        return o;
+    }
+    static std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits)
+    {
+        std::vector<std::string> names;
+        for (auto& h : hits)
+            names.push_back(h.Object()->Name());
+        return names;
+    }
+};
+} // namespace
+
+TEST_F(PhysicsTest, CircleCastAllOrdersHitsByDistanceAndFiltersByMask)
+{
+    Circle("far", {6, 0}, 0.5f, AnimalLayer);
+    Circle("near", {2, 0}, 0.5f, AnimalLayer);
+    Box("middle", {4, 0}, {1, 1}, AnimalLayer, true); // triggers are hit too
+    Circle("forest", {3, 0}, 0.5f, ForestLayer);
+    Circle("beside", {4, 3}, 0.5f, AnimalLayer); // off the path
+    Circle("beyond", {20, 0}, 0.5f, AnimalLayer); // past the distance
+
+    auto hits = physics.CircleCastAll({0, 0}, 0.25f, {1, 0}, 10.0f, Layers::MaskOf(AnimalLayer));
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"near", "middle", "far"}));
+    EXPECT_NEAR(hits[0].distance, 2 - 0.5f - 0.25f, 0.02f);
+    EXPECT_NEAR(hits[1].distance, 4 - 0.5f - 0.25f, 0.03f);
+    EXPECT_NEAR(hits[2].point.x, 5.5f, 0.02f);
+    EXPECT_NEAR(hits[2].fraction, hits[2].distance / 10.0f, 1e-4f);
+
+    auto both = physics.CircleCastAll({0, 0}, 0.25f, {1, 0}, 10.0f,
+                                      Layers::MaskOf(AnimalLayer) | Layers::MaskOf(ForestLayer));
+    EXPECT_EQ(Names(both), (std::vector<std::string>{"near", "forest", "middle", "far"}));
+    EXPECT_TRUE(physics.CircleCastAll({0, 0}, 0.25f, {1, 0}, 10.0f, Layers::MaskOf(ZoneLayer)).empty());
+}
+
+TEST_F(PhysicsTest, CircleCastStartingInsideAColliderHitsItAtDistanceZero)
+{
+    Circle("under", {0, 0}, 1.0f, AnimalLayer);
+    Circle("next", {0, -3}, 0.5f, AnimalLayer);
+    // The drop test of a dragged animal: a tiny circle moved a short way down.
+    auto hits = Physics2D::CircleCastAll({0.2f, 0.1f}, 0.005f, {0, -1}, 0.5f, Layers::All);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"under"}));
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_EQ(Names(physics.CircleCastAll({0, 0}, 0.1f, {0, -1}, 5.0f)), (std::vector<std::string>{"under", "next"}));
+}
+
+TEST_F(PhysicsTest, OverlapPointFindsCollidersOnTheMaskInEnableOrder)
+{
+    Box("cell", {0, 0}, {2, 2}, ZoneLayer);
+    Circle("animal", {0.5f, 0}, 0.5f, AnimalLayer);
+    Box("cell2", {0, 0}, {4, 4}, ZoneLayer, true);
+
+    auto all = physics.OverlapPointAll({0.6f, 0.1f}, Layers::All);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->GetGameObject()->Name(), "cell");
+    EXPECT_EQ(all[2]->GetGameObject()->Name(), "cell2");
+    EXPECT_EQ(physics.OverlapPoint({0.6f, 0.1f}, Layers::MaskOf(AnimalLayer))->GetGameObject()->Name(), "animal");
+    EXPECT_EQ(physics.OverlapPoint({1.5f, 1.5f}, Layers::MaskOf(ZoneLayer))->GetGameObject()->Name(), "cell2");
+    EXPECT_EQ(physics.OverlapPoint({5, 5}), nullptr);
+
+    // A collider moved through its Transform answers at its new place before any step.
+    all[1]->GetGameObject()->GetTransform().SetPosition({10, 10});
+    EXPECT_EQ(physics.OverlapPoint({10, 10.2f})->GetGameObject()->Name(), "animal");
+    EXPECT_EQ(physics.OverlapPoint({0.6f, 0.1f}, Layers::MaskOf(AnimalLayer)), nullptr);
+}
+
+TEST_F(PhysicsTest, BodyMovedByItsTransformEntersStaysAndLeavesATrigger)
+{
+    GameObject* zone = Box("zone", {5, 0}, {2, 2}, ZoneLayer, true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* animal = Circle("animal", {0, 0}, 0.5f, AnimalLayer);
+    animal->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    auto* animalLog = animal->AddComponent<ContactLog>();
+
+    backend.Step();
+    animal->GetTransform().SetPosition({4.8f, 0.3f}); // dragged by the pointer
+    backend.StepFrames(3);
+    animal->GetTransform().SetPosition({9, 0});
+    backend.StepFrames(2);
+
+    std::vector<std::string> expected{"enter:zone", "stay:zone", "stay:zone", "exit:zone"};
+    EXPECT_EQ(animalLog->events, expected);
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter:animal", "stay:animal", "stay:animal", "exit:animal"}));
+}
+
+TEST_F(PhysicsTest, VelocityMovesTheBodyAndItsTransformWithoutGravity)
+{
+    GameObject* animal = Circle("animal", {0, 0}, 0.25f, AnimalLayer);
+    auto* body = animal->AddComponent<Rigidbody2D>();
+    body->SetFreezeRotation(true);
+    auto* log = animal->AddComponent<ContactLog>();
+    Box("zone", {1.5f, 0}, {1, 1}, ZoneLayer, true);
+
+    body->SetVelocity({2, 0});
+    backend.StepFrames(25); // 0.5 s
+    EXPECT_NEAR(animal->GetTransform().Position().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(animal->GetTransform().Position().y, 0.0f, 1e-6f);
+    ASSERT_FALSE(log->events.empty());
+    EXPECT_EQ(log->events.front(), "enter:zone");
+
+    body->SetVelocity({});
+    Vec2 before = animal->GetTransform().Position();
+    backend.StepFrames(10);
+    EXPECT_EQ(animal->GetTransform().Position(), before);
+}
+
+TEST_F(PhysicsTest, CollisionEnterReachesBothObjectsWithTheOtherTagAndLayer)
+{
+    GameObject* wall = Box("wall", {2, 0}, {1, 4}, ForestLayer);
+    wall->SetTag("Closed");
+    auto* wallLog = wall->AddComponent<ContactLog>();
+    GameObject* animal = Circle("animal", {0, 0}, 0.5f, AnimalLayer);
+    animal->SetTag("Animal");
+    animal->AddComponent<Rigidbody2D>()->SetVelocity({3, 0});
+    auto* animalLog = animal->AddComponent<ContactLog>();
+
+    backend.StepFrames(30);
+    EXPECT_EQ(animalLog->events, (std::vector<std::string>{"hit:Closed/9"}));
+    EXPECT_EQ(wallLog->events, (std::vector<std::string>{"hit:Animal/8"}));
+    EXPECT_LT(animal->GetTransform().Position().x, 1.0f); // stopped by the wall
+}
+
+TEST_F(PhysicsTest, ChildSensorOfABodyTouchesLayersAndHearsWhenATouchedColliderGoes)
+{
+    GameObject* forest = Box("forest", {3, 0}, {2, 2}, ForestLayer);
+    GameObject* animal = Circle("animal", {0, 0}, 0.3f, AnimalLayer);
+    auto* body = animal->AddComponent<Rigidbody2D>();
+    GameObject* sensor = world.CreateObject("sensor", &animal->GetTransform());
+    sensor->SetLayer(ZoneLayer);
+    sensor->GetTransform().SetLocalPosition({1, 0});
+    auto* sensorCollider = sensor->AddComponent<CircleCollider2D>(0.5f, Vec2{}, true);
+    auto* sensorLog = sensor->AddComponent<ContactLog>();
+
+    backend.Step();
+    EXPECT_EQ(sensorCollider->AttachedRigidbody(), body);
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
+
+    body->SetVelocity({1, 0}); // the sensor leads the animal by one unit
+    backend.StepFrames(40);
+    EXPECT_TRUE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ZoneLayer)));
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer))); // its own body does not count
+    ASSERT_FALSE(sensorLog->events.empty());
+    EXPECT_EQ(sensorLog->events.front(), "enter:forest");
+
+    body->SetVelocity({});
+    sensorLog->events.clear();
+    world.Destroy(forest); // the forest is bought
+    backend.Step();
+    ASSERT_FALSE(sensorLog->events.empty());
+    EXPECT_EQ(sensorLog->events.back(), "exit:forest");
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
+}
+
+TEST_F(PhysicsTest, DisabledCollidersAndIgnoredLayersReportNothing)
+{
+    GameObject* zone = Box("zone", {0, 0}, {2, 2}, ZoneLayer, true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* a = Circle("a", {0, 0}, 0.5f, AnimalLayer);
+    a->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    backend.Step();
+    ASSERT_EQ(zoneLog->events, (std::vector<std::string>{"enter:a"}));
+
+    a->GetComponent<CircleCollider2D>()->SetEnabled(false);
+    EXPECT_EQ(zoneLog->events.back(), "exit:a");
+    EXPECT_TRUE(physics.OverlapPointAll({0, 0}, Layers::MaskOf(AnimalLayer)).empty());
+
+    zoneLog->events.clear();
+    physics.IgnoreLayerCollision(AnimalLayer, ZoneLayer);
+    a->GetComponent<CircleCollider2D>()->SetEnabled(true);
+    backend.StepFrames(3);
+    EXPECT_TRUE(zoneLog->events.empty());
+    physics.IgnoreLayerCollision(AnimalLayer, ZoneLayer, false);
+    backend.Step();
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter:a"}));
+}
+
+TEST_F(PhysicsTest, ScaledObjectsScaleTheirShapes)
+{
+    GameObject* o = Circle("big", {0, 0}, 0.5f, AnimalLayer);
+    EXPECT_EQ(physics.OverlapPoint({0.9f, 0}), nullptr);
+    o->GetTransform().SetLocalScale({2, 2});
+    EXPECT_NE(physics.OverlapPoint({0.9f, 0}), nullptr);
+}
