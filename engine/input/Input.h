@@ -1,0 +1,39 @@
+// The state of the primary pointer (the mouse, or the first finger) and of keys, for components that poll:
+// went down this frame, held, released this frame, where it is on screen and in the world. Escape is the
+// phone's back key. Updated by the event system at the start of every frame.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Orvelle::Engine
+{
+
+enum class Key
+{
+    Escape,
+    Space,
+    Enter,
+    F11,
+    Count
+};
+
+class Input
+{
+public:
+    static bool PointerDown();  // went down in this frame
+    static bool PointerHeld();  // is down now
+    static bool PointerUp();    // was released in this frame
+    static Vec2 PointerPosition(); // screen pixels, y up
+    static Vec2 PointerWorldPosition(); // through the main camera (the screen point when there is none)
+    static bool KeyDown(Key key);
+    static bool KeyHeld(Key key);
+    static bool BackKeyDown() { return KeyDown(Key::Escape); }
+
+    // For the event system (and tests): frame boundaries and raw changes.
+    static void BeginFrame();
+    static void SetPointer(Vec2 screen, bool held);
+    static void SetKey(Key key, bool held);
+    static void Reset();
+};
+
+} // namespace Orvelle::Engine
