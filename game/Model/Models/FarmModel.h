@@ -20,6 +20,11 @@
 #include <string>
 #include <vector>
 
+namespace Orvelle::Components::Session
+{
+struct SaveFarmModelData;
+} // namespace Orvelle::Components::Session
+
 namespace Orvelle::Model::Models
 {
 
@@ -31,6 +36,9 @@ public:
     static constexpr size_t MaxResourcesPerTerritory = 6;
 
     FarmModel() = default;
+    // A loaded farm: the saved values (a boost multiplier of at least 1), territories and animals in saved
+    // order, and the current chapter's tasks with their saved progress. FeedBoostAd starts true.
+    explicit FarmModel(const Components::Session::SaveFarmModelData& data);
     FarmModel(const FarmModel&) = delete;
     FarmModel& operator=(const FarmModel&) = delete;
 
@@ -115,9 +123,6 @@ public:
         }
         return tasks;
     }
-
-    // Restores the flags a save carries (loading); FeedBoostAd is not saved and stays as it is.
-    void RestoreFlags(bool diamondAnimalAd, bool doubleCollectorTaken, bool takenPartAward);
 
     FarmType Type = FarmType::Sheep;
     Data::Properties::UlongProperty Money;

@@ -1,5 +1,6 @@
 // The farm model's money, collector, cave, produce-placement and chapter-task rules, and its records.
 #include "game/fixtures/GameFixtures.h"
+#include "game/Components/Session/SaveFarmModelData.h"
 #include "game/Model/Models/FarmModel.h"
 
 #include <gtest/gtest.h>
@@ -365,4 +366,60 @@ TEST(ResourceData, IdsAreTwentyFourGlyphsAndDifferEachTime)
         ids.insert(piece.Id);
     }
     EXPECT_EQ(ids.size(), 200u);
+}
+
+TEST(FarmModel, LoadingASavedFarm)
+{
+    Orvelle::Tests::DefsFixtureScope defs;
+    Orvelle::Components::Session::SaveFarmModelData data;
+    data.Type = FarmType::Sheep;
+    data.Money = 1234;
+    data.Part = 1;
+    data.Collector = 30;
+    data.DiamondAnimalAd = true;
+    data.TakenPartAward = false;
+    data.DoubleCollectorTaken = true;
+    data.FeedBoostAd = false; // not taken over: a loaded farm starts with the flag set
+    data.FeedBoostMultiply = 0;
+    data.Tutorial = 100;
+    data.PartTasks = {{}, {}};
+    data.PartTasks[0].Id = "1-2";
+    data.PartTasks[0].Done = true;
+    data.PartTasks[1].Id = "gone";
+    data.Animals.resize(2);
+    data.Animals[0].Id = "sheep-a";
+    data.Animals[0].Type = 2;
+    data.Animals[1].Id = "sheep-b";
+    data.Territories.resize(2);
+    data.Territories[0].Position = {2, 1};
+    data.Territories[0].Type = TerritoriesType::Grass;
+    data.Territories[0].Level = 3;
+    data.Territories[0].Resources.resize(1);
+    data.Territories[0].Resources[0].Id = "saved-id";
+    data.Territories[0].Resources[0].X = 4.5f;
+    data.Territories[0].Resources[0].Type = 2;
+    data.Territories[1].Type = TerritoriesType::Repository;
+
+    FarmModel farm(data);
+    EXPECT_EQ(farm.Money.Value(), 1234u);
+    EXPECT_EQ(farm.FeedBoostMultiply.Value(), 1);
+    EXPECT_TRUE(farm.FeedBoostAd());
+    EXPECT_TRUE(farm.DiamondAnimalAd());
+    EXPECT_TRUE(farm.DoubleCollectorTaken());
+    EXPECT_FALSE(farm.TakenPartAward());
+    EXPECT_TRUE(farm.TutorialCompleted());
+    ASSERT_EQ(farm.Animals().size(), 2u);
+    EXPECT_EQ(farm.Animals()[0]->Id(), "sheep-a"); // animal ids are kept
+    EXPECT_EQ(farm.Animals()[0]->Type(), 2);
+    const auto cells = farm.Territories();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->Position(), (TerritoryPosition{2, 1}));
+    EXPECT_EQ(cells[0]->Level.Value(), 3);
+    EXPECT_EQ(cells[1]->Type(), TerritoriesType::Repository);
+    ASSERT_EQ(cells[0]->Resources().size(), 1u);
+    EXPECT_NE(cells[0]->Resources()[0]->Id, "saved-id"); // produce ids are drawn anew
+    EXPECT_EQ(cells[0]->Resources()[0]->X, 4.5f);
+    ASSERT_EQ(farm.PartTasks.size(), 3u);
+    EXPECT_TRUE(farm.PartTasks[1].Done);
+    EXPECT_FALSE(farm.PartTasks[0].Done);
 }

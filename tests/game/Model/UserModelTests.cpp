@@ -1,5 +1,6 @@
 // Diamond changes and their analytics events, and the free-diamond timer.
 #include "engine/services/Services.h"
+#include "game/Components/Session/SaveUserData.h"
 #include "game/Model/Models/UserModel.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +113,35 @@ TEST_F(UserModelTest, ChecksTimerAndSaturation)
     EXPECT_EQ(user.Diamonds.Value(), INT_MAX);
     EXPECT_EQ(user.Daily, 0);
     EXPECT_FALSE(user.TakenFreeDiamonds.Value());
+}
+
+TEST_F(UserModelTest, LoadingASavedPlayerLeavesTheAwardDayToTheServer)
+{
+    Orvelle::Components::Session::SaveUserData data;
+    data.Id = "player";
+    data.Hash = "hash";
+    data.Counter = 7;
+    data.Diamonds = 42;
+    data.TakeFreeDiamondTime = 300;
+    data.TakenFreeDiamonds = true;
+    data.CurrentDay = 12;
+    data.Tutorials.Cave = true;
+    data.Build = "b";
+    data.Test = "t";
+    data.Newbie = true;
+    UserModel loaded(data);
+    EXPECT_EQ(loaded.Id, "player");
+    EXPECT_EQ(loaded.Hash, "hash");
+    EXPECT_EQ(loaded.Counter, 7);
+    EXPECT_EQ(loaded.Diamonds.Value(), 42);
+    EXPECT_EQ(loaded.TakeFreeDiamondTime.Value(), 300);
+    EXPECT_TRUE(loaded.TakenFreeDiamonds.Value());
+    EXPECT_EQ(loaded.CurrentDay, 12);
+    EXPECT_TRUE(loaded.Tutorials.Cave);
+    EXPECT_FALSE(loaded.Tutorials.Balance);
+    EXPECT_EQ(loaded.Build, "b");
+    EXPECT_EQ(loaded.Test, "t");
+    EXPECT_TRUE(loaded.Newbie);
+    EXPECT_EQ(loaded.Daily, 0);
+    EXPECT_TRUE(analytics.events.empty()); // loading is not income
 }
