@@ -81,6 +81,8 @@ struct Damage
     const char* message; // a piece of the expected error
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 class NrbfDamage : public ::testing::TestWithParam<Damage>
 {
 };
