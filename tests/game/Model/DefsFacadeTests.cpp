@@ -140,3 +140,19 @@ TEST(DefsFacade, PricesAndLookupsBuiltOnTheDefinitions)
     farm.PartTasks[0].Done = farm.PartTasks[0].AwardTaken = true;
     EXPECT_EQ(SessionUtils::DoneTasksCount(farm), 3 + 1 + 1); // chapters 1 and 2, then the paid task
 }
+
+TEST(DefsFacade, TheShippedDataSetLoads)
+{
+    const auto path = DefsFacade::DefaultPath();
+    if (!std::filesystem::exists(path))
+        GTEST_SKIP() << path << " is not authored yet";
+    const auto defs = DefsFacade::LoadFromFile(path); // a DefsError here names the member at fault
+    for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
+    {
+        EXPECT_FALSE(defs->FarmParts(farm).empty()) << static_cast<int>(farm);
+        EXPECT_EQ(defs->FarmTasks(farm).size(), defs->FarmParts(farm).size()) << static_cast<int>(farm);
+        EXPECT_FALSE(defs->FarmBasicTerritories(farm).empty()) << static_cast<int>(farm);
+    }
+    EXPECT_GT(defs->GeneralSettings().AnimalPrice, 0u);
+    EXPECT_GT(defs->GeneralSettings().AutosaveSpeed, 0);
+}

@@ -251,7 +251,7 @@ TEST(FarmModel, SetCurrentPartTaskTakesProgressFromSavesAndEverythingElseFromDef
 {
     Orvelle::Tests::DefsFixtureScope defs;
     FarmModel farm;
-    EXPECT_TRUE(farm.SetCurrentPartTask(std::vector<SavedTask>{{"1-1", 1, false, false}}).empty()); // Part 0
+    EXPECT_TRUE(farm.SetCurrentPartTask(std::vector<SavedTask>{{"1-1", 1, false, false}}).empty()); // not opened yet
 
     farm.IncrementPart(1);
     const std::vector<SavedTask> saved = {
