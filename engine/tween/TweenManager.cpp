@@ -6,21 +6,21 @@
 namespace Orvelle::Engine
 {
 
-TweenHandle TweenManager::Add(Spec spec)
+TweenHandle TweenManager::Add(Recipe recipe)
 {
-    assert(spec.get && spec.set);
+    assert(recipe.get && recipe.set);
     auto t = std::make_unique<Tween>();
     t->id = _nextId++;
-    t->target = spec.target;
-    if (spec.target)
+    t->target = recipe.target;
+    if (recipe.target)
     {
-        t->targetIndex = spec.target->HandleIndex();
-        t->targetGeneration = spec.target->HandleGeneration();
+        t->targetIndex = recipe.target->HandleIndex();
+        t->targetGeneration = recipe.target->HandleGeneration();
     }
-    t->get = std::move(spec.get);
-    t->set = std::move(spec.set);
-    t->end = spec.end;
-    t->duration = std::max(0.0f, spec.duration);
+    t->get = std::move(recipe.get);
+    t->set = std::move(recipe.set);
+    t->end = recipe.end;
+    t->duration = std::max(0.0f, recipe.duration);
     TweenHandle handle(this, t->id);
     _byId[t->id] = t.get();
     _tweens.push_back(std::move(t));

@@ -17,7 +17,7 @@ namespace Orvelle::Engine
 class TweenManager
 {
 public:
-    struct Spec
+    struct Recipe
     {
         const Object* target = nullptr; // its death ends the tween; nullptr = lives until done
         std::function<TweenValues()> get;
@@ -26,7 +26,7 @@ public:
         float duration = 0.0f;
     };
 
-    TweenHandle Add(Spec spec);
+    TweenHandle Add(Recipe recipe);
     void Update(float gameDelta, float unscaledDelta);
     void KillTarget(const Object* target, bool complete = false);
     void KillAll();

@@ -35,24 +35,24 @@ TweenValues Four(Engine::Color c)
 TweenHandle AddVec2(GameObject* object, Vec2 to, float duration, std::function<Vec2()> get, std::function<void(Vec2)> set)
 {
     assert(object);
-    TweenManager::Spec spec;
-    spec.target = object;
-    spec.get = [get] { return Two(get()); };
-    spec.set = [set](const TweenValues& v) { set({v.v[0], v.v[1]}); };
-    spec.end = Two(to);
-    spec.duration = duration;
-    return World::Current().Tweens().Add(std::move(spec));
+    TweenManager::Recipe recipe;
+    recipe.target = object;
+    recipe.get = [get] { return Two(get()); };
+    recipe.set = [set](const TweenValues& v) { set({v.v[0], v.v[1]}); };
+    recipe.end = Two(to);
+    recipe.duration = duration;
+    return World::Current().Tweens().Add(std::move(recipe));
 }
 TweenHandle AddFloat(const Object* owner, float to, float duration, std::function<float()> get,
                      std::function<void(float)> set)
 {
-    TweenManager::Spec spec;
-    spec.target = owner;
-    spec.get = [get] { return One(get()); };
-    spec.set = [set](const TweenValues& v) { set(v.v[0]); };
-    spec.end = One(to);
-    spec.duration = duration;
-    return World::Current().Tweens().Add(std::move(spec));
+    TweenManager::Recipe recipe;
+    recipe.target = owner;
+    recipe.get = [get] { return One(get()); };
+    recipe.set = [set](const TweenValues& v) { set(v.v[0]); };
+    recipe.end = One(to);
+    recipe.duration = duration;
+    return World::Current().Tweens().Add(std::move(recipe));
 }
 } // namespace
 
@@ -100,13 +100,13 @@ TweenHandle Tweens::Rotate(GameObject* object, float degrees, float duration)
 TweenHandle Tweens::Color(IColored* target, Engine::Color to, float duration)
 {
     assert(target);
-    TweenManager::Spec spec;
-    spec.target = dynamic_cast<const Object*>(target);
-    spec.get = [target] { return Four(target->GetColor()); };
-    spec.set = [target](const TweenValues& v) { target->SetColor({v.v[0], v.v[1], v.v[2], v.v[3]}); };
-    spec.end = Four(to);
-    spec.duration = duration;
-    return World::Current().Tweens().Add(std::move(spec));
+    TweenManager::Recipe recipe;
+    recipe.target = dynamic_cast<const Object*>(target);
+    recipe.get = [target] { return Four(target->GetColor()); };
+    recipe.set = [target](const TweenValues& v) { target->SetColor({v.v[0], v.v[1], v.v[2], v.v[3]}); };
+    recipe.end = Four(to);
+    recipe.duration = duration;
+    return World::Current().Tweens().Add(std::move(recipe));
 }
 
 TweenHandle Tweens::Fade(IColored* target, float alpha, float duration)
