@@ -17,6 +17,7 @@ struct StyledChar
     float size;
     Color color;
     bool bold;
+    bool colorTag;
 };
 
 bool ParseHexColor(std::u32string_view hex, Color& out)
@@ -84,7 +85,7 @@ std::vector<StyledChar> Style(std::string_view text, const TextStyle& style)
         }
         if (s[i] == U'\r')
             continue;
-        out.push_back({s[i], sizes.back(), colors.back(), bold > 0});
+        out.push_back({s[i], sizes.back(), colors.back(), bold > 0, colors.size() > 1});
     }
     return out;
 }
@@ -171,6 +172,7 @@ TextLines TextLayout::Build(std::string_view text, const TextStyle& style, float
         g.pixelSize = std::max(1, static_cast<int>(std::lround(sc.size * scale)));
         g.bold = sc.bold;
         g.color = sc.color;
+        g.colorTag = sc.colorTag;
         float advance = FontLibrary::Advance(g.pixelSize, g.bold, g.character, previous) / scale;
         if (wrap && g.character != U' ' && x + advance > boxWidth + 0.01f && result.glyphs.size() > line.begin)
         {

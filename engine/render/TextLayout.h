@@ -38,6 +38,7 @@ struct PlacedGlyph
     int pixelSize = 0; // the font size in screen pixels
     bool bold = false;
     Color color;
+    bool colorTag = false; // the colour came from a <color> tag, not the text's own colour
     float x = 0; // pen position, layout units from the box's left edge
     float y = 0; // top of the line's glyph box, layout units down from the box's top edge
 };

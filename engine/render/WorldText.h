@@ -30,6 +30,7 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     float OutlineWidth() const { return _outlineWidth; }
+    // Outline width in world units (before the object's scale).
     void SetOutline(float width, Color color)
     {
         _outlineWidth = width;

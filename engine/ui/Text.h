@@ -26,6 +26,7 @@ public:
     void SetRichText(bool rich);
     bool Bold() const { return _style.bold; }
     void SetBold(bool bold);
+    // Outline width in reference pixels.
     void SetOutline(float width, Color color)
     {
         _outlineWidth = width;
