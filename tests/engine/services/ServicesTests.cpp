@@ -69,6 +69,10 @@ TEST(StoreReceiptTest, HasTheAgreedShapeAndVerifiesOnlyUnchangedWithTheRightKey)
         EXPECT_FALSE(StoreReceipt::Verify(changed, Key)) << "byte " << i << ": " << changed;
     }
     EXPECT_FALSE(StoreReceipt::Verify("not json", Key));
+
+    // The example of the format notes, which the server's tests share.
+    std::string documented = R"({"Payload":"{\"productId\":\"3\",\"transactionId\":\"00112233445566778899aabbccddeeff\",\"purchaseTime\":1700000000}","Signature":"ff5b3e9496319e15b2df1cb31bed3d8211f5046f9543da180cd8edd5c7209cb0"})";
+    EXPECT_EQ(StoreReceipt::Make({"3", "00112233445566778899aabbccddeeff", 1700000000}, "orvelle-dev-store-key"), documented);
     EXPECT_NE(StoreReceipt::NewTransactionId(), StoreReceipt::NewTransactionId());
 }
 
