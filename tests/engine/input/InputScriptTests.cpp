@@ -1,0 +1,84 @@
+// Input scripts: what parses, what is refused (with its line), and the input a script produces.
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvelle::Engine;
+
+TEST(InputScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines)
+{
+    std::vector<ScriptCommand> c;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("# start\nwait 2\n\npress 360 640\ndrag 1 2 3 4 0.5  # swipe\nkey Escape\n"
+                                   "screenshot out.png\nquit\n",
+                                   c, error))
+        << error;
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Wait);
+    EXPECT_FLOAT_EQ(c[0].seconds, 2.0f);
+    EXPECT_EQ(c[1].from, (Vec2{360, 640}));
+    EXPECT_EQ(c[2].to, (Vec2{3, 4}));
+    EXPECT_FLOAT_EQ(c[2].seconds, 0.5f);
+    EXPECT_EQ(c[3].key, Key::Escape);
+    EXPECT_EQ(c[4].file, "out.png");
+    EXPECT_EQ(c[5].kind, ScriptCommand::Kind::Quit);
+}
+
+TEST(InputScript, RefusesBadLinesNamingTheLine)
+{
+    struct Case
+    {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait\n", "line 1: wait needs seconds"},
+        {"wait -1\n", "line 1: wait needs seconds"},
+        {"wait 1\npress 10\n", "line 2: press needs X Y"},
+        {"press ten 20\n", "line 1: press needs X Y"},
+        {"drag 1 2 3 4\n", "line 1: drag needs X1 Y1 X2 Y2 SECONDS"},
+        {"key f13\n", "line 1: unknown key \"f13\""},
+        {"jump 1\n", "line 1: unknown command \"jump\""},
+        {"quit now\n", "line 1: quit takes nothing"},
+    };
+    for (const Case& k : cases)
+    {
+        std::vector<ScriptCommand> c;
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(k.text, c, error)) << k.text;
+        EXPECT_EQ(error, k.error) << k.text;
+    }
+}
+
+TEST(InputScript, ReferencePointsMapToTheScreenWithYUp)
+{
+    EXPECT_EQ(InputScript::ToScreen({0, 0}, {540, 960}), (Vec2{0, 960}));
+    EXPECT_EQ(InputScript::ToScreen({720, 1280}, {540, 960}), (Vec2{540, 0}));
+    EXPECT_EQ(InputScript::ToScreen({360, 320}, {1080, 1920}), (Vec2{540, 1440}));
+}
+
+TEST(InputScript, PlayerWaitsPressesAndQuitsOnTime)
+{
+    std::vector<ScriptCommand> c;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("wait 0.5\npress 360 640\nscreenshot a.png\nquit\n", c, error));
+    EventSystem events;
+    InputScriptPlayer player(c, events);
+    std::vector<std::string> shots;
+    bool quit = false;
+    player.onScreenshot = [&](const std::string& f) { shots.push_back(f); };
+    player.onQuit = [&] { quit = true; };
+    int frames = 0;
+    while (!quit && frames < 200)
+    {
+        player.Update(1.0f / 60.0f, {720, 1280});
+        events.Process();
+        ++frames;
+    }
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(shots, std::vector<std::string>{"a.png"});
+    // 30 frames of waiting, the press held 0.1 s (6 frames), then screenshot and quit.
+    EXPECT_GE(frames, 36);
+    EXPECT_LE(frames, 40);
+    EXPECT_TRUE(player.Finished());
+}

@@ -1,0 +1,150 @@
+// Drawing into a software surface: sprites sorted by layer and order, a missing picture drawn magenta,
+// SVG rasterised at the drawn size, glyphs of Cyrillic text in the atlas.
+#include "engine/core/World.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/system/Log.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Orvelle::Engine;
+
+namespace
+{
+class Drawing : public ::testing::Test
+{
+protected:
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::filesystem::path root;
+    std::filesystem::path oldRoot;
+
+    void SetUp() override
+    {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        Screen::SetSize(200, 200);
+        oldRoot = Assets::Root();
+        root = std::filesystem::temp_directory_path() / ("orvelle-art-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "art");
+        Write("red", "#ff0000");
+        Write("blue", "#0000ff");
+        Assets::SetRoot(root);
+        SortingLayers::Configure({"Back", "Default", "Front"});
+    }
+    void TearDown() override
+    {
+        SortingLayers::Configure({"Default"});
+        Assets::SetRoot(oldRoot);
+        std::filesystem::remove_all(root);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void Write(const std::string& name, const std::string& colour)
+    {
+        std::ofstream(root / "art" / (name + ".svg"))
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><rect width=\"100\" height=\"100\" fill=\""
+            << colour << "\"/></svg>";
+    }
+    Uint32 Pixel(int x, int yFromTop) const
+    {
+        return static_cast<Uint32*>(surface->pixels)[yFromTop * surface->pitch / 4 + x] & 0xffffff;
+    }
+    SpriteRenderer* Add(World& w, const char* picture, Vec2 at, const char* layer, int order)
+    {
+        GameObject* o = w.CreateObject(picture);
+        o->GetTransform().SetLocalPosition(at);
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->SetSprite(Sprite(picture));
+        s->SetSortingLayerName(layer);
+        s->SetSortingOrder(order);
+        return s;
+    }
+};
+} // namespace
+
+TEST_F(Drawing, LayersComeBeforeOrdersAndOrdersBeforeCreation)
+{
+    World world;
+    RenderSystem render(renderer);
+    world.AddSystem(&render);
+    auto* cam = world.CreateObject("Camera")->AddComponent<Camera>();
+    cam->SetOrthographicSize(1.0f); // 100 px per unit: a 100 px picture is one unit
+    cam->SetBackgroundColor(Color::White());
+    // Left: red on a later layer beats blue's high order. Right: same layer, higher order wins.
+    Add(world, "red", {-0.5f, 0}, "Front", -5);
+    Add(world, "blue", {-0.5f, 0}, "Back", 100);
+    Add(world, "blue", {0.5f, 0}, "Default", 2);
+    Add(world, "red", {0.5f, 0}, "Default", 1);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(Pixel(50, 100), 0xff0000u);
+    EXPECT_EQ(Pixel(150, 100), 0x0000ffu);
+    EXPECT_EQ(Pixel(100, 5), 0xffffffu); // the background above the sprites
+    // Two textures, interleaved by sorting: batches stay in drawing order.
+    EXPECT_GE(render.LastDrawCalls(), 2);
+}
+
+TEST_F(Drawing, MissingPictureIsAMagentaSquareLoggedOnce)
+{
+    std::vector<std::string> lines;
+    Log::SetSink([&](std::string_view l) { lines.emplace_back(l); });
+    World world;
+    RenderSystem render(renderer);
+    world.AddSystem(&render);
+    world.CreateObject("Camera")->AddComponent<Camera>()->SetOrthographicSize(1.0f);
+    Add(world, "nowhere/to/be/found", {0, 0}, "Default", 0);
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    Log::SetSink({});
+    EXPECT_EQ(Pixel(100, 100), 0xff00ffu);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("nowhere/to/be/found") != std::string::npos; }),
+              1);
+    // A name that tries to leave the data folder is simply missing.
+    EXPECT_FALSE(ArtLibrary::Exists("../art/red"));
+}
+
+TEST_F(Drawing, SvgIsRasterisedAtTheSizeStepItIsDrawnAt)
+{
+    EXPECT_EQ(ArtLibrary::SizeStep(8), 8);
+    EXPECT_EQ(ArtLibrary::SizeStep(16), 16);
+    EXPECT_GE(ArtLibrary::SizeStep(17), 17);
+    EXPECT_LE(ArtLibrary::SizeStep(17), 20);
+    for (float px : {10.0f, 33.0f, 250.0f, 999.0f})
+    {
+        int step = ArtLibrary::SizeStep(px);
+        EXPECT_GE(step, px);
+        EXPECT_LE(step, px * 1.2f + 1);
+    }
+    ArtLibrary art(renderer);
+    SDL_Texture* small = art.Texture("red", 20, 20);
+    SDL_Texture* big = art.Texture("red", 300, 300);
+    int w = 0, h = 0;
+    SDL_QueryTexture(big, nullptr, nullptr, &w, &h);
+    EXPECT_GE(w, 300);
+    EXPECT_NE(small, big);
+    EXPECT_EQ(art.Texture("red", 21, 21), small); // same step, same texture
+    EXPECT_EQ(ArtLibrary::NaturalSize("red"), (Vec2{100, 100}));
+}
+
+TEST_F(Drawing, CyrillicGlyphsLandInTheAtlas)
+{
+    FontLibrary fonts(renderer);
+    const auto& zhe = fonts.GetGlyph(32, false, U'Ж');
+    ASSERT_NE(zhe.texture, nullptr);
+    EXPECT_GT(zhe.source.w, 10);
+    EXPECT_EQ(fonts.GetGlyph(32, false, U' ').texture, nullptr);
+    EXPECT_EQ(&fonts.GetGlyph(32, false, U'Ж'), &zhe); // cached
+    EXPECT_EQ(fonts.GetGlyph(32, true, U'Я').texture, zhe.texture); // one atlas page for both
+    EXPECT_EQ(fonts.PageCount(), 1u);
+}
