@@ -112,6 +112,7 @@ bool GameServer::Start(std::string* error) {
     }
     _running = true;
     _listener = std::thread([this] { _http->Run(); });
+    _http->WaitUntilRunning();
     Log::Info("listening", {{"url", Url()},
                             {"database", Redacted(_config.database)},
                             {"schema", GameStore::SchemaVersion()},

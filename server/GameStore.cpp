@@ -199,7 +199,8 @@ GameStore::DayResult GameStore::NewDay(const std::string& id, const std::string&
         }
         const std::int64_t createdAt = AsInt(row[3]);
         result.daily = result.daily % 7 + 1;
-        result.nextDayAt = rule.NextAfter(std::max(now, result.nextDayAt), createdAt);
+        // The new boundary lies beyond the tolerance from now, so the day just claimed cannot be claimed twice.
+        result.nextDayAt = rule.NextAfter(std::max(now + rule.tolerance, result.nextDayAt), createdAt);
         result.advanced = true;
         db.Execute("UPDATE players SET daily = $1, day_number = day_number + 1, next_day_at = $2 WHERE id = $3",
                    {result.daily, result.nextDayAt, id});

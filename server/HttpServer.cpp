@@ -3,8 +3,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "server/Crypto.h"
 #include "server/DatabaseError.h"
@@ -58,15 +60,30 @@ HttpServer::HttpServer(GameService& service, Metrics& metrics, Database& databas
 HttpServer::~HttpServer() = default;
 
 int HttpServer::Bind(const std::string& host, int port) {
-    if (port == 0) {
-        return _http->bind_to_any_port(host);
+    // The library listens with a backlog of 5, which drops connections when many clients connect at once
+    // (each then waits a second for a retry). Listening again on the same socket raises the backlog.
+    int listenSocket = -1;
+    _http->set_socket_options([&listenSocket](int socket) {
+        httplib::default_socket_options(socket);
+        listenSocket = socket;
+    });
+    const int bound = port == 0 ? _http->bind_to_any_port(host) : (_http->bind_to_port(host, port) ? port : -1);
+    if (bound > 0 && listenSocket >= 0) {
+        ::listen(listenSocket, 1024);
     }
-    return _http->bind_to_port(host, port) ? port : -1;
+    return bound;
 }
 
 bool HttpServer::Run() { return _http->listen_after_bind(); }
 
 void HttpServer::Stop() { _http->stop(); }
+
+bool HttpServer::WaitUntilRunning() {
+    for (int i = 0; i < 5000 && !_http->is_running(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return _http->is_running();
+}
 
 void HttpServer::Routes() {
     _http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {

@@ -30,6 +30,8 @@ public:
     // Serves until Stop; requests in flight are finished before it returns.
     bool Run();
     void Stop();
+    // Waits (up to a few seconds) until Run is accepting connections; Stop before that would be lost.
+    bool WaitUntilRunning();
 
 private:
     void Routes();

@@ -1,0 +1,98 @@
+// Malformed and oversized requests and rate limits, over HTTP: each gets a clear answer and the server goes on.
+#include <string>
+#include <vector>
+
+#include "TestServer.h"
+
+namespace Orvelle::Server::Testing {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_P(ServerTest, MalformedBodiesGetAClearErrorNeverACrash) {
+    struct Case {
+        const char* endpoint;
+        std::string body;
+        const char* message; // part of the answer's message
+    };
+    const std::vector<Case> cases = {
+        {"checkUser", "{", "invalid JSON"},
+        {"checkUser", "", "invalid JSON"},
+        {"checkUser", "[1,2]", "expected an object"},
+        {"checkUser", R"({"data":7})", "\"data\" must be a string"},
+        {"checkUser", R"({"auth":"yes"})", "\"auth\" must be true or false"},
+        {"loadDataKelso", "null", "expected an object"},
+        {"loadDataKelso", R"({"hash":["a"]})", "\"hash\" must be a string"},
+        {"newDay", R"({"id":"a","hash":"b","counter":"1"})", "\"counter\" must be an integer"},
+        {"newDay", R"({"id":"a","hash":"b","counter":1.5})", "\"counter\" must be an integer"},
+        {"getDonate", R"({"id":"a","hash":"b","counter":99999999999})", "\"counter\" must be an integer of 32 bits"},
+        {"callbackPayKelso", R"({"id":"a","hash":"b","counter":0,"receipt":{},"packId":1})", "\"receipt\" must be a string"},
+        {"takenNewbieReward", "{\"hash\":\"\xff\xfe\"}", "invalid JSON"},
+        {"checkUser", "{\"data\":" + Nested(100) + "}", "nested deeper than 64"},
+        {"autoSaveKelso", "{\"User\":", "invalid JSON"},
+        {"autoSaveKelso", "[]", "must be a JSON object"},
+        {"autoSaveKelso", "42", "must be a JSON object"},
+        {"autoSaveKelso", R"({"User":{"Id":1,"Hash":"h","Counter":0}})", "\"User.Id\" must be a string"},
+        {"autoSaveKelso", R"({"User":{"Id":"i","Hash":"h","Counter":"0"}})", "\"User.Counter\" must be an integer"},
+        {"autoSaveKelso", R"({"User":{"Id":"i","Hash":"h","Counter":4294967296}})", "\"User.Counter\""},
+        {"autoSaveKelso", "{\"SheepFarm\":" + Nested(80) + "}", "nested deeper than 64"},
+    };
+    for (const auto& c : cases) {
+        auto answer = S().Post(c.endpoint, c.body);
+        EXPECT_EQ(answer.status, 400) << c.endpoint << " " << c.body.substr(0, 60);
+        EXPECT_EQ(answer.json.value("error", false), true) << c.endpoint;
+        EXPECT_NE(answer.json.value("message", "").find(c.message), std::string::npos)
+            << c.endpoint << " " << c.body.substr(0, 60) << " -> " << answer.text;
+    }
+    // Extra members are ignored, missing ones take their defaults: an empty play id makes a new player.
+    auto lax = S().Post("checkUser", R"({"platform":"android","unknown":{"a":[1,2]},"data":null})");
+    EXPECT_EQ(lax.status, 200);
+    EXPECT_EQ(lax.json["status"], "new");
+    // A save without a user, or with one that names nobody, is refused (not malformed).
+    EXPECT_EQ(S().Post("autoSaveKelso", R"({"ActiveFarm":0})").json, Json({{"error", true}}));
+    EXPECT_EQ(S().Post("unknownPostfix", "{}").status, 404);
+    EXPECT_EQ(S().Get("/readyz").status, 200);
+}
+
+TEST_P(ServerTest, BodiesAboveTheCapGet413) {
+    auto player = S().NewPlayer();
+    auto session = TestServer::Session(player, 1);
+    session["SheepFarm"]["Padding"] = std::string(200 * 1024, 'x');
+    EXPECT_EQ(S().Post("autoSaveKelso", session).json["error"], false); // 200 KiB: under the 256 KiB cap
+    session["SheepFarm"]["Padding"] = std::string(300 * 1024, 'x');
+    EXPECT_EQ(S().Post("autoSaveKelso", session).status, 413);
+    EXPECT_EQ(S().Post("loadDataKelso", Json{{"hash", player.hash}}).json["Session"]["SheepFarm"]["Padding"].get<std::string>().size(),
+              200u * 1024);
+}
+
+TEST_P(ServerTest, RateLimitsAnswer429WithRetryAfter) {
+    StartWith([](ServerConfig& config) {
+        config.playerRate = 0.5;
+        config.playerBurst = 3;
+    });
+    auto player = S().NewPlayer(); // loadDataKelso took one token of the hash's bucket
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, i)).status, 200) << i;
+    }
+    auto limited = S().Post("autoSaveKelso", TestServer::Session(player, 9));
+    EXPECT_EQ(limited.status, 429);
+    EXPECT_EQ(limited.retryAfter, "2");
+    // Another player is not held back by the first one.
+    EXPECT_EQ(S().Post("autoSaveKelso", TestServer::Session(S().NewPlayer(), 1)).status, 200);
+
+    StartWith([](ServerConfig& config) {
+        config.ipRate = 1;
+        config.ipBurst = 2;
+    });
+    EXPECT_EQ(S().Get("/healthz").status, 200);
+    EXPECT_EQ(S().Get("/healthz").status, 200);
+    auto address = S().Post("checkUser", "{}");
+    EXPECT_EQ(address.status, 429);
+    EXPECT_EQ(address.retryAfter, "1");
+    EXPECT_EQ(S().Server().GetMetrics().Count("rate_limited", "address"), 1u);
+}
+
+} // namespace
+} // namespace Orvelle::Server::Testing

@@ -1,0 +1,167 @@
+// The server's parts on their own: day boundaries, receipts, settings, rate limits and the session reader.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "TestServer.h"
+#include "server/Crypto.h"
+#include "server/DayRule.h"
+#include "server/PackageCatalog.h"
+#include "server/RateLimiter.h"
+#include "server/Receipt.h"
+#include "server/ServerConfig.h"
+#include "server/SessionFields.h"
+
+namespace Orvelle::Server::Testing {
+namespace {
+
+TEST(DayRuleTest, BoundariesOfTheRollingAndUtcRules) {
+    DayRule rolling;
+    const std::int64_t created = 1'700'000'123;
+    EXPECT_EQ(rolling.FirstBoundary(created), created + 86400);
+    EXPECT_EQ(rolling.NextAfter(created + 86400, created), created + 2 * 86400); // strictly after
+    EXPECT_EQ(rolling.NextAfter(created + 5 * 86400 + 7, created), created + 6 * 86400);
+
+    struct Case {
+        const char* text;
+        std::int64_t t;
+        std::int64_t next;
+    };
+    const std::int64_t midnight = 1'699'920'000; // 2023-11-14 00:00 UTC
+    for (const auto& c : std::vector<Case>{{"utc", midnight + 10, midnight + 86400},
+                                           {"utc", midnight, midnight + 86400},
+                                           {"utc+03:00", midnight + 10, midnight + 21 * 3600},
+                                           {"utc-05:00", midnight + 10, midnight + 5 * 3600},
+                                           {"utc-05:00", midnight + 6 * 3600, midnight + 86400 + 5 * 3600}}) {
+        DayRule rule;
+        ASSERT_TRUE(rule.Parse(c.text)) << c.text;
+        EXPECT_EQ(rule.NextAfter(c.t, 0), c.next) << c.text;
+    }
+    for (const char* bad : {"", "daily", "utc+3", "utc+25:00", "utc+03:00x"}) {
+        DayRule rule;
+        EXPECT_FALSE(rule.Parse(bad)) << bad;
+    }
+}
+
+TEST(ReceiptTest, OnlyAnUntouchedReceiptUnderTheStoreKeyVerifies) {
+    const std::string tx = Crypto::RandomHex(16);
+    const std::string good = Receipt::Sign("key", "3", tx, 1'700'000'000);
+    std::string error;
+    auto receipt = Receipt::Verify(good, "key", &error);
+    ASSERT_TRUE(receipt) << error;
+    EXPECT_EQ(receipt->productId, "3");
+    EXPECT_EQ(receipt->transactionId, tx);
+    EXPECT_EQ(receipt->purchaseTime, 1'700'000'000);
+
+    auto upper = nlohmann::json::parse(good);
+    std::string signature = upper["Signature"];
+    for (auto& c : signature) {
+        c = static_cast<char>(std::toupper(c));
+    }
+    upper["Signature"] = signature;
+    const std::vector<std::string> forged = {
+        Receipt::Sign("other", "3", tx, 1),
+        Receipt::Sign("key", "3", "short", 1),          // transaction id not 32 hex
+        Receipt::Sign("key", "", tx, 1),                // no product
+        upper.dump(),                                   // signature must be lower-case hex
+        R"({"Payload":"{}","Signature":""})",
+        R"({"Payload":5,"Signature":"00"})",
+        "[]",
+    };
+    for (const auto& text : forged) {
+        EXPECT_FALSE(Receipt::Verify(text, "key", &error)) << text;
+        EXPECT_EQ(error.find("key"), std::string::npos) << error; // the key never shows in a message
+    }
+    EXPECT_FALSE(Receipt::Verify(good, "", &error)); // no key, no purchases
+}
+
+TEST(ServerConfigTest, FlagsBeatEnvironmentWhichBeatsTheFile) {
+    TempDir dir;
+    const auto file = (dir.Path() / "server.json").string();
+    std::ofstream(file) << R"({"port":7001,"host":"0.0.0.0","store-key":"from-file","day-tolerance":30})";
+    const char* argv[] = {"orvelle-server", "--config", file.c_str(), "--port=7003", "--dev"};
+    const std::vector<std::string> env = {"ORVELLE_SERVER_PORT=7002", "ORVELLE_STORE_KEY=from-env", "PATH=/bin"};
+    std::string error;
+    bool help = false;
+    auto config = ServerConfig::FromCommandLine(5, argv, env, &error, &help);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->port, 7003);
+    EXPECT_EQ(config->host, "0.0.0.0");
+    EXPECT_EQ(config->storeKey, "from-env");
+    EXPECT_EQ(config->dayRule.tolerance, 30);
+    EXPECT_TRUE(config->dev);
+
+    const char* helpArgv[] = {"orvelle-server", "--help"};
+    EXPECT_FALSE(ServerConfig::FromCommandLine(2, helpArgv, {}, &error, &help));
+    EXPECT_TRUE(help);
+    EXPECT_NE(ServerConfig::Help().find("--store-key"), std::string::npos);
+
+    for (const std::vector<const char*>& bad : std::vector<std::vector<const char*>>{
+             {"x", "--port", "70000"}, {"x", "--nope"}, {"x", "--database", "mysql://h"}, {"x", "--port"},
+             {"x", "--day-rule", "weekly"}, {"x", "stray"}}) {
+        EXPECT_FALSE(ServerConfig::FromCommandLine(static_cast<int>(bad.size()), bad.data(), {}, &error, &help))
+            << bad[1];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(ServerConfigTest, NoStoreKeyNoStartUnlessDev) {
+    TempDir dir;
+    auto config = TestServer::DefaultConfig("sqlite", dir);
+    config.storeKey.clear();
+    GameServer refused(config);
+    std::string error;
+    EXPECT_FALSE(refused.Start(&error));
+    EXPECT_NE(error.find("store key"), std::string::npos);
+    config.dev = true;
+    GameServer dev(config);
+    EXPECT_TRUE(dev.Start(&error)) << error;
+}
+
+TEST(RateLimiterTest, BurstThenSteadyRatePerKey) {
+    RateLimiter limiter(2, 3);
+    const auto t0 = RateLimiter::Clock::now();
+    int retry = 0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(limiter.Allow("a", t0, &retry));
+    }
+    EXPECT_FALSE(limiter.Allow("a", t0, &retry));
+    EXPECT_EQ(retry, 1);
+    EXPECT_TRUE(limiter.Allow("b", t0, &retry));
+    EXPECT_TRUE(limiter.Allow("a", t0 + std::chrono::milliseconds(500), &retry));
+    EXPECT_FALSE(limiter.Allow("a", t0 + std::chrono::milliseconds(500), &retry));
+    RateLimiter off(0, 0);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(off.Allow("a", &retry));
+    }
+}
+
+TEST(SessionFieldsTest, ReadsTheUserIdentityWhereverItSits) {
+    std::string error;
+    auto fields = SessionFields::Read(
+        R"({"SheepFarm":{"User":{"Id":"decoy"},"Counter":9},"User":{"Tutorials":{"Id":"deep"},"Id":"me","Counter":4,"Hash":"h"}})",
+        64, &error);
+    ASSERT_TRUE(fields) << error;
+    EXPECT_EQ(fields->id, "me");
+    EXPECT_EQ(fields->hash, "h");
+    EXPECT_EQ(fields->counter, 4);
+    auto empty = SessionFields::Read(R"({"User":null})", 64, &error);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->id.empty());
+}
+
+TEST(PackageCatalogTest, PacksGrantDiamondsPlusBonus) {
+    PackageCatalog packs;
+    std::string error;
+    ASSERT_TRUE(packs.Load(FixturePath("DefsFacade.json"), &error)) << error;
+    EXPECT_EQ(packs.Find(3)->diamonds, 750);
+    EXPECT_FALSE(packs.Find(4));
+    for (const char* bad : {"{}", R"({"PackagesSettings":{"Packages":[]}})",
+                            R"({"PackagesSettings":{"Packages":[{"Id":"1","Diamonds":1}]}})", "nope"}) {
+        EXPECT_FALSE(packs.LoadText(bad, &error)) << bad;
+    }
+    EXPECT_EQ(packs.Size(), 3u); // a failed load keeps what was there
+}
+
+} // namespace
+} // namespace Orvelle::Server::Testing
