@@ -80,6 +80,8 @@ SDL_Texture* Filled(SDL_Renderer* renderer, int size, Uint32 argb, bool checker)
 
 ArtLibrary::ArtLibrary(SDL_Renderer* renderer) : _renderer(renderer)
 {
+    static uint64_t next = 0;
+    _id = ++next;
     if (_renderer)
         _white = Filled(_renderer, 4, 0xffffffffu, false);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -35,10 +36,13 @@ public:
     // A small white texture for plain coloured shapes.
     SDL_Texture* White() const { return _white; }
     size_t CachedTextures() const { return _textures.size(); }
+    // Unique for every library made in this run, so caches of its textures can tell libraries apart.
+    uint64_t Id() const { return _id; }
 
 private:
     SDL_Texture* Missing();
     SDL_Renderer* _renderer;
+    uint64_t _id;
     SDL_Texture* _white = nullptr;
     SDL_Texture* _missing = nullptr;
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> _textures;

@@ -34,6 +34,40 @@ void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, floa
         return;
     Use(texture);
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    // An upright rectangle is a plain copy: SDL batches copies itself, and software renderers blit them
+    // far faster than they rasterise triangles.
+    if (_renderer && texture && corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+        corners[0].x == corners[3].x && corners[1].x == corners[2].x)
+    {
+        Flush();
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        int flip = SDL_FLIP_NONE;
+        if (u0 > u1)
+        {
+            std::swap(u0, u1);
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (v0 > v1)
+        {
+            std::swap(v0, v1);
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        float left = std::min(corners[0].x, corners[1].x), right = std::max(corners[0].x, corners[1].x);
+        float bottom = std::min(corners[0].y, corners[3].y), top = std::max(corners[0].y, corners[3].y);
+        if (corners[0].x > corners[1].x)
+            flip ^= SDL_FLIP_HORIZONTAL;
+        if (corners[0].y > corners[3].y)
+            flip ^= SDL_FLIP_VERTICAL;
+        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+        SDL_FRect dst{left, _height - top, right - left, top - bottom};
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        ++_drawCalls;
+        return;
+    }
     int base = static_cast<int>(_vertices.size());
     _vertices.push_back(Vertex(corners[0], u0, v1, c));
     _vertices.push_back(Vertex(corners[1], u1, v1, c));

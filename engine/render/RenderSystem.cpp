@@ -86,7 +86,17 @@ void RenderSystem::DrawWorld(DrawContext& context)
                 Vec2 w{pos.x + local[i].x * c - local[i].y * sn, pos.y + local[i].x * sn + local[i].y * c};
                 corners[i] = camera->WorldToScreenPoint(w);
             }
-            SDL_Texture* texture = context.art->Texture(s->GetSprite().name, std::fabs(half.x) * 2 * ppu, std::fabs(half.y) * 2 * ppu);
+            float pw = std::fabs(half.x) * 2 * ppu, ph = std::fabs(half.y) * 2 * ppu;
+            auto& cache = s->DrawCache();
+            if (cache.library != context.art->Id() || cache.width != pw || cache.height != ph || cache.name != s->GetSprite().name)
+            {
+                cache.library = context.art->Id();
+                cache.width = pw;
+                cache.height = ph;
+                cache.name = s->GetSprite().name;
+                cache.texture = context.art->Texture(cache.name, pw, ph);
+            }
+            auto* texture = static_cast<SDL_Texture*>(cache.texture);
             float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
             if (s->FlipX())
                 std::swap(u0, u1);

@@ -40,6 +40,16 @@ public:
     // The creation sequence, the last tie-break of the drawing order.
     uint64_t Sequence() const { return _sequence; }
 
+    // The drawing pass keeps the texture it last used here, so an unchanged sprite costs no lookup.
+    struct TextureCache
+    {
+        uint64_t library = 0;
+        std::string name;
+        float width = -1, height = -1;
+        void* texture = nullptr;
+    };
+    TextureCache& DrawCache() const { return _drawCache; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -54,6 +64,7 @@ private:
     mutable unsigned _layerVersion = 0;
     int _sortingOrder = 0;
     Vec2 _size{};
+    mutable TextureCache _drawCache;
     uint64_t _sequence = NextSequence();
     static uint64_t NextSequence();
 };
