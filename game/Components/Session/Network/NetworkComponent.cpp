@@ -1,0 +1,177 @@
+#include "game/Components/Session/Network/NetworkComponent.h"
+
+#include "engine/net/HttpClient.h"
+#include "engine/store/StoredSettings.h"
+#include "engine/system/Log.h"
+#include "game/Components/Session/SaveJson.h"
+#include "game/Components/Session/SaveSession.h"
+#include "game/Model/GameSession.h"
+#include "game/Utils/Cameras/CameraController.h"
+#include "protocol/BasicRequest.h"
+#include "protocol/CallbackPayRequest.h"
+#include "protocol/CheckUserRequest.h"
+#include "protocol/LoadDataRequest.h"
+#include "protocol/TakenNewbieRewardRequest.h"
+
+#include <cassert>
+
+namespace Orvelle::Components::Session::Network
+{
+
+using Structures::JsonCodec;
+
+void NetworkComponent::SetUrl(std::string url)
+{
+    // The base address is configured without a trailing "/"; one left there would double it.
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
+    _url = std::move(url);
+}
+
+Engine::Task<std::string> NetworkComponent::Post(std::string address, std::string body)
+{
+    if (!Engine::HttpClient::HasCurrent())
+        throw RequestError(address + " no HTTP client");
+    std::vector<std::pair<std::string, std::string>> headers;
+    headers.emplace_back("Content-Type", ContentType);
+    auto response = co_await Engine::HttpClient::Current().Post(address, std::move(body), std::move(headers));
+    if (!response.success)
+        throw RequestError(address + " " + response.error);
+    co_return std::move(response.text);
+}
+
+void NetworkComponent::GetPlayId()
+{
+    _playId = Engine::StoredSettings::I().GetString(HashKey, "");
+}
+
+Engine::Task<CheckUserResponse> NetworkComponent::CheckUser()
+{
+    GetPlayId();
+    Structures::CheckUserRequest request;
+    request.platform = Platform;
+    request.data = _playId;
+    request.auth = _auth;
+    request.pushToken = _fixedPushToken;
+    request.login = "";
+    auto response = co_await SendPostRequest<CheckUserResponse>("checkUser", JsonCodec::Encode(request));
+    Engine::StoredSettings::I().SetString(HashKey, response.hash);
+    co_return response;
+}
+
+Engine::Task<LoadDataResponse> NetworkComponent::LoadData(std::string hash)
+{
+    Structures::LoadDataRequest request;
+    request.hash = std::move(hash);
+    co_return co_await SendPostRequest<LoadDataResponse>("loadDataKelso", JsonCodec::Encode(request));
+}
+
+std::string NetworkComponent::BasicBody() const
+{
+    assert(_gameSession && "the client sits on the session root");
+    const auto& user = _gameSession->User();
+    Structures::BasicRequest request;
+    request.id = user.Id;
+    request.hash = user.Hash;
+    request.counter = user.Counter;
+    return JsonCodec::Encode(request);
+}
+
+void NetworkComponent::SaveData()
+{
+    assert(_gameSession && "the client sits on the session root");
+    const std::string body = SaveJson::Encode(_gameSession->CreateSaveSession());
+    // The session record does not carry the free-money timers: keep them here, right after building it.
+    auto& settings = Engine::StoredSettings::I();
+    settings.SetInt("SheepFreeSoftTimer", _gameSession->SheepFarm().FreeSoftTimer.Value());
+    settings.SetInt("ChickenFreeSoftTimer", _gameSession->ChickenFarm().FreeSoftTimer.Value());
+    settings.SetInt("CowFreeSoftTimer", _gameSession->CowFarm().FreeSoftTimer.Value());
+    Engine::Component::StartRoutine(SaveDataRoutine(body));
+}
+
+Engine::Routine NetworkComponent::SaveDataRoutine(std::string body)
+{
+    try
+    {
+        auto response = co_await SendPostRequest<SaveDataResponse>("autoSaveKelso", std::move(body));
+        using Utils::Cameras::CameraController;
+        if (response.donate && !CameraController::Modal && !CameraController::Tutorial)
+        {
+            if (_openDonateWindow)
+                _openDonateWindow();
+            else
+                Engine::Log::Once("network.donate-window", "a purchase waits to be credited, but there is no donate window yet");
+        }
+    }
+    catch (const std::exception& error)
+    {
+        ReportFailure(error);
+    }
+}
+
+void NetworkComponent::TakeNewbieReward()
+{
+    assert(_gameSession && "the client sits on the session root");
+    Structures::TakenNewbieRewardRequest request;
+    request.hash = _gameSession->User().Hash;
+    Engine::Component::StartRoutine(TakeNewbieRewardRoutine(JsonCodec::Encode(request)));
+}
+
+Engine::Routine NetworkComponent::TakeNewbieRewardRoutine(std::string body)
+{
+    try
+    {
+        co_await SendPostRequest<BasicResponse>("takenNewbieReward", std::move(body));
+    }
+    catch (const std::exception& error)
+    {
+        ReportFailure(error);
+    }
+}
+
+Engine::Task<GetDonateResponse> NetworkComponent::GetDonate()
+{
+    co_return co_await SendPostRequest<GetDonateResponse>("getDonate", BasicBody());
+}
+
+Engine::Task<BasicResponse> NetworkComponent::NewDay()
+{
+    co_return co_await SendPostRequest<BasicResponse>("newDay", BasicBody());
+}
+
+void NetworkComponent::CallbackPay(int package, std::string receipt)
+{
+    assert(_gameSession && "the client sits on the session root");
+    const auto& user = _gameSession->User();
+    Structures::CallbackPayRequest request;
+    request.id = user.Id;
+    request.hash = user.Hash;
+    request.counter = user.Counter;
+    request.receipt = std::move(receipt);
+    request.packId = package;
+    Engine::Component::StartRoutine(CallbackPayRoutine(JsonCodec::Encode(request)));
+}
+
+Engine::Routine NetworkComponent::CallbackPayRoutine(std::string body)
+{
+    bool confirmed = false;
+    try
+    {
+        co_await SendPostRequest<BasicResponse>("callbackPayKelso", std::move(body));
+        confirmed = true;
+    }
+    catch (const std::exception& error)
+    {
+        ReportFailure(error);
+    }
+    if (confirmed)
+        SaveData();
+}
+
+void NetworkComponent::ReportFailure(const std::exception& error)
+{
+    ++_failedCount;
+    Engine::Log::Line(error.what());
+}
+
+} // namespace Orvelle::Components::Session::Network

@@ -1,0 +1,344 @@
+#include "game/Model/GameSession.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/services/Services.h"
+#include "engine/store/StoredSettings.h"
+#include "engine/system/Log.h"
+#include "engine/system/System.h"
+#include "game/Components/Session/IntervalComponent.h"
+#include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SaveFarmModelData.h"
+#include "game/Components/Session/SaveJson.h"
+#include "game/Components/Session/SaveLocalFile.h"
+#include "game/Components/Session/SaveSession.h"
+#include "game/Components/Session/SaveUserData.h"
+#include "game/Model/Definitions/DefsFacade.h"
+#include "game/Model/Definitions/Localization/LocalizationManager.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+namespace Orvelle::Model
+{
+
+namespace
+{
+
+const char* FarmName(FarmType farm)
+{
+    switch (farm)
+    {
+    case FarmType::Sheep:
+        return "Sheep";
+    case FarmType::Chicken:
+        return "Chicken";
+    case FarmType::Cow:
+        return "Cow";
+    }
+    return nullptr;
+}
+
+bool IsApiKey(const std::string& key)
+{
+    return key.size() == 32 &&
+           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+} // namespace
+
+GameSession::GameSession()
+    : _user(std::make_unique<Models::UserModel>()),
+      _sheepFarm(std::make_unique<Models::FarmModel>()),
+      _chickenFarm(std::make_unique<Models::FarmModel>()),
+      _cowFarm(std::make_unique<Models::FarmModel>())
+{
+    _sheepFarm->Type = FarmType::Sheep;
+    _chickenFarm->Type = FarmType::Chicken;
+    _cowFarm->Type = FarmType::Cow;
+}
+
+GameSession::~GameSession() = default;
+
+GameSession* GameSession::Find(Engine::World& world)
+{
+    for (auto* session : world.FindObjectsOfType<GameSession>())
+        if (session->_state != StartState::Duplicate)
+            return session;
+    return nullptr;
+}
+
+Models::FarmModel* GameSession::Farm(FarmType farm) const
+{
+    switch (farm)
+    {
+    case FarmType::Sheep:
+        return _sheepFarm.get();
+    case FarmType::Chicken:
+        return _chickenFarm.get();
+    case FarmType::Cow:
+        return _cowFarm.get();
+    }
+    return nullptr;
+}
+
+void GameSession::SetComponents(Components::Session::Network::NetworkComponent* network,
+                                Components::Session::SaveDataComponent* saveData,
+                                Components::Session::AutoProgressComponent* autoProgress,
+                                Components::Session::IntervalComponent* interval,
+                                Components::Session::BalanceComponent* balance)
+{
+    _networkComponent = network;
+    _saveDataComponent = saveData;
+    _autoProgressComponent = autoProgress;
+    _interval = interval;
+    _balance = balance;
+}
+
+void GameSession::Awake()
+{
+    // Every session object, a duplicate too, applies the system's language.
+    Definitions::Localization::LocalizationManager::I().SetLocale(Engine::System::Language() == "ru" ? "ru" : "en");
+
+    if (GetExistsSession())
+    {
+        _state = StartState::Duplicate;
+        GetGameObject()->GetWorld().Destroy(GetGameObject());
+        return;
+    }
+    GetGameObject()->DontDestroyOnLoad();
+    _state = StartState::Starting;
+    StartRoutine(StartSession());
+}
+
+GameSession* GameSession::GetExistsSession() const
+{
+    for (auto* session : GetGameObject()->GetWorld().FindObjectsOfType<GameSession>())
+        if (session != this && session->_state != StartState::Duplicate)
+            return session;
+    return nullptr;
+}
+
+Engine::Routine GameSession::StartSession()
+{
+    try
+    {
+        if (!_networkComponent || !_interval)
+            throw std::logic_error("the session object has no server client or no tick");
+        auto check = co_await _networkComponent->CheckUser();
+        auto load = co_await _networkComponent->LoadData(check.hash);
+
+        std::optional<Components::Session::SaveSession> session;
+        if (load.Session)
+        {
+            std::string error;
+            session = Components::Session::SaveJson::FromJson(*load.Session, &error);
+            if (!session)
+                throw std::runtime_error("the loaded session cannot be read: " + error);
+        }
+
+        if (check.status == "new")
+        {
+            if (!session)
+                throw std::runtime_error("the server sent a new player without a session");
+            _user->Id = session->User.Id;
+            _user->Counter = session->User.Counter;
+            _user->Hash = session->User.Hash;
+            _sheepFarm->Part.SetValue(1);
+            _chickenFarm->Part.SetValue(0);
+            _cowFarm->Part.SetValue(0);
+            InitTerritories();
+            SaveGame();
+        }
+        else if (session)
+        {
+            LoadSession(*session);
+            auto& settings = Engine::StoredSettings::I();
+            _sheepFarm->FreeSoftTimer.SetValue(settings.GetInt("SheepFreeSoftTimer", 0));
+            _chickenFarm->FreeSoftTimer.SetValue(settings.GetInt("ChickenFreeSoftTimer", 0));
+            _cowFarm->FreeSoftTimer.SetValue(settings.GetInt("CowFreeSoftTimer", 0));
+            if (_calls.progress)
+                _calls.progress(load.OfflineTime);
+            else
+                Engine::Log::Once("session.progress", "no offline progress on this session object");
+        }
+
+        _user->Daily = load.Daily;
+        TimeToNewDay.SetValue(load.TimeToNewDay);
+        InitAnalytics();
+        InitAudio();
+        LoadFarmScene();
+        _interval->StartRoutine();
+        _state = StartState::Loaded;
+    }
+    catch (const std::exception& error)
+    {
+        ShowErrorScreen(error.what());
+    }
+}
+
+void GameSession::ShowErrorScreen(const std::string& why)
+{
+    _state = StartState::Failed;
+    _failureText = why;
+    Engine::Log::Line("the game could not start: " + why);
+    if (auto* screen = ErrorScreen.Get())
+        screen->SetActive(true);
+}
+
+void GameSession::SaveGame()
+{
+    if (_calls.saveGame)
+        _calls.saveGame();
+    else
+        _networkComponent->SaveData();
+}
+
+void GameSession::LoadSession(const Components::Session::SaveSession& data)
+{
+    _user = std::make_unique<Models::UserModel>(data.User);
+    _sheepFarm = std::make_unique<Models::FarmModel>(data.SheepFarm);
+    _chickenFarm = std::make_unique<Models::FarmModel>(data.ChickenFarm);
+    _cowFarm = std::make_unique<Models::FarmModel>(data.CowFarm);
+    if (_sheepFarm->Territories().empty())
+        InitTerritories();
+}
+
+void GameSession::InitTerritories()
+{
+    const auto& basic = Definitions::DefsFacade::I().BasicTerritories();
+    auto add = [](Models::FarmModel& farm, const std::vector<std::shared_ptr<const Data::TerritoryData>>& cells) {
+        for (const auto& cell : cells)
+            farm.AddTerritory(std::make_shared<Data::TerritoryData>(*cell));
+    };
+    add(*_sheepFarm, basic.SheepFarm);
+    add(*_chickenFarm, basic.ChickenFarm);
+    add(*_cowFarm, basic.CowFarm);
+}
+
+void GameSession::InitAnalytics()
+{
+    if (!IsApiKey(_analyticsApiKey))
+        Engine::Log::Once("session.analytics-key", "the analytics API key is not 32 lowercase hexadecimal characters");
+    auto& analytics = Engine::Services::Analytics();
+    analytics.SetUserProperty("test", "A");
+    analytics.SetUserProperty("platform", "android");
+}
+
+void GameSession::InitAudio()
+{
+    auto& settings = Engine::StoredSettings::I();
+    if (!settings.HasKey("Music"))
+        settings.SetInt("Music", 10);
+    if (!_musicPlayer)
+    {
+        Engine::Log::Once("session.music", "the session object has no music player");
+        return;
+    }
+    _musicPlayer->SetVolume(static_cast<float>(settings.GetInt("Music", 10)) / 10.0f);
+    _musicPlayer->Play();
+}
+
+void GameSession::LoadFarmScene()
+{
+    _isLoad = true;
+    auto& settings = Engine::StoredSettings::I();
+    _activeFarm = static_cast<FarmType>(settings.GetInt("activeFarm", 0));
+    const char* name = FarmName(_activeFarm);
+    if (!name)
+    {
+        Engine::Log::Once("session.active-farm", "the stored active farm names no farm; no farm scene is loaded");
+        return;
+    }
+    const std::string doneKey = std::string(name) + " Done";
+    if (!settings.HasKey(doneKey))
+        settings.SetInt(doneKey, 0);
+    GetGameObject()->GetWorld().LoadScene(std::string(name) + "Farm");
+}
+
+void GameSession::TimerTick()
+{
+    DecrementTimeToNewDay();
+    _sheepFarm->DecrementDiamondAnimalTime(1);
+    _chickenFarm->DecrementDiamondAnimalTime(1);
+    _cowFarm->DecrementDiamondAnimalTime(1);
+    if (_calls.decrementInterstitialTime)
+        _calls.decrementInterstitialTime();
+}
+
+void GameSession::DecrementTimeToNewDay()
+{
+    if (TimeToNewDay.Value() <= 0)
+    {
+        // Reset before anything is sent, so a slow or failing request never starts a second new day.
+        TimeToNewDay.SetValue(DaySeconds);
+        _sheepFarm->ClearBoosts();
+        _chickenFarm->ClearBoosts();
+        _cowFarm->ClearBoosts();
+        _user->TakeFreeDiamondTime.SetValue(0);
+        _user->TakenFreeDiamonds.SetValue(false);
+        StartRoutine(UpdateNewDay());
+        return;
+    }
+    TimeToNewDay.SetValue(TimeToNewDay.Value() - 1);
+}
+
+Engine::Routine GameSession::UpdateNewDay()
+{
+    bool advance = false;
+    try
+    {
+        auto response = co_await _networkComponent->NewDay();
+        advance = !response.error;
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Line(error.what());
+    }
+    if (!advance)
+        co_return;
+    // The models may have been replaced meanwhile only by a start-up, which runs once before the tick.
+    _user->Daily = _user->Daily + 1 > 7 ? 1 : _user->Daily + 1;
+    _user->CurrentDay += 1;
+    _user->TakenDailyAward = false;
+}
+
+void GameSession::ShowInterstitialWithDelay(const std::string& type)
+{
+    StartRoutine(InterstitialAfterDelay(type));
+}
+
+Engine::Routine GameSession::InterstitialAfterDelay(std::string type)
+{
+    co_await Engine::Wait(InterstitialDelay);
+    if (_calls.tryShowInterstitial)
+        _calls.tryShowInterstitial(type);
+}
+
+void GameSession::ResetSave()
+{
+    if (_calls.resetSave)
+    {
+        _calls.resetSave();
+        return;
+    }
+    Components::Session::SaveLocalFile::Delete(
+        Components::Session::SaveLocalFile::PathIn(Engine::System::DataFolder()));
+    Engine::System::Quit();
+}
+
+Components::Session::SaveSession GameSession::CreateSaveSession() const
+{
+    Components::Session::SaveSession session;
+    session.ActiveFarm = _activeFarm;
+    session.SheepFarm = Components::Session::SaveFarmModelData(*_sheepFarm);
+    session.ChickenFarm = Components::Session::SaveFarmModelData(*_chickenFarm);
+    session.CowFarm = Components::Session::SaveFarmModelData(*_cowFarm);
+    session.SaveTime = 0;
+    session.User = Components::Session::SaveUserData(*_user);
+    return session;
+}
+
+} // namespace Orvelle::Model
