@@ -3,8 +3,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Task.h"
+#include "engine/ui/Text.h"
 #include "game/Model/Data/AnimalData.h"
 #include "game/Model/Data/Properties/IntProperty.h"
 #include "game/Model/Data/TerritoryData.h"
@@ -19,8 +21,6 @@
 namespace Orvelle::Engine
 {
 class AudioSource;
-class GameObject;
-class Text;
 class World;
 } // namespace Orvelle::Engine
 

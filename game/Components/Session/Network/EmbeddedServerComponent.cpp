@@ -1,0 +1,37 @@
+#include "game/Components/Session/Network/EmbeddedServerComponent.h"
+
+#include "server/EmbeddedServer.h"
+
+namespace Orvelle::Components::Session::Network
+{
+
+EmbeddedServerComponent::EmbeddedServerComponent() : _server(std::make_unique<Server::EmbeddedServer>()) {}
+
+EmbeddedServerComponent::~EmbeddedServerComponent()
+{
+    if (_running)
+        _server->Stop();
+}
+
+bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
+{
+    if (_running)
+        return true;
+    Server::EmbeddedServer::Options serverOptions;
+    serverOptions.dataDir = options.dataDir;
+    serverOptions.storeKey = options.storeKey;
+    serverOptions.defsPath = options.defsPath;
+    _running = _server->Start(serverOptions, error);
+    return _running;
+}
+
+std::string EmbeddedServerComponent::Url() const { return _running ? _server->Url() : std::string(); }
+
+void EmbeddedServerComponent::OnDestroy()
+{
+    if (_running)
+        _server->Stop();
+    _running = false;
+}
+
+} // namespace Orvelle::Components::Session::Network

@@ -1,0 +1,44 @@
+// The game server run inside the game's own process, for playing without a server of one's own: listens on
+// 127.0.0.1 with SQLite in the player's data folder, and stops with the session object.
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace Orvelle::Server
+{
+class EmbeddedServer;
+} // namespace Orvelle::Server
+
+namespace Orvelle::Components::Session::Network
+{
+
+class EmbeddedServerComponent : public Engine::Component
+{
+public:
+    struct Options
+    {
+        std::string dataDir;
+        std::string storeKey;
+        std::string defsPath;
+    };
+
+    EmbeddedServerComponent();
+    ~EmbeddedServerComponent() override;
+
+    // Starts listening; false with *error when the server cannot start.
+    bool Start(const Options& options, std::string* error);
+    // "http://127.0.0.1:PORT", empty until started.
+    std::string Url() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<Server::EmbeddedServer> _server;
+    bool _running = false;
+};
+
+} // namespace Orvelle::Components::Session::Network
