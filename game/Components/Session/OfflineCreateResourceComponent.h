@@ -1,0 +1,37 @@
+// Lays the eggs of full chickens on the chicken farm's pastures and ponds while another farm is shown (on the
+// chicken field the chickens lay them themselves). A diamond chicken leaves after its third diamond egg.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Orvelle::Model
+{
+class GameSession;
+namespace Models
+{
+class FarmModel;
+}
+} // namespace Orvelle::Model
+
+namespace Orvelle::Components::Session
+{
+
+class OfflineCreateResourceComponent : public Engine::Component
+{
+public:
+    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+
+    // One-second tick.
+    void TryCreate();
+    // Lays the eggs of the full chickens of that farm.
+    static void CreateEggs(Model::Models::FarmModel& chickenFarm);
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Ref<Model::GameSession> _gameSession;
+};
+
+} // namespace Orvelle::Components::Session
