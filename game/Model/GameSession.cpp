@@ -7,6 +7,8 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
 #include "engine/system/System.h"
+#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/AutoProgressComponent.h"
 #include "game/Components/Session/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Session/SaveFarmModelData.h"
@@ -159,8 +161,8 @@ Engine::Routine GameSession::StartSession()
             _sheepFarm->FreeSoftTimer.SetValue(settings.GetInt("SheepFreeSoftTimer", 0));
             _chickenFarm->FreeSoftTimer.SetValue(settings.GetInt("ChickenFreeSoftTimer", 0));
             _cowFarm->FreeSoftTimer.SetValue(settings.GetInt("CowFreeSoftTimer", 0));
-            if (_calls.progress)
-                _calls.progress(load.OfflineTime);
+            if (_autoProgressComponent)
+                _autoProgressComponent->Progress(load.OfflineTime);
             else
                 Engine::Log::Once("session.progress", "no offline progress on this session object");
         }
@@ -264,8 +266,7 @@ void GameSession::TimerTick()
     _sheepFarm->DecrementDiamondAnimalTime(1);
     _chickenFarm->DecrementDiamondAnimalTime(1);
     _cowFarm->DecrementDiamondAnimalTime(1);
-    if (_calls.decrementInterstitialTime)
-        _calls.decrementInterstitialTime();
+    Components::Session::AdsUtils::DecrementInterstitialTime();
 }
 
 void GameSession::DecrementTimeToNewDay()
@@ -313,8 +314,7 @@ void GameSession::ShowInterstitialWithDelay(const std::string& type)
 Engine::Routine GameSession::InterstitialAfterDelay(std::string type)
 {
     co_await Engine::Wait(InterstitialDelay);
-    if (_calls.tryShowInterstitial)
-        _calls.tryShowInterstitial(type);
+    Components::Session::AdsUtils::TryShowInterstitial(type);
 }
 
 void GameSession::ResetSave()

@@ -104,15 +104,12 @@ public:
     void SetAnalyticsApiKey(std::string key) { _analyticsApiKey = std::move(key); }
     const std::string& AnalyticsApiKey() const { return _analyticsApiKey; }
 
-    // Calls into session components that are wired by the session object's builder. Unset: SaveGame sends
-    // the session through the client, ResetSave deletes the local file and quits, the others are skipped.
+    // Calls into the save component, wired by the session object's builder. Unset: SaveGame sends the
+    // session through the client, ResetSave deletes the local file and quits.
     struct Calls
     {
-        std::function<void()> saveGame;                             // SaveDataComponent::SaveGame
-        std::function<void()> resetSave;                            // SaveDataComponent::ResetSave
-        std::function<void(int offlineTime)> progress;              // AutoProgressComponent::Progress
-        std::function<void()> decrementInterstitialTime;            // AdsUtils::DecrementInterstitialTime
-        std::function<void(const std::string&)> tryShowInterstitial; // AdsUtils::TryShowInterstitial
+        std::function<void()> saveGame;  // SaveDataComponent::SaveGame
+        std::function<void()> resetSave; // SaveDataComponent::ResetSave
     };
     void SetCalls(Calls calls) { _calls = std::move(calls); }
 

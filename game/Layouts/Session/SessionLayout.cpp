@@ -1,0 +1,105 @@
+#include "game/Layouts/Session/SessionLayout.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/system/Log.h"
+#include "engine/system/System.h"
+#include "game/Components/Session/AutoProgressComponent.h"
+#include "game/Components/Session/BalanceComponent.h"
+#include "game/Components/Session/DecrementTimersComponent.h"
+#include "game/Components/Session/IncrementAnimalVolumeComponent.h"
+#include "game/Components/Session/IntervalComponent.h"
+#include "game/Components/Session/Network/EmbeddedServerComponent.h"
+#include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/RecoveryTerritoryComponent.h"
+#include "game/Components/Session/UpdateCooldownComponent.h"
+#include "game/Model/GameSession.h"
+#include "game/UI/ErrorScreen/ErrorScreen.h"
+#include "game/Utils/AssetPaths.h"
+
+namespace Orvelle::Layouts::Session
+{
+
+using namespace Components::Session;
+
+void SessionLayout::Register(Engine::World& world, SessionSettings settings)
+{
+    world.RegisterScene(BootScene, [settings = std::move(settings)](Engine::World& w) { Build(w, settings); });
+}
+
+Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSettings& settings)
+{
+    // Only the first session object runs a server and carries the error screen; a duplicate destroys itself.
+    const bool first = Model::GameSession::Find(world) == nullptr;
+    world.BeginBuild();
+    Engine::GameObject* object = world.CreateObject(ObjectName);
+    auto* session = object->AddComponent<Model::GameSession>();
+
+    auto* network = object->AddComponent<Network::NetworkComponent>();
+    network->SetGameSession(session);
+    network->SetAuth(settings.auth);
+    network->SetPushToken(settings.pushToken);
+    network->SetFixedPushToken(settings.fixedPushToken);
+    if (settings.server == SessionSettings::Embedded)
+    {
+        if (first)
+        {
+            auto* server = object->AddComponent<Network::EmbeddedServerComponent>();
+            Network::EmbeddedServerComponent::Options options;
+            options.dataDir = settings.dataDir.empty() ? Engine::System::DataFolder().string() : settings.dataDir;
+            options.storeKey = settings.storeKey;
+            options.defsPath = settings.defsPath.empty() ? (Utils::AssetPaths::DataDir() / "DefsFacade.json").string()
+                                                         : settings.defsPath;
+            std::string error;
+            if (server->Start(options, &error))
+                network->SetUrl(server->Url());
+            else
+                Engine::Log::Line("the game server in this process did not start: " + error);
+        }
+    }
+    else
+    {
+        network->SetUrl(settings.server);
+    }
+
+    auto* autoProgress = object->AddComponent<AutoProgressComponent>();
+    autoProgress->SetGameSession(session);
+    auto* balance = object->AddComponent<BalanceComponent>();
+    balance->SetGameSession(session);
+    auto* timers = object->AddComponent<DecrementTimersComponent>(session);
+    auto* cooldown = object->AddComponent<UpdateCooldownComponent>();
+    cooldown->SetGameSession(session);
+    auto* recovery = object->AddComponent<RecoveryTerritoryComponent>();
+    recovery->SetGameSession(session);
+    auto* volume = object->AddComponent<IncrementAnimalVolumeComponent>();
+    volume->SetGameSession(session);
+
+    auto* interval = object->AddComponent<IntervalComponent>();
+    interval->SetDelay(settings.tickDelay);
+    interval->AddCallback([session] { session->TimerTick(); });
+    interval->AddCallback([timers] { timers->DecrementTimers(); });
+    interval->AddCallback([cooldown] { cooldown->DecrementTerritoryCooldown(); });
+    interval->AddCallback([recovery] { recovery->RecoveryTerritories(); });
+    interval->AddCallback([balance] { balance->CalculateBalance(); });
+    interval->AddCallback([volume] { volume->IncrementAnimalsVolume(); });
+    interval->AddCallback([autoProgress] { autoProgress->TickTimer(); });
+
+    auto* music = object->AddComponent<Engine::AudioSource>();
+    music->SetClip(Engine::AudioClip(MusicClip));
+    music->SetLoop(true);
+    music->SetPlayOnAwake(false);
+
+    session->SetComponents(network, nullptr, autoProgress, interval, balance);
+    session->SetMusicPlayer(music);
+    session->SetAnalyticsApiKey(settings.analyticsApiKey);
+    if (first)
+    {
+        auto* screen = UI::ErrorScreen::Build(world);
+        session->ErrorScreen = screen->GetGameObject();
+        session->ErrorText = screen->Explanation();
+    }
+    world.EndBuild();
+    return session;
+}
+
+} // namespace Orvelle::Layouts::Session

@@ -1,0 +1,34 @@
+// The session object and the first scene: builds the session root with its session components, the
+// one-second tick's handlers, the music player and the hidden error screen, and registers the start scene
+// "Boot" that carries it. A program calls Register once, then loads "Boot".
+#pragma once
+
+#include "game/Layouts/Session/SessionSettings.h"
+
+namespace Orvelle::Engine
+{
+class World;
+} // namespace Orvelle::Engine
+
+namespace Orvelle::Model
+{
+class GameSession;
+} // namespace Orvelle::Model
+
+namespace Orvelle::Layouts::Session
+{
+
+class SessionLayout
+{
+public:
+    static constexpr const char* BootScene = "Boot";
+    static constexpr const char* ObjectName = "GameSession";
+    static constexpr const char* MusicClip = "music/theme";
+
+    // Registers "Boot", which builds one session object with these settings.
+    static void Register(Engine::World& world, SessionSettings settings);
+    // Builds a session object now; it starts (or, as a duplicate, destroys itself) when the build closes.
+    static Model::GameSession* Build(Engine::World& world, const SessionSettings& settings);
+};
+
+} // namespace Orvelle::Layouts::Session

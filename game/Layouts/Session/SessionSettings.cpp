@@ -1,0 +1,32 @@
+#include "game/Layouts/Session/SessionSettings.h"
+
+#include "engine/services/PlatformConfig.h"
+#include "game/Utils/AssetPaths.h"
+
+#include <cstdlib>
+
+namespace Orvelle::Layouts::Session
+{
+
+SessionSettings SessionSettings::FromConfig(const Engine::PlatformConfig& config, const std::string& serverOverride)
+{
+    SessionSettings settings;
+    settings.server = config.GetString("/session/server", settings.server);
+    if (const char* server = std::getenv("ORVELLE_SERVER"); server && *server)
+        settings.server = server;
+    if (!serverOverride.empty())
+        settings.server = serverOverride;
+    settings.storeKey = config.GetString("/store/key", "");
+    settings.analyticsApiKey = config.GetString("/analytics/apiKey", "");
+    settings.auth = config.GetBool("/session/auth", settings.auth);
+    settings.pushToken = config.GetString("/session/pushToken", settings.pushToken);
+    settings.fixedPushToken = config.GetString("/session/fixedPushToken", settings.fixedPushToken);
+    return settings;
+}
+
+SessionSettings SessionSettings::Load(const std::string& serverOverride)
+{
+    return FromConfig(Engine::PlatformConfig::Load(Utils::AssetPaths::DataDir() / "config"), serverOverride);
+}
+
+} // namespace Orvelle::Layouts::Session

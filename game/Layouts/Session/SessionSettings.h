@@ -1,0 +1,36 @@
+// Settings of the session object: where the game server is ("embedded" runs one in this process on
+// 127.0.0.1 with SQLite in the data folder; otherwise a base address), the analytics key and the check-user
+// values. Read from the platform configuration (/session/...), then ORVELLE_SERVER, then the command line.
+#pragma once
+
+#include <string>
+
+namespace Orvelle::Engine
+{
+class PlatformConfig;
+} // namespace Orvelle::Engine
+
+namespace Orvelle::Layouts::Session
+{
+
+struct SessionSettings
+{
+    static constexpr const char* Embedded = "embedded";
+
+    std::string server = Embedded;
+    std::string dataDir;         // embedded server's folder; empty: the player's data folder
+    std::string storeKey;        // the store's receipt key, shared with the embedded server
+    std::string defsPath;        // definitions with the diamond packs; empty: the shipped ones
+    std::string analyticsApiKey; // 32 lowercase hexadecimal characters
+    bool auth = false;
+    std::string pushToken;
+    std::string fixedPushToken = "0000000000";
+    float tickDelay = 1.0f;
+
+    // From the configuration; a non-empty serverOverride (the command line) wins over everything.
+    static SessionSettings FromConfig(const Engine::PlatformConfig& config, const std::string& serverOverride = {});
+    // The same from the shipped configuration folder.
+    static SessionSettings Load(const std::string& serverOverride = {});
+};
+
+} // namespace Orvelle::Layouts::Session
