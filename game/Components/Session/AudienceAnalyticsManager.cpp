@@ -9,6 +9,11 @@
 namespace Orvelle::Components::Session
 {
 
+void AudienceAnalyticsManager::SetGameSession(Model::GameSession* gameSession)
+{
+    _gameSession = gameSession;
+}
+
 void AudienceAnalyticsManager::SetCredentials(std::string appId, std::string appSecret)
 {
     _appId = std::move(appId);

@@ -18,7 +18,7 @@ namespace Orvelle::Components::Session
 class AudienceAnalyticsManager : public Engine::Component
 {
 public:
-    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+    void SetGameSession(Model::GameSession* gameSession);
     void SetCredentials(std::string appId, std::string appSecret);
     bool Initialized() const { return _initialized; }
 

@@ -5,6 +5,11 @@
 namespace Orvelle::Components::Session
 {
 
+void BalanceComponent::SetGameSession(Model::GameSession* gameSession)
+{
+    _gameSession = gameSession;
+}
+
 using Model::FarmType;
 
 void BalanceComponent::Awake()

@@ -14,7 +14,7 @@ namespace Orvelle::Components::Session
 class BalanceComponent : public Engine::Component
 {
 public:
-    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+    void SetGameSession(Model::GameSession* gameSession);
 
     // nullptr before the first frame.
     FarmBalance* SheepFarm() const { return _sheepFarm.get(); }

@@ -14,6 +14,11 @@
 namespace Orvelle::Components::Session
 {
 
+void CheckTaskComponent::SetGameSession(Model::GameSession* gameSession)
+{
+    _gameSession = gameSession;
+}
+
 using Model::FarmType;
 using Model::Definitions::DefsFacade;
 using Model::Definitions::Tasks::AwardType;

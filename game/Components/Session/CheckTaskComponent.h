@@ -30,7 +30,7 @@ class CheckTaskComponent : public Engine::Component
 public:
     using OnTasksChanged = std::function<void()>;
 
-    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+    void SetGameSession(Model::GameSession* gameSession);
 
     // Reports progress on the first task of that type and state: currentProgress -1 adds count, any other
     // value sets the progress to it. A task, once done, stays done.

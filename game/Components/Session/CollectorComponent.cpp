@@ -9,6 +9,11 @@
 namespace Orvelle::Components::Session
 {
 
+void CollectorComponent::SetGameSession(Model::GameSession* gameSession)
+{
+    _gameSession = gameSession;
+}
+
 using Model::FarmType;
 using Model::Definitions::Tasks::TaskType;
 

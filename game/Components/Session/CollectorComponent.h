@@ -21,7 +21,7 @@ public:
     // Minutes a paid extension adds.
     static constexpr int MoreCollectorMinutes = 5;
 
-    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+    void SetGameSession(Model::GameSession* gameSession);
 
     // The free collector of the current level on the shown farm, unless one is running.
     void TakeFreeCollector();

@@ -13,7 +13,7 @@ namespace Orvelle::Components::Session
 class IncrementAnimalVolumeComponent : public Engine::Component
 {
 public:
-    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+    void SetGameSession(Model::GameSession* gameSession);
 
     // One-second tick: the sheep, chicken and cow farms that exist, in that order.
     void IncrementAnimalsVolume();

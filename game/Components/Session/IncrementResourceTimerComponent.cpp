@@ -6,6 +6,11 @@
 namespace Orvelle::Components::Session
 {
 
+void IncrementResourceTimerComponent::SetGameSession(Model::GameSession* gameSession)
+{
+    _gameSession = gameSession;
+}
+
 void IncrementResourceTimerComponent::Awake()
 {
     if (!_gameSession)

@@ -20,7 +20,7 @@ namespace Orvelle::Components::Session
 class IncrementResourceTimerComponent : public Engine::Component
 {
 public:
-    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+    void SetGameSession(Model::GameSession* gameSession);
 
     // Adds seconds to the age of every piece on these territories, collected or not.
     static void UpdateTimer(const std::vector<std::shared_ptr<Model::Data::TerritoryData>>& territories, float seconds);

@@ -5,6 +5,11 @@
 namespace Orvelle::Components::Session
 {
 
+void OfflineCreateResourceComponent::SetGameSession(Model::GameSession* gameSession)
+{
+    _gameSession = gameSession;
+}
+
 void OfflineCreateResourceComponent::Awake()
 {
     if (!_gameSession)

@@ -5,6 +5,11 @@
 namespace Orvelle::Components::Session
 {
 
+void RecoveryTerritoryComponent::SetGameSession(Model::GameSession* gameSession)
+{
+    _gameSession = gameSession;
+}
+
 void RecoveryTerritoryComponent::Awake()
 {
     if (!_gameSession)

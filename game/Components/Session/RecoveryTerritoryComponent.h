@@ -13,7 +13,7 @@ namespace Orvelle::Components::Session
 class RecoveryTerritoryComponent : public Engine::Component
 {
 public:
-    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+    void SetGameSession(Model::GameSession* gameSession);
 
     // One-second tick: sheep, chicken and cow farm in turn; nothing before the first frame.
     void RecoveryTerritories();

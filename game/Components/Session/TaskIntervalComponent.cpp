@@ -11,6 +11,11 @@
 namespace Orvelle::Components::Session
 {
 
+void TaskIntervalComponent::SetGameSession(Model::GameSession* gameSession)
+{
+    _gameSession = gameSession;
+}
+
 using Model::Data::TerritoriesType;
 using Model::Definitions::Tasks::TaskType;
 

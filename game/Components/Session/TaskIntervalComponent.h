@@ -23,7 +23,7 @@ class CheckTaskComponent;
 class TaskIntervalComponent : public Engine::Component
 {
 public:
-    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+    void SetGameSession(Model::GameSession* gameSession);
 
     // One-second tick.
     void Check();

@@ -5,6 +5,11 @@
 namespace Orvelle::Components::Session
 {
 
+void UpdateCooldownComponent::SetGameSession(Model::GameSession* gameSession)
+{
+    _gameSession = gameSession;
+}
+
 void UpdateCooldownComponent::Awake()
 {
     if (!_gameSession)

@@ -20,7 +20,7 @@ namespace Orvelle::Components::Session
 class UpdateCooldownComponent : public Engine::Component
 {
 public:
-    void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
+    void SetGameSession(Model::GameSession* gameSession);
 
     // One-second tick: sheep, chicken and cow farm in turn.
     void DecrementTerritoryCooldown();
