@@ -1,0 +1,191 @@
+// Start-up of the session root against the real game server running in this process.
+#include "SessionHarness.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/Components/Session/IntervalComponent.h"
+#include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Layouts/Session/SessionLayout.h"
+#include "game/Model/Definitions/DefsFacade.h"
+#include "game/Model/Definitions/Localization/LocalizationManager.h"
+#include "game/Model/GameSession.h"
+
+#include <cstdlib>
+
+namespace SessionTest
+{
+namespace
+{
+
+using Layouts::Session::SessionLayout;
+using Model::GameSession;
+using State = GameSession::StartState;
+
+bool Started(GameSession* session) { return session->State() != State::Starting; }
+
+size_t BasicCount(Model::FarmType farm)
+{
+    const auto& basic = Model::Definitions::DefsFacade::I().BasicTerritories();
+    return farm == Model::FarmType::Sheep ? basic.SheepFarm.size()
+           : farm == Model::FarmType::Chicken ? basic.ChickenFarm.size()
+                                               : basic.CowFarm.size();
+}
+
+class SessionStart : public SessionFixture
+{
+};
+
+TEST_F(SessionStart, NewPlayerGetsTheBasicTerritoriesAndIsSavedAtOnceThenReturnsWithItsProgress)
+{
+    std::string id;
+    {
+        Game game;
+        GameSession* session = SessionLayout::Build(game.world, settings);
+        ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+        ASSERT_EQ(session->State(), State::Loaded) << session->FailureText();
+        EXPECT_TRUE(session->IsLoad());
+        EXPECT_TRUE(session->Interval()->IsRunning());
+        EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+
+        EXPECT_FALSE(session->User().Id.empty());
+        EXPECT_FALSE(session->User().Hash.empty());
+        EXPECT_FALSE(Engine::StoredSettings::I().GetString("hash").empty());
+        EXPECT_EQ(session->SheepFarm().Part.Value(), 1);
+        EXPECT_EQ(session->ChickenFarm().Part.Value(), 0);
+        EXPECT_EQ(session->CowFarm().Part.Value(), 0);
+        for (auto farm : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
+            EXPECT_EQ(session->Farm(farm)->Territories().size(), BasicCount(farm));
+        EXPECT_GE(session->User().Daily, 1);
+        EXPECT_GT(session->TimeToNewDay.Value(), 0);
+        EXPECT_EQ(Engine::StoredSettings::I().GetInt("Music", -1), 10);
+        EXPECT_TRUE(Engine::StoredSettings::I().HasKey("Sheep Done"));
+        id = session->User().Id;
+
+        // Progress of the first minutes reaches the server with the next save, with the free-money timer
+        // kept beside it.
+        ASSERT_TRUE(game.Settle());
+        session->SheepFarm().IncrementMoney(777, Model::Models::SoftIncomePlace::hand_collect);
+        session->SheepFarm().FreeSoftTimer.SetValue(90);
+        session->Network()->SaveData();
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(session->Network()->FailedCount(), 0);
+        EXPECT_EQ(Engine::StoredSettings::I().GetInt("SheepFreeSoftTimer"), 90);
+    }
+
+    Engine::StoredSettings::I().SetInt("Music", 3);
+    Game game;
+    GameSession* session = SessionLayout::Build(game.world, settings);
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    ASSERT_EQ(session->State(), State::Loaded) << session->FailureText();
+    EXPECT_EQ(session->User().Id, id);
+    EXPECT_GE(session->SheepFarm().Money.Value(), 777u);
+    EXPECT_EQ(session->SheepFarm().FreeSoftTimer.Value(), 90);
+    EXPECT_EQ(session->SheepFarm().Territories().size(), BasicCount(Model::FarmType::Sheep));
+    EXPECT_EQ(session->SheepFarm().Part.Value(), 1);
+    auto* music = game.world.Find(SessionLayout::ObjectName)->GetComponent<Engine::AudioSource>();
+    EXPECT_FLOAT_EQ(music->Volume(), 0.3f);
+}
+
+TEST_F(SessionStart, UnreachableServerShowsTheErrorScreenAndStartsNoTick)
+{
+    settings.server = "http://127.0.0.1:1";
+    Game game;
+    GameSession* session = SessionLayout::Build(game.world, settings);
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    EXPECT_EQ(session->State(), State::Failed);
+    EXPECT_EQ(session->FailureText().rfind("http://127.0.0.1:1/checkUser ", 0), 0u) << session->FailureText();
+    EXPECT_TRUE(session->ErrorScreen->ActiveSelf());
+    EXPECT_FALSE(session->IsLoad());
+    EXPECT_FALSE(session->Interval()->IsRunning());
+    EXPECT_EQ(game.world.ActiveScene(), "");
+    // The screen explains itself in the player's language.
+    EXPECT_EQ(session->ErrorText->GetText(),
+              Model::Definitions::Localization::LocalizationManager::I().Localize("error_screen_text"));
+}
+
+TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)
+{
+    struct Case
+    {
+        const char* name;
+        std::string status;
+        std::string loadBody;
+    };
+    const Case cases[] = {
+        {"new player without a session", "new", R"({"OfflineTime":0,"TimeToNewDay":5,"Daily":1})"},
+        {"damaged session", "old", R"({"OfflineTime":0,"TimeToNewDay":5,"Daily":1,"Session":{"User":{"Counter":"x"}}})"},
+        {"not JSON", "old", "<html>"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScriptedPeer peer;
+        peer.Script("checkUser", 200, R"({"hash":"h1","error":false,"status":")" + c.status + R"(","expires":""})");
+        peer.Script("loadDataKelso", 200, c.loadBody);
+        settings.server = peer.Url();
+        Game game;
+        GameSession* session = SessionLayout::Build(game.world, settings);
+        ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+        EXPECT_EQ(session->State(), State::Failed);
+        EXPECT_TRUE(session->ErrorScreen->ActiveSelf());
+        EXPECT_FALSE(session->Interval()->IsRunning());
+        EXPECT_EQ(peer.Body("loadDataKelso"), R"({"hash":"h1"})");
+    }
+}
+
+TEST_F(SessionStart, ReturningPlayerWithoutTerritoriesGetsTheBasicOnes)
+{
+    ScriptedPeer peer;
+    peer.Script("checkUser", 200, R"({"hash":"h2","error":false,"status":"old","expires":""})");
+    peer.Script("loadDataKelso", 200,
+                R"({"OfflineTime":0,"TimeToNewDay":0,"Daily":7,"Session":{"ActiveFarm":0,"SheepFarm":{"Type":0,"Part":3},)"
+                R"("ChickenFarm":{"Type":1},"CowFarm":{"Type":2},"SaveTime":0,"User":{"Id":"u2","Hash":"h2","Counter":4}}})");
+    settings.server = peer.Url();
+    Game game;
+    GameSession* session = SessionLayout::Build(game.world, settings);
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    ASSERT_EQ(session->State(), State::Loaded) << session->FailureText();
+    EXPECT_EQ(session->SheepFarm().Part.Value(), 3);
+    EXPECT_EQ(session->User().Id, "u2");
+    EXPECT_EQ(session->User().Daily, 7);
+    for (auto farm : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
+        EXPECT_EQ(session->Farm(farm)->Territories().size(), BasicCount(farm));
+    EXPECT_EQ(Engine::StoredSettings::I().GetString("hash"), "h2");
+}
+
+TEST_F(SessionStart, DuplicateSessionObjectDestroysItselfAndLeavesTheFirstUntouched)
+{
+    Game game;
+    GameSession* first = SessionLayout::Build(game.world, settings);
+    ASSERT_TRUE(game.StepUntil([&] { return Started(first); }));
+    ASSERT_EQ(first->State(), State::Loaded) << first->FailureText();
+    auto* sheep = &first->SheepFarm();
+    auto& localization = Model::Definitions::Localization::LocalizationManager::I();
+
+    const char* previous = std::getenv("LC_ALL");
+    std::string saved = previous ? previous : "";
+    setenv("LC_ALL", "ru_RU.UTF-8", 1);
+    localization.SetLocale("en");
+    Engine::Ref<GameSession> second = SessionLayout::Build(game.world, settings);
+    EXPECT_EQ(localization.LocaleKey(), "ru");
+    if (previous)
+        setenv("LC_ALL", saved.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+
+    game.backend.Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GameSession::Find(game.world), first);
+    EXPECT_EQ(&first->SheepFarm(), sheep);
+    EXPECT_TRUE(first->Interval()->IsRunning());
+    EXPECT_EQ(game.world.FindObjectsOfType<GameSession>().size(), 1u);
+
+    // A farm scene that carries its own session object keeps the first one too.
+    game.world.RegisterScene("SheepFarm", [this](Engine::World& w) { SessionLayout::Build(w, settings); });
+    game.world.LoadScene("SheepFarm");
+    game.backend.StepFrames(2);
+    EXPECT_EQ(game.world.FindObjectsOfType<GameSession>().size(), 1u);
+    EXPECT_EQ(GameSession::Find(game.world), first);
+}
+
+} // namespace
+} // namespace SessionTest
