@@ -14,6 +14,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Orvelle::Components::Session
@@ -122,12 +124,15 @@ void GrowPartly(AnimalData& animal, int64_t d)
         animal.Volume.SetValue(ClampToInt(animal.Volume.Value() + d));
 }
 
-std::shared_ptr<AnimalData> FirstAnimalWithId(const FarmModel& farm, const std::string& id)
+// For each id, the first animal of the farm that carries it (ids are meant to be unique, but a damaged save
+// may repeat one). Built once per computation so that placing leftovers costs one lookup each.
+std::unordered_map<std::string_view, AnimalData*> FirstAnimals(const std::vector<std::shared_ptr<AnimalData>>& animals)
 {
-    for (const auto& animal : farm.Animals())
-        if (animal->Id() == id)
-            return animal;
-    return nullptr;
+    std::unordered_map<std::string_view, AnimalData*> first;
+    first.reserve(animals.size());
+    for (const auto& animal : animals)
+        first.emplace(animal->Id(), animal.get());
+    return first;
 }
 
 // Sheep and cow farms: produce made while the collector ran goes to the repositories in animal order as far
@@ -195,10 +200,12 @@ void ProgressSheepOrCow(FarmModel& farm, int64_t a, bool alarm, int slow)
     }
     StoreRepositories(slots);
 
+    const auto animals = farm.Animals();
+    const auto first = FirstAnimals(animals);
     for (const auto& record : records)
         if (record.Count > 0)
-            if (auto animal = FirstAnimalWithId(farm, record.Id))
-                animal->Volume.SetValue(AnimalData::FullVolume);
+            if (auto found = first.find(record.Id); found != first.end())
+                found->second->Volume.SetValue(AnimalData::FullVolume);
 }
 
 // Chicken farm: eggs made while the collector ran go to the repositories up to the collector's share; the
