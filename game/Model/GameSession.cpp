@@ -291,6 +291,8 @@ Engine::Routine GameSession::UpdateNewDay()
     bool advance = false;
     try
     {
+        if (!_networkComponent)
+            throw std::logic_error("the session object has no server client");
         auto response = co_await _networkComponent->NewDay();
         advance = !response.error;
     }
