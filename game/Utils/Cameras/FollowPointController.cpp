@@ -1,0 +1,121 @@
+#include "game/Utils/Cameras/FollowPointController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "game/Utils/Cameras/CameraController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvelle::Utils::Cameras
+{
+
+namespace
+{
+// The world height of a marker's centre.
+float MarkerY(const Engine::Collider2D& marker) { return marker.GetTransform().TransformPoint(marker.Offset()).y; }
+} // namespace
+
+FollowPointController::FollowPointController() : FollowPointController(Settings{}) {}
+
+FollowPointController::FollowPointController(Settings settings)
+    : _speed(settings.speed), _topColider(settings.topColider), _bottomColider(settings.bottomColider),
+      _cam(settings.cam), _colider(settings.colider)
+{
+}
+
+void FollowPointController::Start()
+{
+    // Until a drag or a scroll asks for another height, the point stays where the scene put it.
+    _targetY = GetTransform().Position().y;
+    if (!_colider)
+        _colider = GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+}
+
+float FollowPointController::PointerWorldY() const
+{
+    const Engine::Vec2 screen = Engine::Input::PointerPosition();
+    if (const Engine::Camera* camera = _cam.Get())
+        return camera->ScreenToWorldPoint(screen).y;
+    return Engine::Input::PointerWorldPosition().y;
+}
+
+float FollowPointController::BoxHeight() const
+{
+    const Engine::BoxCollider2D* box = _colider.Get();
+    if (!box)
+        return 0.0f;
+    return box->Size().y * std::abs(box->GetTransform().LossyScale().y);
+}
+
+void FollowPointController::Update()
+{
+    if (CameraController::Dragged || CameraController::Modal)
+        return;
+    Engine::Transform& transform = GetTransform();
+    const Engine::Vec2 own = transform.Position();
+
+    if (!CameraController::Tutorial)
+    {
+        if (Engine::Input::PointerDown())
+        {
+            _startY = PointerWorldY();
+        }
+        else if (Engine::Input::PointerHeld())
+        {
+            const float d = PointerWorldY() - _startY;
+            if (std::abs(d) > ScrollThreshold)
+                CameraController::Moving = true; // stays set until the release
+            _targetY = own.y;
+            // Dragging down shows more of the field above, up more below, as far as the limits allow.
+            if ((d < 0 && !_hitTop) || (d > 0 && !_hitBottom))
+                _targetY = own.y - d;
+        }
+    }
+
+    const float share = std::min(1.0f, _speed * GetGameObject()->GetWorld().DeltaTime());
+    const float h = own.y + (_targetY - own.y) * share;
+    if ((h < _targetY && !_hitTop) || (h > _targetY && !_hitBottom))
+    {
+        transform.SetPosition({own.x, h});
+    }
+    else if (_hitTop && _topColider)
+    {
+        const float y = MarkerY(*_topColider) - 0.5f * BoxHeight();
+        transform.SetPosition({own.x, y});
+        _targetY = y;
+    }
+    else if (_hitBottom && _bottomColider)
+    {
+        const float y = MarkerY(*_bottomColider) + 0.5f * BoxHeight();
+        transform.SetPosition({own.x, y});
+        _targetY = y;
+    }
+}
+
+void FollowPointController::ScrollToY(float y)
+{
+    if (!CameraController::Tutorial)
+        _targetY = y;
+}
+
+void FollowPointController::OnTriggerEnter2D(Engine::Collider2D& other)
+{
+    if (&other == _topColider.Get())
+        _hitTop = true;
+    else if (&other == _bottomColider.Get())
+        _hitBottom = true;
+}
+
+void FollowPointController::OnTriggerExit2D(Engine::Collider2D& other)
+{
+    if (&other == _topColider.Get())
+        _hitTop = false;
+    else if (&other == _bottomColider.Get())
+        _hitBottom = false;
+}
+
+} // namespace Orvelle::Utils::Cameras

@@ -1,0 +1,68 @@
+// The point the farm camera follows. A vertical drag on the field moves it between the top and bottom limits
+// of the field (two trigger markers its own box runs into); other parts send it to a height with ScrollToY.
+// It stays put while an animal is dragged or a window is open, and ignores drags and scrolls in a tutorial.
+// Its object needs a moving (kinematic) body and its box so that the markers' triggers report it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/IContactHandler.h"
+
+namespace Orvelle::Engine
+{
+class BoxCollider2D;
+class Camera;
+class Collider2D;
+} // namespace Orvelle::Engine
+
+namespace Orvelle::Utils::Cameras
+{
+
+class FollowPointController : public Engine::Component, public Engine::IContactHandler
+{
+public:
+    // A finger that moved more than this (world units) during one touch is scrolling, not tapping.
+    static constexpr float ScrollThreshold = 0.1f;
+
+    struct Settings
+    {
+        float speed = 5.0f; // share of the distance to the target covered per second
+        Engine::Ref<Engine::Collider2D> topColider;    // marker at the top limit of the field
+        Engine::Ref<Engine::Collider2D> bottomColider; // marker at the bottom limit
+        Engine::Ref<Engine::Camera> cam;               // converts the pointer to world heights
+        Engine::Ref<Engine::BoxCollider2D> colider;    // its own box
+    };
+
+    FollowPointController();
+    explicit FollowPointController(Settings settings);
+
+    // Sends the point towards a height, unless a tutorial controls the screen.
+    void ScrollToY(float y);
+    // The point rests at the top limit.
+    bool HitTop() const { return _hitTop; }
+    bool HitBottom() const { return _hitBottom; }
+    float TargetY() const { return _targetY; }
+
+    void OnTriggerEnter2D(Engine::Collider2D& other) override;
+    void OnTriggerExit2D(Engine::Collider2D& other) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    float PointerWorldY() const;
+    float BoxHeight() const;
+
+    float _speed;
+    Engine::Ref<Engine::Collider2D> _topColider;
+    Engine::Ref<Engine::Collider2D> _bottomColider;
+    Engine::Ref<Engine::Camera> _cam;
+    Engine::Ref<Engine::BoxCollider2D> _colider;
+    float _startY = 0.0f;
+    float _targetY = 0.0f;
+    bool _hitTop = false;
+    bool _hitBottom = false;
+};
+
+} // namespace Orvelle::Utils::Cameras

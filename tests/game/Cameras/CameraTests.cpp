@@ -1,0 +1,238 @@
+// The farm camera on a headless world: taps against scrolls, the flags a release clears, what blocks a scroll,
+// the field's limits, ScrollToY, the camera catching up, and the constant-width sizes.
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/Layouts/Animations/CameraRigLayout.h"
+#include "game/Utils/Cameras/CameraConstantWidth.h"
+#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/FollowPointController.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvelle;
+using Engine::EventSystem;
+using Engine::Vec2;
+using Layouts::Animations::CameraRigLayout;
+using Utils::Cameras::CameraController;
+
+namespace
+{
+
+// 720 x 1280 at a size of 6.4: 100 pixels per world unit, the screen's centre on the camera.
+class FarmCamera : public ::testing::Test
+{
+protected:
+    Engine::World world;
+    Engine::HeadlessBackend backend{world, 1.0f / 60.0f};
+    Engine::PhysicsSystem physics{world};
+    EventSystem events;
+    CameraRigLayout::Rig rig;
+    static constexpr Vec2 Centre{360, 640};
+
+    void SetUp() override
+    {
+        Engine::Screen::SetSize(720, 1280);
+        Engine::Input::Reset();
+        CameraController::ResetFlags();
+        CameraController::Tutorial = false;
+        world.AddSystem(&events);
+    }
+    void TearDown() override
+    {
+        world.RemoveSystem(&events);
+        CameraController::ResetFlags();
+        Engine::Input::Reset();
+    }
+    void Build(CameraRigLayout::Values v = {})
+    {
+        rig = CameraRigLayout::Build(world, v);
+        backend.StepFrames(2);
+    }
+    float PointY() const { return rig.followPoint->GetTransform().Position().y; }
+    float CameraY() const { return rig.camera->GetTransform().Position().y; }
+    // Presses at the centre, then holds the pointer dy pixels higher (screen y up) for some frames.
+    void DragBy(float dy, int frames = 20)
+    {
+        events.QueuePointer(EventSystem::Action::Down, Centre);
+        backend.Step();
+        events.QueuePointer(EventSystem::Action::Move, {Centre.x, Centre.y + dy});
+        backend.StepFrames(frames);
+    }
+    void Release(float dy = 0)
+    {
+        events.QueuePointer(EventSystem::Action::Up, {Centre.x, Centre.y + dy});
+        backend.Step();
+    }
+};
+
+TEST_F(FarmCamera, ATouchThatMovesAtMostATenthOfAUnitIsATap)
+{
+    Build();
+    DragBy(5); // 0.05 world units
+    EXPECT_FALSE(CameraController::Moving);
+    Release(5);
+
+    DragBy(15); // 0.15 world units: a scroll
+    EXPECT_TRUE(CameraController::Moving);
+    events.QueuePointer(EventSystem::Action::Move, Centre); // back where it began: still a scroll
+    backend.StepFrames(5);
+    EXPECT_TRUE(CameraController::Moving);
+    Release();
+    EXPECT_FALSE(CameraController::Moving);
+}
+
+TEST_F(FarmCamera, AReleaseClearsDraggedAndMovingInTheSameFrame)
+{
+    Build();
+    events.QueuePointer(EventSystem::Action::Down, Centre);
+    backend.Step();
+    CameraController::Dragged = true; // an animal took the press
+    CameraController::Moving = true;
+    backend.StepFrames(3);
+    EXPECT_TRUE(CameraController::Dragged);
+    Release();
+    EXPECT_FALSE(CameraController::Dragged);
+    EXPECT_FALSE(CameraController::Moving);
+}
+
+TEST_F(FarmCamera, ADragMovesTheFieldTheOtherWayAndTheCameraFollows)
+{
+    Build();
+    DragBy(-100, 60); // finger down by one unit: the view goes up
+    EXPECT_GT(PointY(), 0.9f);
+    Release(-100);
+    backend.RunSeconds(2.0);
+    EXPECT_NEAR(CameraY(), PointY(), 0.01f);
+    const float rested = PointY();
+
+    DragBy(100, 60); // and back down
+    EXPECT_LT(PointY(), rested - 0.9f);
+}
+
+TEST_F(FarmCamera, NoScrollWhileAnAnimalIsDraggedAWindowIsOpenOrATutorialRuns)
+{
+    struct Case
+    {
+        const char* what;
+        bool* flag;
+        bool setsMoving;
+    } cases[] = {
+        {"dragged animal", &CameraController::Dragged, false},
+        {"open window", &CameraController::Modal, false},
+        {"tutorial", &CameraController::Tutorial, false},
+    };
+    Build();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const float before = PointY();
+        *c.flag = true;
+        DragBy(-150, 30);
+        EXPECT_EQ(CameraController::Moving, c.setsMoving);
+        EXPECT_NEAR(PointY(), before, 1e-4f);
+        *c.flag = false;
+        Release(-150);
+    }
+}
+
+TEST_F(FarmCamera, ScrollToYIsIgnoredInATutorialAndFollowedOtherwise)
+{
+    Build();
+    CameraController::Tutorial = true;
+    rig.followPoint->ScrollToY(4.0f);
+    backend.RunSeconds(1.0);
+    EXPECT_NEAR(PointY(), 0.0f, 1e-4f);
+
+    CameraController::Tutorial = false;
+    rig.followPoint->ScrollToY(4.0f);
+    backend.RunSeconds(3.0);
+    EXPECT_NEAR(PointY(), 4.0f, 0.01f);
+    EXPECT_NEAR(CameraY(), 4.0f, 0.05f);
+}
+
+TEST_F(FarmCamera, AtTheBottomLimitOnlyADragDownwardsMovesThePoint)
+{
+    CameraRigLayout::Values v;
+    v.fieldBottom = -6.4f; // the view's lower edge starts on the limit
+    Build(v);
+    ASSERT_TRUE(rig.followPoint->HitBottom());
+    const float rest = PointY();
+
+    DragBy(100, 40); // finger up would show more below: blocked
+    EXPECT_NEAR(PointY(), rest, 1e-3f);
+    Release(100);
+
+    DragBy(-100, 40); // finger down shows more above
+    EXPECT_GT(PointY(), rest + 0.5f);
+    Release(-100);
+}
+
+TEST_F(FarmCamera, AScrollPastTheTopStopsWithTheViewOnTheLimit)
+{
+    CameraRigLayout::Values v;
+    v.fieldTop = 10.0f;
+    Build(v);
+    rig.followPoint->ScrollToY(50.0f);
+    backend.RunSeconds(3.0);
+    EXPECT_TRUE(rig.followPoint->HitTop());
+    EXPECT_NEAR(PointY(), 10.0f - 6.4f, 1e-3f); // the box's upper edge on the marker
+    backend.RunSeconds(1.0);
+    EXPECT_NEAR(PointY(), 10.0f - 6.4f, 1e-3f);
+    // And a scroll back down leaves the limit.
+    rig.followPoint->ScrollToY(0.0f);
+    backend.RunSeconds(3.0);
+    EXPECT_FALSE(rig.followPoint->HitTop());
+    EXPECT_NEAR(PointY(), 0.0f, 0.01f);
+}
+
+TEST(CameraConstantWidth, SizesForScreenShapesAndBlends)
+{
+    struct Case
+    {
+        int w, h;
+        float widthOrHeight;
+        float size;
+    } cases[] = {
+        {1080, 2340, 0.0f, 12.1875f}, // a tall phone keeps the design width
+        {720, 1280, 0.0f, 10.0f},     // the design shape itself
+        {540, 960, 0.0f, 10.0f},
+        {1080, 2340, 1.0f, 10.0f},    // keeping the height: the size never changes
+        {1080, 2340, 0.5f, 11.09375f},
+        {1080, 2340, 3.0f, 10.0f},    // outside 0..1 counts as the nearer end
+        {1080, 2340, -2.0f, 12.1875f},
+        {1280, 720, 0.0f, 3.1640625f}, // landscape: 10 x 0.5625 x 720 / 1280
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " blend " << c.widthOrHeight);
+        Engine::Screen::SetSize(c.w, c.h);
+        Engine::World world;
+        Engine::HeadlessBackend backend{world};
+        Engine::GameObject* cameraObject = world.CreateObject("Camera");
+        auto* camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(10.0f);
+        Engine::GameObject* area = world.CreateObject("Area");
+        area->GetTransform().SetLocalScale({2, 2});
+        auto* box = area->AddComponent<Engine::BoxCollider2D>();
+        Utils::Cameras::CameraConstantWidth::Settings s;
+        s.widthOrHeight = c.widthOrHeight;
+        s.collider = box;
+        cameraObject->AddComponent<Utils::Cameras::CameraConstantWidth>(s);
+        backend.StepFrames(3); // the same every frame: no creeping from the changed size
+        EXPECT_NEAR(camera->OrthographicSize(), c.size, 1e-4f);
+        // The box covers the visible area in the world (its object is scaled by 2).
+        const float aspect = static_cast<float>(c.w) / static_cast<float>(c.h);
+        EXPECT_NEAR(box->Size().x * 2.0f, 2.0f * c.size * aspect, 1e-3f);
+        EXPECT_NEAR(box->Size().y * 2.0f, 2.0f * c.size, 1e-3f);
+    }
+    Engine::Screen::SetSize(720, 1280);
+}
+
+} // namespace
