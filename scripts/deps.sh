@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
-  libsqlite3-dev libpq-dev postgresql libnotify-dev
+  libsqlite3-dev libpq-dev postgresql libnotify-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

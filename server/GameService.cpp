@@ -200,6 +200,7 @@ GameService::Reply GameService::AutoSave(std::string_view body) {
     if (Limited(fields->id, reply)) {
         return reply;
     }
+    // The one copy of the body: the text stored exactly as sent.
     const auto result = _store.Save(fields->id, fields->hash, fields->counter, std::string(body), _clock.Now());
     if (result.check != GameStore::Check::Ok) {
         return Refused(ReasonOf(result.check));

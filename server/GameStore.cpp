@@ -154,14 +154,24 @@ GameStore::Check GameStore::Authenticate(DbConnection& db, const std::string& id
 }
 
 GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& hash, std::int64_t counter,
-                                      const std::string& session, std::int64_t now) {
+                                      std::string session, std::int64_t now) {
     SaveResult result;
     const std::string digest = Crypto::Sha256Hex(hash);
+    // Built once, outside the transaction body: the session text is moved, not copied, and the SQLite writer
+    // thread (which runs the body) does no copying of its own.
+    std::vector<DbValue> params;
+    params.reserve(5);
+    params.emplace_back(std::move(session));
+    params.emplace_back(now);
+    params.emplace_back(id);
+    params.emplace_back(digest);
+    params.emplace_back(counter);
+    const std::vector<DbValue> byPlayer{id};
     _db.Transact([&](DbConnection& db) {
         // Check and write in one statement: the counter cannot move between them.
         const auto changed = db.Execute("UPDATE players SET session = $1, saved_at = $2"
                                         " WHERE id = $3 AND hash_digest = $4 AND counter = $5",
-                                        {session, now, id, digest, counter});
+                                        params);
         if (changed == 0) {
             result.check = Authenticate(db, id, digest, counter, false);
             if (result.check == Check::Ok) {
@@ -170,7 +180,7 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
             return;
         }
         result.check = Check::Ok;
-        auto waiting = db.Query("SELECT 1 FROM purchases WHERE player_id = $1 AND credited_at IS NULL LIMIT 1", {id});
+        auto waiting = db.Query("SELECT 1 FROM purchases WHERE player_id = $1 AND credited_at IS NULL LIMIT 1", byPlayer);
         result.donateWaiting = !waiting.empty();
     });
     return result;

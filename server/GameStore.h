@@ -46,7 +46,8 @@ public:
         Check check = Check::UnknownPlayer;
         bool donateWaiting = false;
     };
-    SaveResult Save(const std::string& id, const std::string& hash, std::int64_t counter, const std::string& session,
+    // The session text is taken over (move it in): a save copies it no further on its way to the database.
+    SaveResult Save(const std::string& id, const std::string& hash, std::int64_t counter, std::string session,
                     std::int64_t now);
 
     struct DayResult {

@@ -1,161 +1,134 @@
-// A streaming reader that picks the user's identity out of a session text.
+// Picks the user's identity out of a session text with a validating SIMD parser: the whole text is checked
+// (structure, strings, numbers, UTF-8, depth), then only the root and User members are looked at.
 #include "server/SessionFields.h"
 
 #include <limits>
+#include <memory>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 namespace Orvelle::Server {
 
 namespace {
 
-using Json = nlohmann::json;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
 
-class Reader : public nlohmann::json_sax<Json> {
-public:
-    explicit Reader(int maxDepth) : _maxDepth(maxDepth) {}
+// A parser keeps its buffers between texts; one per worker thread, so no lock is taken. A parser grown by an
+// unusually large text is dropped afterwards, so idle threads do not each hold megabytes.
+constexpr std::size_t kKeptCapacity = 64 * 1024;
+thread_local std::unique_ptr<simdjson::dom::parser> threadParser;
 
-    SessionFields fields;
-    std::string error;
+simdjson::dom::parser& ParserFor(std::size_t bytes, int maxDepth, bool* ok) {
+    auto& parser = threadParser;
+    const auto depth = static_cast<std::size_t>(maxDepth);
+    if (!parser || parser->max_depth() != depth) {
+        parser = std::make_unique<simdjson::dom::parser>();
+        *ok = !parser->allocate(std::max(bytes, kKeptCapacity), depth);
+    } else {
+        *ok = true;
+    }
+    return *parser;
+}
 
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value() && Expect(nullptr); }
-    bool number_integer(number_integer_t value) override { return Integer(value); }
-    bool number_unsigned(number_unsigned_t value) override {
-        if (value > static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
-            return Value() && Expect(nullptr);
-        }
-        return Integer(static_cast<std::int64_t>(value));
+std::string ParseErrorText(simdjson::error_code code, int maxDepth) {
+    switch (code) {
+    case simdjson::DEPTH_ERROR:
+        return "JSON nested deeper than " + std::to_string(maxDepth) + " levels";
+    case simdjson::EMPTY:
+        return "invalid JSON: the text is empty";
+    case simdjson::MEMALLOC:
+    case simdjson::CAPACITY:
+        return "JSON text too large to read";
+    default:
+        return std::string("invalid JSON: ") + simdjson::error_message(code);
     }
-    bool number_float(number_float_t, const string_t&) override { return Value() && Expect(nullptr); }
-    bool string(string_t& value) override {
-        if (!Value()) {
-            return false;
-        }
-        if (InUserMember()) {
-            if (_key == "Id") {
-                fields.id = value;
-            } else if (_key == "Hash") {
-                fields.hash = value;
-            } else if (_key == "Counter") {
-                return Expect(nullptr);
-            }
-        }
-        return true;
-    }
-    bool binary(binary_t&) override { return Value(); }
-    bool start_object(std::size_t) override {
-        if (!Open()) {
-            return false;
-        }
-        if (_depth == 2 && _rootKey == "User") {
-            _inUser = true;
-            fields.hasUser = true;
-        }
-        return true;
-    }
-    bool key(string_t& value) override {
-        if (_depth == 1) {
-            _rootKey = value;
-        } else if (_depth == 2 && _inUser) {
-            _key = value;
-        }
-        return true;
-    }
-    bool end_object() override {
-        if (_depth == 2 && _inUser) {
-            _inUser = false;
-        }
-        --_depth;
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        if (_depth == 0) {
-            error = "a session must be a JSON object";
-            return false;
-        }
-        return Open();
-    }
-    bool end_array() override {
-        --_depth;
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        error = std::string("invalid JSON: ") + e.what();
-        return false;
-    }
+}
 
-private:
-    bool InUserMember() const { return _inUser && _depth == 2; }
-
-    bool Open() {
-        if (_depth >= _maxDepth) {
-            error = "JSON nested deeper than " + std::to_string(_maxDepth) + " levels";
-            return false;
-        }
-        ++_depth;
-        return true;
-    }
-    bool Value() {
-        if (_depth == 0) {
-            error = "a session must be a JSON object";
-            return false;
-        }
-        return true;
-    }
-    // A value of the wrong type for one of the members we read.
-    bool Expect(std::nullptr_t) {
-        if (!InUserMember()) {
+// One member of a User object; a null leaves the value unset, any other wrong type is an error.
+bool ReadUserMember(std::string_view key, element value, SessionFields& fields, std::string& error) {
+    const bool isId = key == "Id";
+    if (isId || key == "Hash") {
+        if (value.type() == element_type::NULL_VALUE) {
             return true;
         }
-        if (_key == "Id" || _key == "Hash") {
-            error = "member \"User." + _key + "\" must be a string";
+        std::string_view text;
+        if (value.get_string().get(text)) {
+            error = std::string("member \"User.") + std::string(key) + "\" must be a string";
             return false;
         }
-        if (_key == "Counter") {
+        (isId ? fields.id : fields.hash).assign(text);
+        return true;
+    }
+    if (key == "Counter") {
+        const auto type = value.type();
+        if (type == element_type::NULL_VALUE) {
+            return true;
+        }
+        std::int64_t counter = 0;
+        if (type != element_type::INT64 || value.get_int64().get(counter) ||
+            counter < std::numeric_limits<int>::min() || counter > std::numeric_limits<int>::max()) {
             error = "member \"User.Counter\" must be an integer of 32 bits";
             return false;
         }
-        return true;
+        fields.counter = counter;
     }
-    bool Integer(std::int64_t value) {
-        if (!Value()) {
-            return false;
-        }
-        if (InUserMember() && _key == "Counter") {
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-                return Expect(nullptr);
-            }
-            fields.counter = value;
-            return true;
-        }
-        return Expect(nullptr);
-    }
-
-    int _maxDepth;
-    int _depth = 0;
-    bool _inUser = false;
-    std::string _rootKey;
-    std::string _key;
-};
+    return true;
+}
 
 } // namespace
 
 std::optional<SessionFields> SessionFields::Read(std::string_view text, int maxDepth, std::string* error) {
-    Reader reader(maxDepth);
-    bool ok = false;
-    try {
-        ok = Json::sax_parse(text.begin(), text.end(), &reader);
-    } catch (const Json::exception& e) {
-        reader.error = std::string("invalid JSON: ") + e.what();
-    }
-    if (!ok) {
+    std::string why;
+    const auto fail = [&](std::string message) -> std::optional<SessionFields> {
         if (error) {
-            *error = reader.error.empty() ? "invalid JSON" : reader.error;
+            *error = std::move(message);
         }
         return std::nullopt;
+    };
+    if (maxDepth < 1) {
+        return fail("JSON nested deeper than " + std::to_string(maxDepth) + " levels");
     }
-    return reader.fields;
+    bool ready = false;
+    auto& parser = ParserFor(text.size(), maxDepth, &ready);
+    if (!ready) {
+        return fail("JSON text too large to read");
+    }
+    // The parsed tree lives in the parser: let go of a grown one only after the fields are read.
+    struct Shrink {
+        bool large;
+        ~Shrink() {
+            if (large) {
+                threadParser.reset();
+            }
+        }
+    } shrink{text.size() > kKeptCapacity};
+    element root;
+    if (const auto code = parser.parse(text.data(), text.size()).get(root)) {
+        return fail(ParseErrorText(code, maxDepth));
+    }
+    simdjson::dom::object members;
+    if (root.get_object().get(members)) {
+        return fail("a session must be a JSON object");
+    }
+    // Later members win over earlier ones of the same name, as in any reader that keeps the last.
+    SessionFields fields;
+    for (auto member : members) {
+        if (member.key != "User") {
+            continue;
+        }
+        simdjson::dom::object user;
+        if (member.value.get_object().get(user)) {
+            continue; // a User that is not an object names nobody
+        }
+        fields.hasUser = true;
+        for (auto userMember : user) {
+            if (!ReadUserMember(userMember.key, userMember.value, fields, why)) {
+                return fail(why);
+            }
+        }
+    }
+    return fields;
 }
 
 } // namespace Orvelle::Server

@@ -80,8 +80,7 @@ void SqliteDatabase::Run(const char* sql) {
 }
 
 sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql) {
-    std::string key(sql);
-    auto it = _statements.find(key);
+    auto it = _statements.find(sql);
     if (it != _statements.end()) {
         sqlite3_reset(it->second);
         sqlite3_clear_bindings(it->second);
@@ -94,8 +93,17 @@ sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql) {
     if (rc != SQLITE_OK) {
         Fail("prepare failed", rc);
     }
-    _statements.emplace(std::move(key), statement);
+    _statements.emplace(std::string(sql), statement);
     return statement;
+}
+
+void SqliteDatabase::Step(std::string_view sql) {
+    sqlite3_stmt* statement = Prepare(sql);
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        Fail(std::string(sql) + " failed", rc);
+    }
 }
 
 std::vector<DbRow> SqliteDatabase::Query(std::string_view sql, const std::vector<DbValue>& params) {
@@ -157,13 +165,21 @@ std::int64_t SqliteDatabase::Execute(std::string_view sql, const std::vector<DbV
 void SqliteDatabase::Transact(const std::function<void(DbConnection&)>& body) {
     Job job;
     job.body = &body;
-    std::unique_lock lock(_mutex);
-    if (_stopping) {
-        throw DatabaseError("the database is closing");
+    {
+        std::lock_guard lock(_mutex);
+        if (_stopping) {
+            throw DatabaseError("the database is closing");
+        }
+        _queue.push_back(&job);
     }
-    _queue.push_back(&job);
     _wake.notify_one();
-    _finished.wait(lock, [&] { return job.done; });
+    job.done.acquire();
+    // Pass the news on before anything else: the jobs named here wait for this thread, not for the writer.
+    for (Job* next : job.wakes) {
+        if (next) {
+            next->done.release();
+        }
+    }
     if (job.failure) {
         std::rethrow_exception(job.failure);
     }
@@ -184,13 +200,15 @@ void SqliteDatabase::WriterLoop() {
             }
         }
         RunBatch(batch);
-        {
-            std::lock_guard lock(_mutex);
-            for (Job* job : batch) {
-                job->done = true;
+        // A tree of wake-ups: job i wakes jobs 2i+1 and 2i+2 once it runs. Every link is set before the first
+        // release, and a job stays alive until its caller has passed its wake-ups on.
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::size_t child = 2 * i + 1 + k;
+                batch[i]->wakes[k] = child < batch.size() ? batch[child] : nullptr;
             }
         }
-        _finished.notify_all();
+        batch.front()->done.release();
         batch.clear();
     }
 }
@@ -198,7 +216,7 @@ void SqliteDatabase::WriterLoop() {
 void SqliteDatabase::Begin() {
     for (int attempt = 0;; ++attempt) {
         try {
-            Run("BEGIN IMMEDIATE");
+            Step("BEGIN IMMEDIATE");
             return;
         } catch (const DatabaseError& e) {
             if (!e.Retryable() || attempt >= 5) {
@@ -222,9 +240,9 @@ void SqliteDatabase::RunBatch(std::vector<Job*>& batch) {
     for (Job* job : batch) {
         // Each caller's work sits in its own savepoint: a failing body leaves the others in the commit.
         try {
-            Run("SAVEPOINT job");
+            Step("SAVEPOINT job");
             (*job->body)(*this);
-            Run("RELEASE job");
+            Step("RELEASE job");
             anyDone = true;
         } catch (...) {
             job->failure = std::current_exception();
@@ -233,11 +251,7 @@ void SqliteDatabase::RunBatch(std::vector<Job*>& batch) {
         }
     }
     try {
-        if (anyDone) {
-            Run("COMMIT");
-        } else {
-            Run("ROLLBACK");
-        }
+        Step(anyDone ? "COMMIT" : "ROLLBACK");
     } catch (...) {
         auto failure = std::current_exception();
         if (!sqlite3_get_autocommit(_db)) {

@@ -8,7 +8,9 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <semaphore>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 
@@ -32,28 +34,37 @@ public:
     bool Ping(std::string* error) override;
 
 private:
+    // A caller's transaction body, waiting on its own semaphore. After a commit the writer wakes only the first
+    // caller of the batch; each woken caller wakes two more (wakes[]), so the writer thread, which every save
+    // waits on, spends no time on the others.
     struct Job {
         const std::function<void(DbConnection&)>* body = nullptr;
         std::exception_ptr failure;
-        bool done = false;
+        std::binary_semaphore done{0};
+        Job* wakes[2] = {nullptr, nullptr};
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
     std::vector<DbRow> Query(std::string_view sql, const std::vector<DbValue>& params) override;
     std::int64_t Execute(std::string_view sql, const std::vector<DbValue>& params) override;
     sqlite3_stmt* Prepare(std::string_view sql);
     void Run(const char* sql);
+    // Runs a cached statement that takes no values and returns no rows (transaction control).
+    void Step(std::string_view sql);
     [[noreturn]] void Fail(const std::string& what, int code);
     void WriterLoop();
     void RunBatch(std::vector<Job*>& batch);
     void Begin();
 
     sqlite3* _db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> _statements;
+    std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> _statements;
     int _maxBatch;
 
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::condition_variable _finished;
     std::deque<Job*> _queue;
     bool _stopping = false;
     std::thread _writer;
