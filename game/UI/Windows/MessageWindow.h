@@ -1,0 +1,30 @@
+// A window with one localized message (an animal over the farm's limit, and the like) and a close control.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/UI/Windows/BasicWindow.h"
+
+#include <string>
+
+namespace Orvelle::Engine
+{
+class Text;
+}
+
+namespace Orvelle::UI::Windows
+{
+
+class MessageWindow : public BasicWindow
+{
+public:
+    void SetTextElement(Engine::Text* text) { _text = text; }
+    // Shows the localized text of key.
+    void SetText(const std::string& key);
+    const std::string& Key() const { return _key; }
+
+private:
+    Engine::Ref<Engine::Text> _text;
+    std::string _key;
+};
+
+} // namespace Orvelle::UI::Windows
