@@ -54,6 +54,8 @@ public:
     void SetOnMerge();
     void SetAim(float x, float y);
     void SetVector(int vector);
+    // Finds the territory under the animal again (every frame, and at a drop).
+    void Locate();
 
     const FieldCell* CurrentTerritory() const { return _currentTerritory ? &*_currentTerritory : nullptr; }
     // The pen under the animal, or nullptr.
@@ -86,7 +88,6 @@ protected:
 private:
     bool MovementAllowed() const;
     bool Dragged() const;
-    void Locate();
     void Wander();
     void AimStep();
     void FollowUp();

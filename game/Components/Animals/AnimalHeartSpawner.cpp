@@ -1,0 +1,93 @@
+#include "game/Components/Animals/AnimalHeartSpawner.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/system/Random.h"
+#include "game/Components/Animals/AnimalEffects.h"
+#include "game/Components/Animals/AnimalSpawner.h"
+#include "game/Components/Session/BalanceComponent.h"
+#include "game/Components/Session/FarmBalance.h"
+#include "game/Model/GameSession.h"
+#include "game/Model/Models/FarmModel.h"
+
+namespace Orvelle::Components::Animals
+{
+
+void AnimalHeartSpawner::Start()
+{
+    _heartCooldown = Utils::Cooldown(_settings.heartCooldown);
+    _balanceCooldown = Utils::Cooldown(_settings.balanceCooldown);
+    _heartCooldown.Reset();
+    _balanceCooldown.Reset();
+}
+
+void AnimalHeartSpawner::Update()
+{
+    if (_heartCooldown.IsReady())
+    {
+        ShowBoostMark();
+        _heartCooldown.Reset();
+    }
+    if (_balanceCooldown.IsReady())
+    {
+        ShowShortageMark();
+        _balanceCooldown.Reset();
+    }
+}
+
+void AnimalHeartSpawner::TakeFarm()
+{
+    auto* spawner = _settings.spawner.Get();
+    if (!spawner)
+        return;
+    if (!_farmModel)
+        _farmModel = spawner->FarmModel();
+    if (!_farmBalance)
+        if (auto* session = spawner->GameSession(); session && session->Balance())
+            _farmBalance = session->Balance()->Farm(session->ActiveFarm());
+}
+
+bool AnimalHeartSpawner::ShowBoostMark()
+{
+    TakeFarm();
+    if (!_farmModel)
+        return false;
+    const int multiply = _farmModel->FeedBoostMultiply.Value();
+    if (multiply == 1 || !_farmModel->TutorialCompleted())
+        return false;
+    const int index = multiply - 2;
+    if (index < 0 || index >= static_cast<int>(_settings.multiplies.size()))
+        return false;
+    return ShowOverRandomAnimal(_settings.multiplies[static_cast<size_t>(index)]);
+}
+
+bool AnimalHeartSpawner::ShowShortageMark()
+{
+    TakeFarm();
+    if (!_farmBalance || !_farmModel)
+        return false;
+    if (!_farmBalance->Alarm.Value() || !_farmModel->TutorialCompleted())
+        return false;
+    const bool grass = _farmBalance->NotEnoughtGrass.Value();
+    const bool water = _farmBalance->NotEnoughtWater.Value();
+    std::string mark;
+    if (grass && water)
+        mark = Engine::Random::Range(0, 2) == 0 ? _settings.grassMark : _settings.waterMark;
+    else
+        mark = water ? _settings.waterMark : _settings.grassMark;
+    return ShowOverRandomAnimal(mark);
+}
+
+bool AnimalHeartSpawner::ShowOverRandomAnimal(const std::string& mark)
+{
+    auto* spawner = _settings.spawner.Get();
+    if (!spawner || mark.empty())
+        return false;
+    const auto animals = spawner->Animals();
+    if (animals.empty())
+        return false;
+    auto* animal = animals[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(animals.size())))];
+    auto* effects = animal->GetComponent<AnimalEffects>();
+    return effects && effects->SpawnMark(mark) != nullptr;
+}
+
+} // namespace Orvelle::Components::Animals

@@ -1,0 +1,147 @@
+#include "game/Components/Animals/DragComponent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "game/Components/Animals/AnimalSpawner.h"
+#include "game/Components/Animals/BrainComponent.h"
+#include "game/Components/Animals/ControlVolumeComponent.h"
+#include "game/Components/Animals/IAnimalScene.h"
+#include "game/Components/Animals/IMergingPen.h"
+#include "game/Components/Animals/MergeComponent.h"
+#include "game/Model/Models/FarmModel.h"
+#include "game/Utils/Cameras/CameraController.h"
+
+namespace Orvelle::Components::Animals
+{
+
+using Utils::Cameras::CameraController;
+
+namespace
+{
+constexpr int SheepDragTutorial = 70;
+
+AnimalSpawner* SpawnerOf(const Engine::Component& c)
+{
+    return c.GetGameObject()->GetWorld().FindObjectOfType<AnimalSpawner>();
+}
+} // namespace
+
+void DragComponent::Start()
+{
+    _brainComponent = GetGameObject()->GetComponent<BrainComponent>();
+    _mergeComponent = GetGameObject()->GetComponent<MergeComponent>();
+}
+
+void DragComponent::PointerDown()
+{
+    if (CameraController::Modal)
+        return;
+    CameraController::Dragged = true;
+    OnPointerDownEvent.Invoke();
+}
+
+void DragComponent::PointerMove(Engine::Vec2 worldPointer)
+{
+    if (CameraController::Modal)
+        return;
+    auto* spawner = SpawnerOf(*this);
+    const auto* farm = spawner ? spawner->FarmModel() : nullptr;
+    if (farm && farm->Type == Model::FarmType::Sheep && farm->Tutorial.Value() < SheepDragTutorial)
+        return;
+    Engine::Transform& transform = GetTransform();
+    if (!_drag)
+    {
+        CameraController::Dragged = true;
+        _drag = true;
+        _dragOffset = transform.Position() - worldPointer;
+        OnDragStartEvent.Invoke();
+    }
+    const Engine::Vec2 before = transform.Position();
+    transform.SetPosition(worldPointer + _dragOffset);
+    _dragCount += Engine::Vec2::Distance(before, transform.Position());
+}
+
+void DragComponent::PointerUp()
+{
+    if (CameraController::Modal)
+        return;
+    CameraController::Dragged = false;
+    const float travel = _dragCount;
+    _drag = false;
+    _dragCount = 0.0f;
+    if (travel < _settings.maxDragCount)
+    {
+        OnClickEvent.Invoke();
+        return;
+    }
+    Drop();
+}
+
+void DragComponent::Drop()
+{
+    auto* brain = _brainComponent.Get();
+    if (brain)
+        brain->Locate();
+    if (auto* pen = brain ? brain->MergingTerritory() : nullptr)
+    {
+        const auto hits = Engine::Physics2D::CircleCastAll(GetTransform().Position(), _settings.castRadius,
+                                                           {0.0f, -1.0f}, 0.5f, _settings.mergeZoneLayer);
+        Engine::GameObject* zone = hits.empty() ? nullptr : hits.front().Object();
+        MergePosition side;
+        if (_settings.mergeLeft)
+        {
+            if (!zone)
+                return;
+            side = zone->CompareTag("Right") ? MergePosition::Right : MergePosition::Left;
+        }
+        else
+        {
+            side = zone && zone->CompareTag("Bottom") ? MergePosition::Bottom : MergePosition::Top;
+        }
+        pen->AddAnimal(GetGameObject(), side);
+        return;
+    }
+    const FieldCell* cell = brain ? brain->CurrentTerritory() : nullptr;
+    if (!cell || cell->type == Model::Data::TerritoriesType::Closed)
+        AskToExpel();
+    if (auto* merge = _mergeComponent.Get())
+        merge->CheckMerge();
+}
+
+void DragComponent::AskToExpel()
+{
+    auto* spawner = SpawnerOf(*this);
+    const auto* farm = spawner ? spawner->FarmModel() : nullptr;
+    if (!farm || !farm->TutorialCompleted())
+        return;
+    auto* volume = GetGameObject()->GetComponent<ControlVolumeComponent>();
+    spawner->Scene().OpenExpelWindow(GetGameObject()->GetWorld(), volume ? volume->Data() : nullptr);
+}
+
+void DragComponent::DragEnd()
+{
+    OnDragEndEvent.Invoke();
+}
+
+void DragComponent::OnPointerDown(Engine::PointerEventData&)
+{
+    PointerDown();
+}
+
+void DragComponent::OnDrag(Engine::PointerEventData& e)
+{
+    PointerMove(e.worldPosition);
+}
+
+void DragComponent::OnPointerUp(Engine::PointerEventData&)
+{
+    PointerUp();
+}
+
+void DragComponent::OnEndDrag(Engine::PointerEventData&)
+{
+    DragEnd();
+}
+
+} // namespace Orvelle::Components::Animals
