@@ -2,6 +2,7 @@
 // (structure, strings, numbers, UTF-8, depth), then only the root and User members are looked at.
 #include "server/SessionFields.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -24,6 +25,7 @@ simdjson::dom::parser& ParserFor(std::size_t bytes, int maxDepth, bool* ok) {
     const auto depth = static_cast<std::size_t>(maxDepth);
     if (!parser || parser->max_depth() != depth) {
         parser = std::make_unique<simdjson::dom::parser>();
+        // Texts nested right up to our bound fail this parser's and are measured again (ParseBounded).
         *ok = !parser->allocate(std::max(bytes, kKeptCapacity), depth);
     } else {
         *ok = true;
@@ -43,6 +45,46 @@ std::string ParseErrorText(simdjson::error_code code, int maxDepth) {
     default:
         return std::string("invalid JSON: ") + simdjson::error_message(code);
     }
+}
+
+// The deepest nesting of arrays and objects below value (value itself counting as one level when it is one).
+int DepthOf(element value) {
+    int deepest = 0;
+    simdjson::dom::array items;
+    if (!value.get_array().get(items)) {
+        for (element item : items) {
+            deepest = std::max(deepest, DepthOf(item));
+        }
+        return deepest + 1;
+    }
+    simdjson::dom::object members;
+    if (!value.get_object().get(members)) {
+        for (auto member : members) {
+            deepest = std::max(deepest, DepthOf(member.value));
+        }
+        return deepest + 1;
+    }
+    return 0;
+}
+
+// Parses text with at most maxDepth levels of arrays and objects. The parser's own bound counts an empty
+// container as no level and a filled one as one more than ours, so a text it refuses at maxDepth may still be
+// within ours; only such a text (nested right up to the bound, never a real session) is measured again.
+simdjson::error_code ParseBounded(simdjson::dom::parser& parser, std::string_view text, int maxDepth, element& root,
+                                  std::unique_ptr<simdjson::dom::parser>& wider) {
+    auto code = parser.parse(text.data(), text.size()).get(root);
+    if (code != simdjson::DEPTH_ERROR) {
+        return code;
+    }
+    wider = std::make_unique<simdjson::dom::parser>();
+    if (wider->allocate(text.size(), static_cast<std::size_t>(maxDepth) + 1)) {
+        return simdjson::MEMALLOC;
+    }
+    code = wider->parse(text.data(), text.size()).get(root);
+    if (code) {
+        return code;
+    }
+    return DepthOf(root) > maxDepth ? simdjson::DEPTH_ERROR : simdjson::SUCCESS;
 }
 
 // One member of a User object; a null leaves the value unset, any other wrong type is an error.
@@ -103,8 +145,14 @@ std::optional<SessionFields> SessionFields::Read(std::string_view text, int maxD
             }
         }
     } shrink{text.size() > kKeptCapacity};
+    // A byte order mark is not JSON, but a reader may skip one; the stored text keeps it, as sent.
+    std::string_view json = text;
+    if (json.starts_with("\xEF\xBB\xBF")) {
+        json.remove_prefix(3);
+    }
     element root;
-    if (const auto code = parser.parse(text.data(), text.size()).get(root)) {
+    std::unique_ptr<simdjson::dom::parser> wider; // holds the tree when the text was measured again
+    if (const auto code = ParseBounded(parser, json, maxDepth, root, wider)) {
         return fail(ParseErrorText(code, maxDepth));
     }
     simdjson::dom::object members;

@@ -148,6 +148,87 @@ TEST(SessionFieldsTest, ReadsTheUserIdentityWhereverItSits) {
     auto empty = SessionFields::Read(R"({"User":null})", 64, &error);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->id.empty());
+    // Nulls leave a member unset; escapes are decoded; of two members with one name the later one counts.
+    auto lax = SessionFields::Read(
+        "\xEF\xBB\xBF" R"( {"User":{"Id":"first"},"User":{"Id":"a\u0062","Hash":null,"Counter":-7},"User":5} )", 64,
+        &error);
+    ASSERT_TRUE(lax) << error;
+    EXPECT_EQ(lax->id, "ab");
+    EXPECT_TRUE(lax->hash.empty());
+    EXPECT_EQ(lax->counter, -7);
+    EXPECT_TRUE(SessionFields::Read(R"({"User":{"Counter":2147483647}})", 64, &error));
+}
+
+std::string NestedIn(const std::string& member, int levels) {
+    return "{\"" + member + "\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+}
+
+TEST(SessionFieldsTest, RefusesTextThatIsNotASessionWithTheReason) {
+    std::string error;
+    // 64 levels with the root, empty or not at the bottom, are within the bound.
+    ASSERT_TRUE(SessionFields::Read(NestedIn("SheepFarm", 64), 64, &error)) << error;
+    ASSERT_TRUE(SessionFields::Read(R"({"User":{"Id":"i"},"Farm":)" + std::string(63, '[') + "1" +
+                                        std::string(63, ']') + "}",
+                                    64, &error))
+        << error;
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"", "invalid JSON"},
+        {"   ", "invalid JSON"},
+        {"{", "invalid JSON"},
+        {R"({"User":{"Id":"a"}} x)", "invalid JSON"},
+        {R"({"User":{"Id":"a"},})", "invalid JSON"},
+        {R"({"Farm":[01]})", "invalid JSON"},
+        {R"({"Farm":[1.]})", "invalid JSON"},
+        {R"({"Farm":tru})", "invalid JSON"},
+        {R"({"Farm":[1e400]})", "invalid JSON"}, // numbers must fit 64 bits, as every number the game writes does
+        {R"({"Farm":[18446744073709551616]})", "invalid JSON"},
+        {"{\"Farm\":\"\xff\"}", "invalid JSON"},
+        {"{\"Farm\":\"a\tb\"}", "invalid JSON"},
+        {"[]", "must be a JSON object"},
+        {R"("User")", "must be a JSON object"},
+        {"null", "must be a JSON object"},
+        {NestedIn("SheepFarm", 65), "nested deeper than 64"},
+        {"{\"Farm\":" + std::string(64, '[') + "1" + std::string(64, ']') + "}", "nested deeper than 64"},
+        {NestedIn("SheepFarm", 200), "nested deeper than 64"},
+        {R"({"User":{"Id":7}})", "\"User.Id\" must be a string"},
+        {R"({"User":{"Id":{}}})", "\"User.Id\" must be a string"},
+        {R"({"User":{"Hash":["h"]}})", "\"User.Hash\" must be a string"},
+        {R"({"User":{"Hash":false}})", "\"User.Hash\" must be a string"},
+        {R"({"User":{"Counter":"1"}})", "\"User.Counter\" must be an integer of 32 bits"},
+        {R"({"User":{"Counter":1.5}})", "\"User.Counter\" must be an integer of 32 bits"},
+        {R"({"User":{"Counter":1e2}})", "\"User.Counter\" must be an integer of 32 bits"},
+        {R"({"User":{"Counter":2147483648}})", "\"User.Counter\" must be an integer of 32 bits"},
+        {R"({"User":{"Counter":-2147483649}})", "\"User.Counter\" must be an integer of 32 bits"},
+        {R"({"User":{"Counter":18446744073709551615}})", "\"User.Counter\" must be an integer of 32 bits"},
+    };
+    for (const auto& c : cases) {
+        error.clear();
+        EXPECT_FALSE(SessionFields::Read(c.text, 64, &error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+TEST(SessionFieldsTest, ReadsLargeTextsOneAfterAnotherOnOneThread) {
+    // A text above what a thread's reader keeps, then small ones again: each is read on its own.
+    std::string big = R"({"User":{"Id":"big","Hash":"h","Counter":3},"Farm":[)";
+    for (int i = 0; i < 20000; ++i) {
+        big += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+    }
+    big += "]}";
+    std::string error;
+    for (int round = 0; round < 3; ++round) {
+        auto large = SessionFields::Read(big, 64, &error);
+        ASSERT_TRUE(large) << error;
+        EXPECT_EQ(large->id, "big");
+        auto small = SessionFields::Read(R"({"User":{"Id":"small","Counter":1}})", round + 2, &error);
+        ASSERT_TRUE(small) << error;
+        EXPECT_EQ(small->id, "small");
+        EXPECT_FALSE(SessionFields::Read(NestedIn("Farm", round + 3), round + 2, &error));
+    }
 }
 
 TEST(PackageCatalogTest, PacksGrantDiamondsPlusBonus) {
