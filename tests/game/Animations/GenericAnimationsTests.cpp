@@ -165,3 +165,26 @@ TEST_F(GenericAnimations, FireworkRemovesItselfWhenItsPartsAreGone)
 }
 
 } // namespace AnimationTests
+
+#include "game/Layouts/Animations/FxLayout.h"
+
+namespace AnimationTests
+{
+
+TEST_F(GenericAnimations, AFireworkFromItsTemplateFliesOutAndClearsItselfAway)
+{
+    Layouts::Animations::FxLayout::Values values;
+    Layouts::Animations::FxLayout::Register(world, values);
+    Engine::GameObject* firework = world.Instantiate(Layouts::Animations::FxLayout::FireworkTemplate);
+    ASSERT_NE(firework, nullptr);
+    Engine::Ref<Engine::GameObject> ref(firework);
+    ASSERT_EQ(firework->GetTransform().ChildCount(), values.sparks);
+    backend.RunSeconds(values.sparkSeconds * 0.5);
+    ASSERT_TRUE(ref);
+    const Engine::Vec2 first = firework->GetTransform().GetChild(0)->Position();
+    EXPECT_GT(first.x, 0.5f); // the first spark flies to the right
+    backend.RunSeconds(values.sparkSeconds * 0.5 + 0.1);
+    EXPECT_FALSE(ref);
+}
+
+} // namespace AnimationTests
