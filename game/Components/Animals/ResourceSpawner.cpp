@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/Components/Animals/AnimalEffects.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/ControlVolumeComponent.h"
@@ -41,6 +42,10 @@ void ResourceSpawner::TrySpawnEgg(int volume)
         if (Engine::GameObject* view = world.Instantiate(_settings.eggTemplate, &container->GetTransform()))
         {
             view->GetTransform().SetPosition(here);
+            const auto breed = static_cast<size_t>(record->Type());
+            if (auto* renderer = view->GetComponentInChildren<Engine::SpriteRenderer>(true);
+                renderer && breed < _settings.eggSprites.size())
+                renderer->SetSprite(_settings.eggSprites[breed]);
             spawner->Scene().BindResourceView(view, egg);
         }
         if (record->Type() == 0 && record->IncrementAndCheckDiamonds())

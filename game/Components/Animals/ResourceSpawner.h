@@ -5,8 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 
 #include <string>
+#include <vector>
 
 namespace Orvelle::Components::Animals
 {
@@ -23,6 +25,7 @@ public:
         int volumeForSpawn = 1000;
         int maxResource = 5;
         std::string eggTemplate;
+        std::vector<Engine::Sprite> eggSprites; // by breed; the laid egg's picture
     };
 
     ResourceSpawner() = default;
