@@ -1,0 +1,254 @@
+#include "game/Components/Territories/TerritorySpawner.h"
+
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/system/Log.h"
+#include "game/Components/Animals/AnimalSpawner.h"
+#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/SpawnComponent.h"
+#include "game/Components/Territories/BordersControllerComponent.h"
+#include "game/Components/Territories/ClosedTerritory.h"
+#include "game/Components/Territories/ImprovedTerritory.h"
+#include "game/Components/Territories/LockTerritoryComponent.h"
+#include "game/Components/Territories/Territory.h"
+#include "game/Model/Definitions/DefsFacade.h"
+#include "game/Model/GameSession.h"
+#include "game/UI/Hints/HintsController.h"
+#include "game/UI/Windows/ModalController.h"
+
+#include <cmath>
+
+namespace Orvelle::Components::Territories
+{
+
+using Model::Data::TerritoriesType;
+
+void TerritorySpawner::Start() { BuildGrid(); }
+
+void TerritorySpawner::Update()
+{
+    if (!_built)
+        BuildGrid();
+}
+
+bool TerritorySpawner::TakeField()
+{
+    Engine::World& world = GetGameObject()->GetWorld();
+    TerritoryField field;
+    field.gameSession = Model::GameSession::Find(world);
+    if (auto* session = field.gameSession.Get())
+    {
+        if (!session->IsLoad())
+            return false;
+        field.farmType = session->ActiveFarm();
+        field.farmModel = session->Farm(field.farmType);
+    }
+    else
+    {
+        field.farmModel = _settings.previewFarm;
+        field.farmType = _settings.previewFarmType;
+    }
+    if (!field.farmModel)
+        return false;
+    field.spawner = this;
+    field.modalController = world.FindObjectOfType<UI::Windows::ModalController>();
+    field.checkTaskComponent = world.FindObjectOfType<Session::CheckTaskComponent>();
+    field.hintsController = world.FindObjectOfType<UI::Hints::HintsController>();
+    field.animalSpawner = world.FindObjectOfType<Animals::AnimalSpawner>();
+    _field = field;
+    return true;
+}
+
+bool TerritorySpawner::BuildGrid()
+{
+    if (_built || !TakeField())
+        return false;
+    _built = true;
+    _territories.clear();
+    for (const auto& data : _field.farmModel->Territories())
+        _territories.emplace_back(Spawn(data));
+    UpdateBorders();
+    return true;
+}
+
+void TerritorySpawner::UpdateBorders()
+{
+    if (auto* borders = _settings.bordersController.Get())
+        borders->UpdateBorders();
+}
+
+const std::string& TerritorySpawner::TemplateFor(TerritoriesType type) const
+{
+    const Templates& t = _settings.templates;
+    switch (type)
+    {
+    case TerritoriesType::Closed: return t.closed;
+    case TerritoriesType::NotPurchased: return t.notPurchased;
+    case TerritoriesType::Grass: return t.grass;
+    case TerritoriesType::Water: return t.water;
+    case TerritoriesType::Merging: return t.merging;
+    case TerritoriesType::Repository: return t.repository;
+    case TerritoriesType::House: return t.house;
+    default: return t.cave;
+    }
+}
+
+Engine::Vec2 TerritorySpawner::CellPosition(int x, int y) const
+{
+    const Engine::Vec2 origin = GetTransform().Position();
+    return {origin.x + _settings.size * static_cast<float>(x), origin.y - _settings.size * static_cast<float>(y)};
+}
+
+Engine::GameObject* TerritorySpawner::Spawn(std::shared_ptr<Model::Data::TerritoryData> data)
+{
+    _forest = _forest + 1 >= ForestCount ? 0 : _forest + 1;
+    if (!data)
+        return nullptr;
+    Engine::World& world = GetGameObject()->GetWorld();
+    Engine::Transform* parent = _settings.parent ? &_settings.parent->GetTransform() : &GetTransform();
+    Engine::GameObject* object = world.Instantiate(TemplateFor(data->Type()), parent);
+    if (!object)
+        return nullptr;
+    object->GetTransform().SetPosition(CellPosition(data->Position().X, data->Position().Y));
+    auto* territory = object->GetComponent<Territory>();
+    if (!territory)
+    {
+        Engine::Log::Once("territory.template." + TemplateFor(data->Type()),
+                          "the territory template " + TemplateFor(data->Type()) + " has no territory on it");
+        return object;
+    }
+    territory->SetField(_field);
+    territory->Position = data->Position();
+    territory->Type = data->Type();
+    const int level = data->Level.Value();
+    if (level > 0)
+        if (const auto* row = Model::Definitions::DefsFacade::I().PartRow(_field.farmType, level))
+            territory->SetSettings(row->Territory);
+    if (data->Type() == TerritoriesType::Closed)
+        if (auto* closed = dynamic_cast<ClosedTerritory*>(territory))
+            closed->SetForestSprite(_forest);
+    territory->Subscribe(data);
+    return object;
+}
+
+void TerritorySpawner::UpdateTerritory(const std::shared_ptr<Model::Data::TerritoryData>& data)
+{
+    if (!data)
+        return;
+    Engine::World& world = GetGameObject()->GetWorld();
+    for (auto& slot : _territories)
+    {
+        Engine::GameObject* old = slot.Get();
+        auto* territory = old ? old->GetComponent<Territory>() : nullptr;
+        if (!territory || !(territory->Position == data->Position()))
+            continue;
+        if (auto* spawn = old->GetComponent<SpawnComponent>())
+        {
+            Engine::GameObject* effect = spawn->SpawnInstance();
+            auto* closed = dynamic_cast<ClosedTerritory*>(territory);
+            if (effect && closed && data->Type() == TerritoriesType::NotPurchased)
+                if (auto* picture = effect->GetComponentInChildren<Engine::SpriteRenderer>())
+                    picture->SetSprite(closed->ForestSprite());
+        }
+        slot = Spawn(data);
+        world.Destroy(old);
+    }
+    UpdateBorders();
+}
+
+std::vector<Territory*> TerritorySpawner::Territories() const
+{
+    std::vector<Territory*> out;
+    out.reserve(_territories.size());
+    for (const auto& slot : _territories)
+        if (auto* object = slot.Get())
+            if (auto* territory = object->GetComponent<Territory>())
+                out.push_back(territory);
+    return out;
+}
+
+Territory* TerritorySpawner::GetTerritoryFromPosition(Engine::Vec2 point) const
+{
+    const float s = _settings.size;
+    const int column = static_cast<int>(std::ceil((point.x - s / 2.0f) / s));
+    const int row = -static_cast<int>(std::ceil((point.y - _settings.topOffset) / s));
+    for (const auto& slot : _territories)
+        if (auto* object = slot.Get())
+            if (auto* territory = object->GetComponent<Territory>())
+                if (territory->Position.X == column && territory->Position.Y == row)
+                    return territory;
+    return nullptr;
+}
+
+Territory* TerritorySpawner::GetTerritoryFromData(const Model::Data::TerritoryData& data) const
+{
+    for (Territory* territory : Territories())
+        if (territory->Data && territory->Data->Position() == data.Position())
+            return territory;
+    return nullptr;
+}
+
+Territory* TerritorySpawner::GetTerritoryByType(TerritoriesType type) const
+{
+    for (Territory* territory : Territories())
+        if (territory->Type == type)
+            return territory;
+    return nullptr;
+}
+
+Territory* TerritorySpawner::GetTerritoryForBuy() const
+{
+    for (Territory* territory : Territories())
+        if (territory->Type == TerritoriesType::Closed &&
+            !territory->GetGameObject()->GetComponentInChildren<LockTerritoryComponent>(true))
+            return territory;
+    return nullptr;
+}
+
+ImprovedTerritory* TerritorySpawner::GetLowerLevelTerritory(int level) const
+{
+    ImprovedTerritory* best = nullptr;
+    for (Territory* territory : Territories())
+    {
+        if (territory->Type != TerritoriesType::Grass && territory->Type != TerritoriesType::Water &&
+            territory->Type != TerritoriesType::Repository)
+            continue;
+        auto* improved = dynamic_cast<ImprovedTerritory*>(territory);
+        if (!improved || improved->Level >= level)
+            continue;
+        if (!best || improved->Level < best->Level)
+            best = improved;
+    }
+    return best;
+}
+
+std::vector<ImprovedTerritory*> TerritorySpawner::GetAllowedTerritories() const
+{
+    std::vector<ImprovedTerritory*> out;
+    for (Territory* territory : Territories())
+        if (auto* improved = dynamic_cast<ImprovedTerritory*>(territory))
+            if (improved->Type != TerritoriesType::Repository)
+            {
+                improved->AnimalCount = 0;
+                out.push_back(improved);
+            }
+    return out;
+}
+
+Engine::Vec2 TerritorySpawner::GetTerritoryForAnimalSpawn() const
+{
+    auto* follow = _settings.followPoint.Get();
+    float y = follow ? follow->GetTransform().Position().y : 0.0f;
+    for (int probe = 0; probe < SpawnProbes; ++probe)
+    {
+        Territory* territory = GetTerritoryFromPosition(SpawnProbeX, y);
+        if (!territory)
+            return {};
+        if (territory->Type == TerritoriesType::Grass || territory->Type == TerritoriesType::Water)
+            return territory->GetTransform().Position();
+        y += _settings.size;
+    }
+    return {};
+}
+
+} // namespace Orvelle::Components::Territories
