@@ -33,7 +33,7 @@ std::string Options::Usage()
     return "Usage: orvelle [options]\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
-           "  --scene NAME           start in this scene (Showcase, Empty, or a game scene)\n"
+           "  --scene NAME           start in this scene (default Boot; Showcase, Empty, or a farm scene)\n"
            "  --headless             run without a window on a fixed 1/60 s clock\n"
            "  --frames N             with --headless: stop after N frames\n"
            "  --offscreen            draw into an offscreen surface instead of a window\n"
@@ -42,7 +42,7 @@ std::string Options::Usage()
            "  --script FILE          play an input script (wait, press, drag, key, screenshot, quit)\n"
            "  --size WxH             window or surface size in pixels (default 540x960)\n"
            "  --data-dir DIR         the player's data folder\n"
-           "  --server URL           the game server's address\n"
+           "  --server URL           the game server's address, or \"embedded\" for one inside the game\n"
            "Without a display, --screenshot and --script draw offscreen.\n";
 }
 

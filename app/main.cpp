@@ -1,13 +1,31 @@
-// orvelle: the game's program. Parses the command line, picks the backend (a window, an offscreen surface
-// when there is no display, or headless with no drawing at all) and runs the chosen scene.
+// orvelle: the game's program. Parses the command line, opens the player's stored settings, puts the desktop
+// platform under the game, registers the game's scenes, picks the backend (a window, an offscreen surface
+// when there is no display, or headless with no drawing at all) and runs the chosen scene ("Boot" unless
+// told otherwise).
 #include "app/Options.h"
+#include "app/Platform.h"
 #include "app/ShowcaseScene.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
+#include "engine/services/PlatformConfig.h"
+#include "engine/store/StoredSettings.h"
 #include "engine/system/System.h"
+#include "game/Layouts/Session/SessionLayout.h"
+#include "game/Layouts/Session/SessionSettings.h"
+#include "game/Utils/AssetPaths.h"
+
+// The farm scenes join the program as soon as their builders are in the tree. The empty namespaces and the
+// using-directives let the call below find RegisterFarmScenes in whichever of them it is declared.
+#if __has_include("game/Layouts/Farm/FarmScenes.h")
+#include "game/Layouts/Farm/FarmScenes.h"
+#define ORVELLE_HAS_FARM_SCENES 1
+namespace Orvelle::Layouts::Farm
+{
+}
+#endif
 
 #include <cmath>
 #include <iostream>
@@ -17,17 +35,33 @@ using namespace Orvelle;
 
 namespace
 {
-int RunHeadless(Engine::World& world, const App::Options& options)
+void RegisterGame(Engine::World& world, const App::Options& options)
+{
+    Layouts::Session::SessionLayout::Register(world, Layouts::Session::SessionSettings::Load(options.server));
+#ifdef ORVELLE_HAS_FARM_SCENES
+    using namespace Orvelle;
+    using namespace Orvelle::Layouts;
+    using namespace Orvelle::Layouts::Farm;
+    RegisterFarmScenes(world);
+#endif
+}
+
+int RunHeadless(Engine::World& world, App::Platform& platform, const App::Options& options)
 {
     Engine::HeadlessBackend backend(world);
-    if (options.frames >= 0)
-        backend.StepFrames(static_cast<int>(options.frames));
-    else
-        backend.RunUntilQuit(UINT64_MAX);
+    const uint64_t frames = options.frames >= 0 ? static_cast<uint64_t>(options.frames) : UINT64_MAX;
+    for (uint64_t frame = 0; frame < frames && !Engine::System::QuitRequested(); ++frame)
+    {
+        backend.Step();
+        // The clock is not the wall's: give the server's answers a moment to arrive, as a real frame would.
+        if (platform.Http().PendingCount() > 0)
+            platform.Http().Poll(2);
+        platform.AfterFrame(backend.FrameDelta());
+    }
     return 0;
 }
 
-int RunDrawn(Engine::World& world, const App::Options& options, const std::string& scene)
+int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& options, const std::string& scene)
 {
     Engine::SdlBackendSettings settings;
     settings.width = options.width;
@@ -70,6 +104,7 @@ int RunDrawn(Engine::World& world, const App::Options& options, const std::strin
         if (player)
             player->Update(dt, Engine::Screen::Size());
         world.Frame(dt);
+        platform.AfterFrame(dt);
         elapsed += dt;
         ++frame;
         if (!pendingShot.empty())
@@ -115,21 +150,34 @@ int main(int argc, char** argv)
     }
     if (!options.dataDir.empty())
         Engine::System::SetDataFolder(options.dataDir);
+    const std::filesystem::path dataFolder = Engine::System::DataFolder();
+    Engine::StoredSettings::I().Open(dataFolder / "settings.json");
 
-    Engine::World world;
-    App::ShowcaseScene::Register(world);
-    std::string scene = options.scene.empty() ? "Showcase" : options.scene;
-    if (!world.HasScene(scene))
+    int result = 0;
     {
-        std::cerr << "orvelle: no scene named \"" << scene << "\"\n";
-        return 2;
+        // Made after the World, the platform is gone before it: the physics and services never outlive it.
+        Engine::World world;
+        App::Platform platform(world, Engine::PlatformConfig::Load(Utils::AssetPaths::DataDir() / "config"), dataFolder);
+        App::ShowcaseScene::Register(world);
+        RegisterGame(world, options);
+        const std::string scene = options.scene.empty() ? Layouts::Session::SessionLayout::BootScene : options.scene;
+        if (!world.HasScene(scene))
+        {
+            std::cerr << "orvelle: no scene named \"" << scene << "\"\n";
+            return 2;
+        }
+        if (options.headless)
+        {
+            world.LoadSceneNow(scene);
+            result = RunHeadless(world, platform, options);
+        }
+        else
+        {
+            // The backend's systems must be in place before the scene's objects start.
+            Engine::Screen::SetSize(options.width, options.height);
+            result = RunDrawn(world, platform, options, scene);
+        }
     }
-    if (options.headless)
-    {
-        world.LoadSceneNow(scene);
-        return RunHeadless(world, options);
-    }
-    // The backend's systems must be in place before the scene's objects start.
-    Engine::Screen::SetSize(options.width, options.height);
-    return RunDrawn(world, options, scene);
+    Engine::StoredSettings::I().Save();
+    return result;
 }

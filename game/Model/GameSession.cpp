@@ -13,7 +13,7 @@
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Session/SaveFarmModelData.h"
 #include "game/Components/Session/SaveJson.h"
-#include "game/Components/Session/SaveLocalFile.h"
+#include "game/Components/Session/SaveDataComponent.h"
 #include "game/Components/Session/SaveSession.h"
 #include "game/Components/Session/SaveUserData.h"
 #include "game/Model/Definitions/DefsFacade.h"
@@ -29,19 +29,8 @@ namespace Orvelle::Model
 namespace
 {
 
-const char* FarmName(FarmType farm)
-{
-    switch (farm)
-    {
-    case FarmType::Sheep:
-        return "Sheep";
-    case FarmType::Chicken:
-        return "Chicken";
-    case FarmType::Cow:
-        return "Cow";
-    }
-    return nullptr;
-}
+using SaveData = Components::Session::SaveDataComponent;
+using Keys = SaveData::Keys;
 
 bool IsApiKey(const std::string& key)
 {
@@ -158,9 +147,9 @@ Engine::Routine GameSession::StartSession()
         {
             LoadSession(*session);
             auto& settings = Engine::StoredSettings::I();
-            _sheepFarm->FreeSoftTimer.SetValue(settings.GetInt("SheepFreeSoftTimer", 0));
-            _chickenFarm->FreeSoftTimer.SetValue(settings.GetInt("ChickenFreeSoftTimer", 0));
-            _cowFarm->FreeSoftTimer.SetValue(settings.GetInt("CowFreeSoftTimer", 0));
+            _sheepFarm->FreeSoftTimer.SetValue(settings.GetInt(Keys::SheepFreeSoftTimer, 0));
+            _chickenFarm->FreeSoftTimer.SetValue(settings.GetInt(Keys::ChickenFreeSoftTimer, 0));
+            _cowFarm->FreeSoftTimer.SetValue(settings.GetInt(Keys::CowFreeSoftTimer, 0));
             if (_autoProgressComponent)
                 _autoProgressComponent->Progress(load.OfflineTime);
             else
@@ -192,8 +181,8 @@ void GameSession::ShowErrorScreen(const std::string& why)
 
 void GameSession::SaveGame()
 {
-    if (_calls.saveGame)
-        _calls.saveGame();
+    if (_saveDataComponent)
+        _saveDataComponent->SaveGame();
     else
         _networkComponent->SaveData();
 }
@@ -232,14 +221,14 @@ void GameSession::InitAnalytics()
 void GameSession::InitAudio()
 {
     auto& settings = Engine::StoredSettings::I();
-    if (!settings.HasKey("Music"))
-        settings.SetInt("Music", 10);
+    if (!settings.HasKey(Keys::Music))
+        settings.SetInt(Keys::Music, SaveData::DefaultVolume);
     if (!_musicPlayer)
     {
         Engine::Log::Once("session.music", "the session object has no music player");
         return;
     }
-    _musicPlayer->SetVolume(static_cast<float>(settings.GetInt("Music", 10)) / 10.0f);
+    _musicPlayer->SetVolume(static_cast<float>(settings.GetInt(Keys::Music, SaveData::DefaultVolume)) / 10.0f);
     _musicPlayer->Play();
 }
 
@@ -247,14 +236,14 @@ void GameSession::LoadFarmScene()
 {
     _isLoad = true;
     auto& settings = Engine::StoredSettings::I();
-    _activeFarm = static_cast<FarmType>(settings.GetInt("activeFarm", 0));
-    const char* name = FarmName(_activeFarm);
+    _activeFarm = static_cast<FarmType>(settings.GetInt(Keys::ActiveFarm, 0));
+    const char* name = SaveData::FarmName(_activeFarm);
     if (!name)
     {
         Engine::Log::Once("session.active-farm", "the stored active farm names no farm; no farm scene is loaded");
         return;
     }
-    const std::string doneKey = std::string(name) + " Done";
+    const std::string doneKey = SaveData::DoneKey(_activeFarm);
     if (!settings.HasKey(doneKey))
         settings.SetInt(doneKey, 0);
     GetGameObject()->GetWorld().LoadScene(std::string(name) + "Farm");
@@ -321,14 +310,7 @@ Engine::Routine GameSession::InterstitialAfterDelay(std::string type)
 
 void GameSession::ResetSave()
 {
-    if (_calls.resetSave)
-    {
-        _calls.resetSave();
-        return;
-    }
-    Components::Session::SaveLocalFile::Delete(
-        Components::Session::SaveLocalFile::PathIn(Engine::System::DataFolder()));
-    Engine::System::Quit();
+    Components::Session::SaveDataComponent::ResetSave();
 }
 
 Components::Session::SaveSession GameSession::CreateSaveSession() const

@@ -14,7 +14,6 @@
 #include "game/Model/Models/FarmModel.h"
 #include "game/Model/Models/UserModel.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -104,14 +103,6 @@ public:
     void SetAnalyticsApiKey(std::string key) { _analyticsApiKey = std::move(key); }
     const std::string& AnalyticsApiKey() const { return _analyticsApiKey; }
 
-    // Calls into the save component, wired by the session object's builder. Unset: SaveGame sends the
-    // session through the client, ResetSave deletes the local file and quits.
-    struct Calls
-    {
-        std::function<void()> saveGame;  // SaveDataComponent::SaveGame
-        std::function<void()> resetSave; // SaveDataComponent::ResetSave
-    };
-    void SetCalls(Calls calls) { _calls = std::move(calls); }
 
     Components::Session::Network::NetworkComponent* Network() const { return _networkComponent; }
     Components::Session::SaveDataComponent* SaveData() const { return _saveDataComponent; }
@@ -160,7 +151,6 @@ private:
     bool _isLoad = false;
     Engine::AudioSource* _musicPlayer = nullptr;
     std::string _analyticsApiKey;
-    Calls _calls;
     StartState _state = StartState::Created;
     std::string _failureText;
 };

@@ -4,14 +4,22 @@
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "engine/system/System.h"
+#include "game/Components/Session/AdsManager.h"
+#include "game/Components/Session/AudienceAnalyticsManager.h"
 #include "game/Components/Session/AutoProgressComponent.h"
 #include "game/Components/Session/BalanceComponent.h"
+#include "game/Components/Session/CollectorComponent.h"
 #include "game/Components/Session/DecrementTimersComponent.h"
 #include "game/Components/Session/IncrementAnimalVolumeComponent.h"
+#include "game/Components/Session/IncrementResourceTimerComponent.h"
 #include "game/Components/Session/IntervalComponent.h"
 #include "game/Components/Session/Network/EmbeddedServerComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/OfflineCreateResourceComponent.h"
 #include "game/Components/Session/RecoveryTerritoryComponent.h"
+#include "game/Components/Session/SaveDataComponent.h"
+#include "game/Components/Session/SocialSdkManager.h"
+#include "game/Components/Session/TaskIntervalComponent.h"
 #include "game/Components/Session/UpdateCooldownComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/ErrorScreen/ErrorScreen.h"
@@ -62,6 +70,12 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         network->SetUrl(settings.server);
     }
 
+    auto* saveData = object->AddComponent<SaveDataComponent>();
+    saveData->SetGameSession(session);
+    saveData->SetNetworkComponent(network);
+    if (!settings.saveLibrary.empty())
+        saveData->SetLibrary(settings.saveLibrary);
+
     auto* autoProgress = object->AddComponent<AutoProgressComponent>();
     autoProgress->SetGameSession(session);
     auto* balance = object->AddComponent<BalanceComponent>();
@@ -73,6 +87,14 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     recovery->SetGameSession(session);
     auto* volume = object->AddComponent<IncrementAnimalVolumeComponent>();
     volume->SetGameSession(session);
+    auto* collectors = object->AddComponent<CollectorComponent>();
+    collectors->SetGameSession(session);
+    auto* offlineEggs = object->AddComponent<OfflineCreateResourceComponent>();
+    offlineEggs->SetGameSession(session);
+    // Reports to the task check of whichever farm scene is shown.
+    auto* taskInterval = object->AddComponent<TaskIntervalComponent>();
+    taskInterval->SetGameSession(session);
+    object->AddComponent<IncrementResourceTimerComponent>()->SetGameSession(session);
 
     auto* interval = object->AddComponent<IntervalComponent>();
     interval->SetDelay(settings.tickDelay);
@@ -82,18 +104,33 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     interval->AddCallback([recovery] { recovery->RecoveryTerritories(); });
     interval->AddCallback([balance] { balance->CalculateBalance(); });
     interval->AddCallback([volume] { volume->IncrementAnimalsVolume(); });
+    interval->AddCallback([saveData] { saveData->TrySaveGame(); });
+    interval->AddCallback([collectors] { collectors->UpdateCollectorsTime(); });
     interval->AddCallback([autoProgress] { autoProgress->TickTimer(); });
+    interval->AddCallback([offlineEggs] { offlineEggs->TryCreate(); });
+    interval->AddCallback([taskInterval] { taskInterval->Check(); });
+    // Still to join the tick when they exist: the animals eating on the shown farm and the repository badges.
 
     auto* music = object->AddComponent<Engine::AudioSource>();
     music->SetClip(Engine::AudioClip(MusicClip));
     music->SetLoop(true);
     music->SetPlayOnAwake(false);
 
-    session->SetComponents(network, nullptr, autoProgress, interval, balance);
+    session->SetComponents(network, saveData, autoProgress, interval, balance);
     session->SetMusicPlayer(music);
     session->SetAnalyticsApiKey(settings.analyticsApiKey);
     if (first)
     {
+        // Program-wide holders: only the first session object may own them.
+        auto* ads = object->AddComponent<AdsManager>();
+        ads->SetGameId(settings.adsGameId);
+        ads->SetTestMode(settings.adsTestMode);
+        ads->SetPlacements(settings.rewardedPlacement, settings.interstitialPlacement);
+        auto* audience = object->AddComponent<AudienceAnalyticsManager>();
+        audience->SetGameSession(session);
+        audience->SetCredentials(settings.audienceAppId, settings.audienceAppSecret);
+        object->AddComponent<SocialSdkManager>();
+
         auto* screen = UI::ErrorScreen::Build(world);
         session->ErrorScreen = screen->GetGameObject();
         session->ErrorText = screen->Explanation();

@@ -21,6 +21,13 @@ SessionSettings SessionSettings::FromConfig(const Engine::PlatformConfig& config
     settings.auth = config.GetBool("/session/auth", settings.auth);
     settings.pushToken = config.GetString("/session/pushToken", settings.pushToken);
     settings.fixedPushToken = config.GetString("/session/fixedPushToken", settings.fixedPushToken);
+    settings.saveLibrary = config.GetString("/session/saveLibrary", settings.saveLibrary);
+    settings.adsGameId = config.GetString("/ads/gameId", settings.adsGameId);
+    settings.adsTestMode = config.GetBool("/ads/testMode", settings.adsTestMode);
+    settings.rewardedPlacement = config.GetString("/ads/rewardedPlacement", settings.rewardedPlacement);
+    settings.interstitialPlacement = config.GetString("/ads/interstitialPlacement", settings.interstitialPlacement);
+    settings.audienceAppId = config.GetString("/analytics/audienceAppId", settings.audienceAppId);
+    settings.audienceAppSecret = config.GetString("/analytics/audienceAppSecret", settings.audienceAppSecret);
     return settings;
 }
 

@@ -1,6 +1,7 @@
 // Settings of the session object: where the game server is ("embedded" runs one in this process on
-// 127.0.0.1 with SQLite in the data folder; otherwise a base address), the analytics key and the check-user
-// values. Read from the platform configuration (/session/...), then ORVELLE_SERVER, then the command line.
+// 127.0.0.1 with SQLite in the data folder; otherwise a base address), the analytics and advertising
+// identifiers, the check-user values and the local save file's library name. Read from the platform
+// configuration (/session/..., /ads/..., /analytics/...), then ORVELLE_SERVER, then the command line.
 #pragma once
 
 #include <string>
@@ -26,6 +27,15 @@ struct SessionSettings
     std::string pushToken;
     std::string fixedPushToken = "0000000000";
     float tickDelay = 1.0f;
+    std::string saveLibrary;     // the library the local save file names; empty: the game's own
+    // The advertising holder's identifiers.
+    std::string adsGameId;
+    bool adsTestMode = true;
+    std::string rewardedPlacement = "Rewarded_Android";
+    std::string interstitialPlacement = "Interstitial_Android";
+    // The second analytics client's identifier and secret (the secret only ever from the configuration).
+    std::string audienceAppId;
+    std::string audienceAppSecret;
 
     // From the configuration; a non-empty serverOverride (the command line) wins over everything.
     static SessionSettings FromConfig(const Engine::PlatformConfig& config, const std::string& serverOverride = {});
