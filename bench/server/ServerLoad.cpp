@@ -24,6 +24,7 @@
 #include "server/Crypto.h"
 #include "server/Database.h"
 #include "server/DbConnection.h"
+#include "LoadSession.h"
 
 extern char** environ;
 
@@ -33,58 +34,7 @@ using Json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 constexpr int kClients = 64;
 
-struct Player {
-    std::string id;
-    std::string hash;
-    int counter = 0;
-};
-
-Json Farm(std::mt19937& random, int animals, int territories) {
-    Json farm = {{"Money", 123456789}, {"Part", 7}, {"FeedBoost", false}, {"BoostTime", 0}, {"CollectorTime", 1200}};
-    Json cells = Json::array();
-    for (int i = 0; i < territories; ++i) {
-        cells.push_back({{"Position", {{"X", i % 5}, {"Y", i / 5}}},
-                         {"Type", static_cast<int>(random() % 8)},
-                         {"Bought", true},
-                         {"BoughtType", 3},
-                         {"Volume", static_cast<int>(random() % 1000)},
-                         {"Money", static_cast<int>(random() % 100000)},
-                         {"Cooldown", 0},
-                         {"Level", static_cast<int>(random() % 10)},
-                         {"ActionTime", 0},
-                         {"Improving", false}});
-    }
-    farm["Territories"] = cells;
-    Json herd = Json::array();
-    for (int i = 0; i < animals; ++i) {
-        herd.push_back({{"Id", Orvelle::Server::Crypto::RandomHex(16)},
-                        {"Type", static_cast<int>(random() % 12)},
-                        {"Diamond", 0},
-                        {"Volume", static_cast<int>(random() % 1000)}});
-    }
-    farm["Animals"] = herd;
-    Json tasks = Json::array();
-    for (int i = 0; i < 12; ++i) {
-        tasks.push_back({{"Id", "task_" + std::to_string(i)}, {"Progress", i * 3}, {"AwardTaken", false}, {"Done", i < 4}});
-    }
-    farm["PartTasks"] = tasks;
-    return farm;
-}
-
-std::string Session(const Player& player, std::mt19937& random) {
-    Json session = {{"ActiveFarm", 0},
-                    {"SheepFarm", Farm(random, 20, 45)},
-                    {"ChickenFarm", Farm(random, 18, 45)},
-                    {"CowFarm", Farm(random, 12, 45)},
-                    {"SaveTime", 0}};
-    session["User"] = {{"Id", player.id},         {"Test", ""},         {"Diamonds", 420},
-                       {"Hash", player.hash},     {"TakeFreeDiamondTime", 0}, {"Build", ""},
-                       {"Counter", player.counter},
-                       {"Tutorials", {{"Balance", true}, {"Cave", true}, {"Boost", false}, {"Collector", false}}},
-                       {"TakenFreeDiamonds", false}, {"Starterpack", false}, {"TakenDailyAward", true},
-                       {"CurrentDay", 9},          {"Newbie", true}};
-    return session.dump();
-}
+using Player = Orvelle::Bench::LoadPlayer;
 
 double CpuSeconds(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -239,7 +189,7 @@ int main(int argc, char** argv) {
     std::mt19937 random(7);
     std::vector<std::string> sessions;
     for (const auto& player : players) {
-        sessions.push_back(Session(player, random));
+        sessions.push_back(Orvelle::Bench::LoadSession::Make(player, random));
     }
     std::printf("session: %zu bytes (3 farms, 50 animals, 135 territories, 36 tasks); %d clients; %.0f s\n",
                 sessions[0].size(), kClients, seconds);
