@@ -51,9 +51,9 @@ private:
 class AnimationWorld : public ::testing::Test
 {
 protected:
+    std::vector<Landing> landings; // before the world: its pieces report here while it is torn down
     Engine::World world;
     Engine::HeadlessBackend backend{world, 0.01f};
-    std::vector<Landing> landings;
 
     void SetUp() override
     {

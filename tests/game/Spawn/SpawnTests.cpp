@@ -38,9 +38,9 @@ private:
 class Spawners : public ::testing::Test
 {
 protected:
+    std::vector<double> births;
     Engine::World world;
     Engine::HeadlessBackend backend{world, 0.01f};
-    std::vector<double> births;
     Engine::GameObject* target = nullptr;
 
     void SetUp() override
