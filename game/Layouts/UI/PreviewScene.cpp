@@ -50,6 +50,8 @@ namespace
 constexpr float CameraSize = 6.4f;
 constexpr float HintDelay = 30.0f; // the preview's hint stays long enough to be looked at
 constexpr float HintFade = 1.0f;
+constexpr Vec2 PairButtonSize{320, 112};
+constexpr float PairOffset = 172;
 
 // The counts the preview's badges show, owned by the scene.
 class PreviewCounts : public Component
@@ -123,9 +125,13 @@ void Badge(World& world, Transform* parent, NotificatorType type, Model::Data::P
 MeshProButton* PriceButton(World& world, Transform* parent, const char* name, const char* picture, Vec2 position,
                            const std::string& left, ButtonIconType icon, const std::string& right, Color outline)
 {
-    RectTransform* rect = UiKit::Rect(world, name, parent, {0.5f, 0.0f}, position, UiStyle::WideButtonSize);
+    RectTransform* rect = UiKit::Rect(world, name, parent, {0.5f, 0.0f}, position, PairButtonSize);
     Image* background = UiKit::Picture(rect, picture);
     auto* button = rect->GetGameObject()->AddComponent<MeshProButton>();
+    // A locked control keeps its own gray picture instead of fading out.
+    ColorBlock colors;
+    colors.disabled = Color::White();
+    button->SetColors(colors);
     auto* row = rect->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetSpacing(10);
     row->SetChildAlignment(TextAlign::MiddleCenter);
@@ -163,6 +169,9 @@ void Tabs(World& world, Transform* parent)
                                           {-170.0f + 170.0f * static_cast<float>(i), 560}, UiStyle::TabSize);
         Image* image = UiKit::Picture(rect, "ui/tab-inactive");
         auto* button = rect->GetGameObject()->AddComponent<Button>();
+        ColorBlock colors;
+        colors.disabled = Color::White(); // the active tab cannot be pressed, yet looks its brightest
+        button->SetColors(colors);
         RectTransform* icon = UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.5f, 0.5f}, {0, -4}, UiStyle::IconSize);
         UiKit::Picture(icon, icons[i])->SetRaycastTarget(false);
         auto* tab = rect->GetGameObject()->AddComponent<TabWidget>();
@@ -185,12 +194,12 @@ void Hint(World& world, Transform* parent)
     layout.mainBg->SetRaycastTarget(false);
     RectTransform* farmer = UiKit::Rect(world, "Farmer", &root->GetTransform(), {0.0f, 0.5f}, {105, 0}, {180, 216});
     layout.farmer = UiKit::Picture(farmer, "ui/farmer");
-    RectTransform* panel = UiKit::Rect(world, "TextBg", &root->GetTransform(), {1.0f, 0.5f}, {-250, 0}, {470, 220});
+    RectTransform* panel = UiKit::Rect(world, "TextBg", &root->GetTransform(), {1.0f, 0.5f}, {-250, 0}, {470, 244});
     layout.textBg = UiKit::Picture(panel, "ui/hint-panel");
     RectTransform* triangle = UiKit::Rect(world, "Triangle", &root->GetTransform(), {1.0f, 0.5f}, {-497, 10}, {36, 48});
     layout.triangle = UiKit::Picture(triangle, "ui/hint-triangle");
-    RectTransform* text = UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {430, 190});
-    layout.text = UiKit::Label(text, "", 25, UiStyle::Ink);
+    RectTransform* text = UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {436, 220});
+    layout.text = UiKit::Label(text, "", 24, UiStyle::Ink);
     layout.text->SetRichText(false);
     layout.delay = HintDelay;
     layout.duration = HintFade;
@@ -230,21 +239,21 @@ void Interface(World& world, ModalController* modals)
 
     Tabs(world, root);
 
-    MeshProButton* buy = PriceButton(world, root, "Buy", "ui/button-green", {-180, 420}, "+1", ButtonIconType::SheepMoney,
+    MeshProButton* buy = PriceButton(world, root, "Buy", "ui/button-green", {-PairOffset, 420}, "+1", ButtonIconType::SheepMoney,
                                      "1.2K", UiStyle::LeafDark);
     (void)buy;
     // Too few diamonds: the price turns red and a warning sign stands next to it, so colour is not the only cue.
-    MeshProButton* shortage = PriceButton(world, root, "Shortage", "ui/button-blue", {180, 420}, "", ButtonIconType::Diamond,
+    MeshProButton* shortage = PriceButton(world, root, "Shortage", "ui/button-blue", {PairOffset, 420}, "", ButtonIconType::Diamond,
                                           "<color=#ffd0c8>50</color>", UiStyle::SkyDark);
     RectTransform* warning = UiKit::Rect(world, "Shortage", &shortage->GetTransform(), {1.0f, 1.0f}, {-14, -12}, {52, 52});
     UiKit::Picture(warning, "ui/shortage")->SetRaycastTarget(false);
     // The shop: its badge counts the waiting offers.
-    MeshProButton* shop = UiKit::TextButton(world, "Shop", root, "ui/button-orange", {0.5f, 0.0f}, {-180, 700},
-                                            UiStyle::WideButtonSize, "goShop", UiStyle::SunDark);
+    MeshProButton* shop = UiKit::TextButton(world, "Shop", root, "ui/button-orange", {0.5f, 0.0f}, {-PairOffset, 700},
+                                            PairButtonSize, "goShop", UiStyle::SunDark);
     shop->OnClick().Connect([modals] { modals->OpenModal(Modals::MessageWindow, std::string("maxSheepCount")); });
     Badge(world, &shop->GetTransform(), NotificatorType::Shop, counts->Shop);
     // A locked control: gray, with the lock instead of a price.
-    MeshProButton* locked = PriceButton(world, root, "Locked", "ui/button-gray", {180, 700}, "", ButtonIconType::Lock, "",
+    MeshProButton* locked = PriceButton(world, root, "Locked", "ui/button-gray", {PairOffset, 700}, "", ButtonIconType::Lock, "",
                                         UiStyle::Ink);
     locked->SetInteractable(false);
     Badge(world, &locked->GetTransform(), NotificatorType::Map, counts->Map);

@@ -10,6 +10,7 @@
 #include "game/Layouts/UI/UiStyle.h"
 #include "game/UI/Buttons/MeshProButton.h"
 #include "game/UI/Localization/LocalizeText.h"
+#include "game/UI/ShrinkToFit.h"
 
 namespace Orvelle::Layouts::UI
 {
@@ -80,6 +81,7 @@ Text* UiKit::LocalizedLabel(RectTransform* rect, const std::string& key, float s
     text->SetBold(true);
     text->SetWrap(false);
     text->SetOutline(UiStyle::ButtonOutline, outline);
+    caption->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(UiStyle::ButtonTextSize);
     ::Orvelle::UI::Buttons::MeshProButton::Slots slots;
     slots.centerText = text;
     slots.background = background;
@@ -115,11 +117,12 @@ RectTransform* UiKit::WindowFrame(World& world, Transform* root, const std::stri
     RectTransform* ribbon =
         Rect(world, "Ribbon", &frame->GetTransform(), {0.5f, 1.0f}, {0, -12}, UiStyle::RibbonSize);
     Picture(ribbon, "ui/window-ribbon")->SetRaycastTarget(false);
-    RectTransform* title = Rect(world, "Title", &ribbon->GetTransform(), {0.5f, 0.5f}, {0, 8}, {360, 80});
+    RectTransform* title = Rect(world, "Title", &ribbon->GetTransform(), {0.5f, 0.5f}, {0, 8}, {340, 80});
     Text* text = LocalizedLabel(title, titleKey, UiStyle::TitleSize, Color::White());
     text->SetBold(true);
     text->SetWrap(false);
     text->SetOutline(UiStyle::TitleOutline, UiStyle::BerryDark);
+    title->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(UiStyle::TitleSize);
     if (titleText)
         *titleText = text;
     Button* closeButton = RoundButton(world, "Close", &frame->GetTransform(), "ui/button-round-close", {1.0f, 1.0f},

@@ -16,6 +16,7 @@
 #include "game/UI/Windows/TransitionController.h"
 #include "game/UI/Windows/Widgets/AudioPlateWidget.h"
 #include "game/UI/Windows/Widgets/PrivatePolicyWidget.h"
+#include "game/UI/ShrinkToFit.h"
 #include "game/UI/Windows/WindowUtils.h"
 
 namespace Orvelle::Layouts::UI
@@ -134,6 +135,7 @@ GameObject* SettingsWindow(World& world, Transform* parent, const std::string& p
     Text* text = UiKit::LocalizedLabel(linkText, "privacyPolicy", 30, UiStyle::SkyDark);
     text->SetBold(true);
     text->SetWrap(false);
+    linkText->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(30.0f);
     auto* policy = link->GetGameObject()->AddComponent<PrivatePolicyWidget>(privacyUrl);
     linkButton->OnClick().Connect([policy] { policy->OnClick(); });
 

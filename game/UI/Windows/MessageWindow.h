@@ -2,14 +2,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/UI/Windows/BasicWindow.h"
 
 #include <string>
-
-namespace Orvelle::Engine
-{
-class Text;
-}
 
 namespace Orvelle::UI::Windows
 {

@@ -27,6 +27,9 @@ void ModalController::SetLayout(Engine::GameObject* background, TransitionContro
 
 void ModalController::Awake()
 {
+    // A scene's list starts empty: a window left open when the previous scene was unloaded no longer holds
+    // the screen.
+    CameraController::Modal = false;
     _showKey = TransitionController::StringToHash(TransitionController::ShowName);
     _hideKey = TransitionController::StringToHash(TransitionController::HideName);
     if (_backgroundTransition)
