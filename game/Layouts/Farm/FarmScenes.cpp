@@ -1,0 +1,227 @@
+#include "game/Layouts/Farm/FarmScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/system/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Components/Animals/AnimalSpawner.h"
+#include "game/Components/Resources/FlyingResourcesSpawner.h"
+#include "game/Components/Resources/ResourceComponent.h"
+#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Territories/BordersControllerComponent.h"
+#include "game/Components/Territories/TerritorySpawner.h"
+#include "game/Layouts/Animals/AnimalTemplates.h"
+#include "game/Layouts/Animations/CameraRigLayout.h"
+#include "game/Layouts/Animations/FxLayout.h"
+#include "game/Layouts/Farm/FarmFieldServices.h"
+#include "game/Layouts/Farm/FarmLayout.h"
+#include "game/Layouts/Farm/TerritoryTemplates.h"
+#include "game/Layouts/UI/ModalLayer.h"
+#include "game/Layouts/UI/UiKit.h"
+#include "game/Layouts/UI/UiStyle.h"
+#include "game/Model/GameSession.h"
+#include "game/UI/Hints/HintWidget.h"
+#include "game/UI/Hints/HintsController.h"
+#include "game/UI/Windows/ModalController.h"
+#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/FollowPointController.h"
+#include "game/Utils/LayerUtils.h"
+
+#include <initializer_list>
+
+namespace Orvelle::Layouts::Farm
+{
+
+using namespace Engine;
+using L = FarmLayout;
+using UI::UiKit;
+using UI::UiStyle;
+
+namespace
+{
+
+const char* CoinPicture(Model::FarmType farm)
+{
+    switch (farm)
+    {
+    case Model::FarmType::Chicken: return "ui/coin-chicken";
+    case Model::FarmType::Cow: return "ui/coin-cow";
+    default: return "ui/coin-sheep";
+    }
+}
+
+void Background(World& world)
+{
+    GameObject* meadow = world.CreateObject("Meadow");
+    const float height = L::ViewTop - L::ViewBottom + 2.0f * L::CameraSize;
+    meadow->GetTransform().SetPosition({L::CameraX, (L::ViewTop + L::ViewBottom) / 2.0f});
+    auto* renderer = meadow->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(Sprite("field/meadow"));
+    renderer->SetSize({4.0f * L::CameraSize, height});
+    renderer->SetSortingLayerName(L::BackgroundLayer);
+}
+
+// Colliders on the forests' layer all round the grid: animals meet them like forests.
+void Edges(World& world, Transform* parent)
+{
+    const float width = L::FieldRight - L::FieldLeft;
+    const float height = L::TopOffset - L::FieldBottom;
+    const float midX = (L::FieldLeft + L::FieldRight) / 2.0f;
+    const float midY = (L::TopOffset + L::FieldBottom) / 2.0f;
+    const float t = 1.0f;
+    struct Edge
+    {
+        const char* name;
+        Vec2 at, size;
+    };
+    for (const Edge& e : {Edge{"EdgeTop", {midX, L::TopOffset + t / 2}, {width + 2 * t, t}},
+                          Edge{"EdgeBottom", {midX, L::FieldBottom - t / 2}, {width + 2 * t, t}},
+                          Edge{"EdgeLeft", {L::FieldLeft - t / 2, midY}, {t, height}},
+                          Edge{"EdgeRight", {L::FieldRight + t / 2, midY}, {t, height}}})
+    {
+        GameObject* o = world.CreateObject(e.name, parent);
+        o->SetLayer(Animals::AnimalTemplates::ClosedLayer);
+        o->GetTransform().SetPosition(e.at);
+        o->AddComponent<BoxCollider2D>(e.size, Vec2{}, true);
+    }
+}
+
+RectTransform* Counter(World& world, Transform* root, const char* name, const char* picture, Vec2 anchor, Vec2 at)
+{
+    RectTransform* rect = UiKit::Rect(world, name, root, anchor, at, {L::CounterIcon, L::CounterIcon});
+    UiKit::Picture(rect, picture)->SetRaycastTarget(false);
+    return rect;
+}
+
+Components::Resources::FlyingResourcesSpawner* Hud(World& world, Model::FarmType farm)
+{
+    GameObject* canvasObject = world.CreateObject("HudCanvas");
+    canvasObject->AddComponent<Canvas>();
+    Transform* root = &canvasObject->GetTransform();
+    // The counters' places; the bars that show the amounts sit on them.
+    RectTransform* money = Counter(world, root, "MoneyCounter", CoinPicture(farm), {0.0f, 1.0f}, {L::MoneyX, L::CounterY});
+    RectTransform* diamonds = Counter(world, root, "DiamondCounter", "ui/diamond", {1.0f, 1.0f}, {L::DiamondX, L::CounterY});
+
+    RectTransform* flightsRect = UiKit::Rect(world, "Flights", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Components::Resources::FlyingResourcesSpawner::Settings flights;
+    flights.iconTemplate = Animations::FxLayout::CoinTemplate;
+    flights.iconSize = {L::FlyingIconSize, L::FlyingIconSize};
+    flights.resources = Animations::FxLayout::FlyingResources();
+    flights.duration = L::FlightSeconds;
+    flights.moneyTarget = money->GetGameObject();
+    flights.diamondTarget = diamonds->GetGameObject();
+    return flightsRect->GetGameObject()->AddComponent<Components::Resources::FlyingResourcesSpawner>(flights);
+}
+
+void HintBubble(World& world)
+{
+    GameObject* canvasObject = world.CreateObject("HintCanvas");
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->SetSortOrder(UI::ModalLayer::CanvasSortOrder - 1);
+    Transform* parent = &canvasObject->GetTransform();
+    RectTransform* root = UiKit::Rect(world, "Hint", parent, {0.5f, 0.0f}, {0, L::HintY}, {700, 260});
+    ::Orvelle::UI::Hints::HintWidget::Layout layout;
+    layout.mainBg = UiKit::Picture(root, "ui/hint-shade");
+    RectTransform* farmer = UiKit::Rect(world, "Farmer", &root->GetTransform(), {0.0f, 0.5f}, {105, 0}, {180, 216});
+    layout.farmer = UiKit::Picture(farmer, "ui/farmer");
+    RectTransform* panel = UiKit::Rect(world, "TextBg", &root->GetTransform(), {1.0f, 0.5f}, {-250, 0}, {470, 244});
+    layout.textBg = UiKit::Picture(panel, "ui/hint-panel");
+    RectTransform* triangle = UiKit::Rect(world, "Triangle", &root->GetTransform(), {1.0f, 0.5f}, {-497, 10}, {36, 48});
+    layout.triangle = UiKit::Picture(triangle, "ui/hint-triangle");
+    RectTransform* text = UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {436, 220});
+    layout.text = UiKit::Label(text, "", 24, UiStyle::Ink);
+    layout.text->SetRichText(false);
+    layout.delay = L::HintDelay;
+    layout.duration = L::HintFade;
+    for (Graphic* g : std::initializer_list<Graphic*>{layout.mainBg, layout.farmer, layout.textBg, layout.triangle})
+        g->SetRaycastTarget(false);
+    auto* widget = root->GetGameObject()->AddComponent<::Orvelle::UI::Hints::HintWidget>();
+    widget->SetLayout(layout);
+    root->GetGameObject()->AddComponent<::Orvelle::UI::Hints::HintsController>()->SetHint(widget);
+}
+
+} // namespace
+
+std::string FarmScenes::SceneName(Model::FarmType farm) { return std::string(Model::FarmTypeName(farm)) + "Farm"; }
+
+void RegisterFarmScenes(World& world)
+{
+    Animals::AnimalTemplates::Register(world);
+    Animations::FxLayout::Register(world);
+    TerritoryTemplates::Register(world);
+    for (Model::FarmType farm : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
+        world.RegisterScene(FarmScenes::SceneName(farm), [farm](World& w) { FarmScenes::Build(w, farm); });
+}
+
+void FarmScenes::Build(World& world, Model::FarmType farm, const Options& options)
+{
+    if (!PhysicsSystem::Of(world))
+        Log::Once("farm.physics", "the farm scene is built in a world without physics: animals and taps will not work");
+    if (!world.HasTemplate(TerritoryTemplates::Closed))
+    {
+        Animals::AnimalTemplates::Register(world);
+        Animations::FxLayout::Register(world);
+        TerritoryTemplates::Register(world);
+    }
+    SortingLayers::Configure({L::BackgroundLayer, L::FieldLayer, "Default", Utils::LayerUtils::AnimalLayer,
+                              L::FrontLayer, Utils::LayerUtils::DragLayer});
+
+    world.BeginBuild();
+    Background(world);
+
+    Animations::CameraRigLayout::Values camera;
+    camera.initialSize = L::CameraSize;
+    camera.start = {L::CameraX, L::ViewTop - L::CameraSize};
+    camera.fieldTop = L::ViewTop;
+    camera.fieldBottom = L::ViewBottom;
+    const Animations::CameraRigLayout::Rig rig = Animations::CameraRigLayout::Build(world, camera);
+    if (rig.camera)
+        rig.camera->SetBackgroundColor(Color::Hex(0x7cb44a));
+
+    UI::ModalLayer::Build(world);
+    HintBubble(world);
+    Components::Resources::FlyingResourcesSpawner* flights = Hud(world, farm);
+
+    GameObject* tasks = world.CreateObject("Tasks");
+    auto* check = tasks->AddComponent<Components::Session::CheckTaskComponent>();
+    if (auto* session = Model::GameSession::Find(world))
+        check->SetGameSession(session);
+
+    GameObject* field = world.CreateObject("Field");
+    Edges(world, &field->GetTransform());
+    Components::Resources::ResourceComponent::Container(world);
+
+    GameObject* grid = world.CreateObject("Territories", &field->GetTransform());
+    auto* borders = grid->AddComponent<Components::Territories::BordersControllerComponent>();
+    Components::Territories::TerritorySpawner::Settings territories;
+    territories.templates = TerritoryTemplates::Set();
+    territories.size = L::CellSize;
+    territories.topOffset = L::TopOffset;
+    territories.bordersController = borders;
+    territories.followPoint = rig.followPoint ? rig.followPoint->GetGameObject() : nullptr;
+    territories.previewFarm = options.previewFarm;
+    territories.previewFarmType = farm;
+    auto* spawner = grid->AddComponent<Components::Territories::TerritorySpawner>(territories);
+    borders->SetSpawner(spawner);
+
+    FarmFieldServices::Settings services;
+    services.territories = spawner;
+    services.followPoint = rig.followPoint;
+    services.flights = flights;
+    auto* scene = field->AddComponent<FarmFieldServices>(services);
+    Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(), {L::CellSize, 0.0f}, scene);
+
+    if (options.releaseTutorialFlag)
+        Utils::Cameras::CameraController::Tutorial = false;
+    world.EndBuild();
+}
+
+} // namespace Orvelle::Layouts::Farm
