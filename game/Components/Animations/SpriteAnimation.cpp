@@ -64,6 +64,8 @@ void SpriteAnimation::Update()
     if (GetGameObject()->GetWorld().GameTime() < _nextFrameTime)
         return;
 
+    if (_currentClip < 0 || _currentClip >= static_cast<int>(_clips.size()))
+        _currentClip = 0; // the list was changed under it
     AnimationClip& clip = _clips[static_cast<size_t>(_currentClip)];
     if (_currentFrame < static_cast<int>(clip.Frames.size()))
     {
