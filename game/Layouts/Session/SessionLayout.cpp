@@ -21,6 +21,7 @@
 #include "game/Components/Session/SocialSdkManager.h"
 #include "game/Components/Session/TaskIntervalComponent.h"
 #include "game/Components/Session/UpdateCooldownComponent.h"
+#include "game/Components/Territories/EatingTerritoryComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/ErrorScreen/ErrorScreen.h"
 #include "game/Utils/AssetPaths.h"
@@ -83,6 +84,8 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     auto* timers = object->AddComponent<DecrementTimersComponent>(session);
     auto* cooldown = object->AddComponent<UpdateCooldownComponent>();
     cooldown->SetGameSession(session);
+    auto* eating = object->AddComponent<Components::Territories::EatingTerritoryComponent>();
+    eating->SetGameSession(session);
     auto* recovery = object->AddComponent<RecoveryTerritoryComponent>();
     recovery->SetGameSession(session);
     auto* volume = object->AddComponent<IncrementAnimalVolumeComponent>();
@@ -101,6 +104,7 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     interval->AddCallback([session] { session->TimerTick(); });
     interval->AddCallback([timers] { timers->DecrementTimers(); });
     interval->AddCallback([cooldown] { cooldown->DecrementTerritoryCooldown(); });
+    interval->AddCallback([eating] { eating->EatingTerritory(); });
     interval->AddCallback([recovery] { recovery->RecoveryTerritories(); });
     interval->AddCallback([balance] { balance->CalculateBalance(); });
     interval->AddCallback([volume] { volume->IncrementAnimalsVolume(); });
@@ -109,7 +113,7 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     interval->AddCallback([autoProgress] { autoProgress->TickTimer(); });
     interval->AddCallback([offlineEggs] { offlineEggs->TryCreate(); });
     interval->AddCallback([taskInterval] { taskInterval->Check(); });
-    // Still to join the tick when they exist: the animals eating on the shown farm and the repository badges.
+    // Still to join the tick when it exists: the recount of the repository badges.
 
     auto* music = object->AddComponent<Engine::AudioSource>();
     music->SetClip(Engine::AudioClip(MusicClip));
