@@ -63,7 +63,7 @@ void ImprovedTerritory::UpdateSprite()
     if (auto* grass = _grassRenderer.Get())
         grass->SetSprite(stage.Grass);
     if (auto* text = _levelText.Get())
-        if (auto* label = text->GetComponent<Engine::WorldText>())
+        if (auto* label = text->GetComponentInChildren<Engine::WorldText>(true))
             label->SetText(std::to_string(Level));
 }
 

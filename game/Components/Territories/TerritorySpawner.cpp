@@ -36,14 +36,13 @@ bool TerritorySpawner::TakeField()
     Engine::World& world = GetGameObject()->GetWorld();
     TerritoryField field;
     field.gameSession = Model::GameSession::Find(world);
-    if (auto* session = field.gameSession.Get())
+    auto* session = field.gameSession.Get();
+    if (session && session->IsLoad())
     {
-        if (!session->IsLoad())
-            return false;
         field.farmType = session->ActiveFarm();
         field.farmModel = session->Farm(field.farmType);
     }
-    else
+    else if (_settings.previewFarm)
     {
         field.farmModel = _settings.previewFarm;
         field.farmType = _settings.previewFarmType;

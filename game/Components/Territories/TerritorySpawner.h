@@ -45,7 +45,7 @@ public:
         float topOffset = 0.9375f;                   // world y of the top edge of row 0
         Engine::Ref<BordersControllerComponent> bordersController;
         Engine::Ref<Engine::GameObject> followPoint; // the camera's follow point; only its y is read
-        // A scene without a session root shows this farm (previews and tests); the session's farm wins.
+        // Shown until a session root has loaded (previews and tests); the loaded session's farm wins.
         Model::Models::FarmModel* previewFarm = nullptr;
         Model::FarmType previewFarmType = Model::FarmType::Sheep;
     };

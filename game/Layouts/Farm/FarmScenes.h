@@ -34,7 +34,7 @@ public:
 
     struct Options
     {
-        // Shown instead of the session's farm when the World has no session root (previews, tests).
+        // Shown while the World has no loaded session root (previews, tests).
         Model::Models::FarmModel* previewFarm = nullptr;
         // With no first tutorial in the scene, the interface-state flag of tutorials is cleared at once so
         // the field scrolls; a first tutorial takes this over when it is added.
