@@ -46,9 +46,14 @@ std::string Crypto::RandomHex(std::size_t bytes) {
 }
 
 std::string Crypto::Sha256Hex(std::string_view data) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest);
-    return ToHex(digest, sizeof digest);
+    // Looked up once: a lookup by name on every call takes a lock that all request threads share.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!sha256 || EVP_Digest(data.data(), data.size(), digest, &length, sha256, nullptr) != 1) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
+    return ToHex(digest, length);
 }
 
 std::string Crypto::HmacSha256Hex(std::string_view key, std::string_view data) {

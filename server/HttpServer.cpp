@@ -21,6 +21,7 @@ using SteadyClock = std::chrono::steady_clock;
 // Each request runs start to end on one worker thread: its start time and id live here.
 thread_local SteadyClock::time_point requestStart{};
 thread_local std::string requestId;
+thread_local double requestSeconds = 0;
 
 std::atomic<std::uint64_t> requestNumber{0};
 const std::string processTag = Crypto::RandomHex(4);
@@ -177,14 +178,21 @@ void HttpServer::Routes() {
         res.set_content(R"({"error":true})", kJson);
     });
 
-    _http->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        double seconds = 0;
+    // Counted once the answer is final and before it is sent, so a client that has its answer also finds it in
+    // the metrics.
+    _http->set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        requestSeconds = 0;
         if (requestStart != SteadyClock::time_point{}) {
-            seconds = std::chrono::duration<double>(SteadyClock::now() - requestStart).count();
+            requestSeconds = std::chrono::duration<double>(SteadyClock::now() - requestStart).count();
         }
         requestStart = {};
+        _metrics.Observe(Metrics::EndpointOf(req.path), res.status, requestSeconds);
+    });
+
+    _http->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        const double seconds = requestSeconds;
+        requestSeconds = 0;
         const auto endpoint = Metrics::EndpointOf(req.path);
-        _metrics.Observe(endpoint, res.status, seconds);
         if (res.status == 413) {
             Log::Write(Log::Level::Warn, "body too large", requestId,
                        {{"path", req.path}, {"remote", req.remote_addr}});
