@@ -102,6 +102,10 @@ void ResourceComponent::OnTap()
             flights->CollectDiamonds(ScreenPosition(), 1);
     }
     farm->RemoveResource(_data);
+    if (_trash)
+        _trash->Dispose();
+    _trash.reset();
+    _data.reset(); // taken: a second tap before the view is gone finds nothing
     GetGameObject()->GetWorld().Destroy(GetGameObject());
 }
 
