@@ -15,6 +15,7 @@
 #include "engine/system/System.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/Session/SessionSettings.h"
+#include "game/Model/GameSession.h"
 #include "game/Utils/AssetPaths.h"
 
 // The farm scenes join the program as soon as their builders are in the tree. The empty namespaces and the
@@ -27,6 +28,7 @@ namespace Orvelle::Layouts::Farm
 }
 #endif
 
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -46,8 +48,48 @@ void RegisterGame(Engine::World& world, const App::Options& options)
 #endif
 }
 
+// The player's play id arrives with the start-up: the stored settings go to disk as soon as the start-up has
+// ended, either way, rather than at the next periodic write.
+class StartWatch
+{
+public:
+    void AfterFrame(Engine::World& world)
+    {
+        if (_done)
+            return;
+        Model::GameSession* session = Model::GameSession::Find(world);
+        if (!session)
+            return;
+        const auto state = session->State();
+        if (state == Model::GameSession::StartState::Loaded || state == Model::GameSession::StartState::Failed)
+        {
+            _done = true;
+            Engine::StoredSettings::I().Save();
+        }
+    }
+
+private:
+    bool _done = false;
+};
+
+// The end of a run, as a phone sees its game leave the screen: paused, so the game saves, then a short wait
+// for the server to take that save before the World goes.
+void Leave(Engine::World& world, App::Platform& platform)
+{
+    constexpr float frame = 1.0f / 60.0f;
+    world.SetPaused(true);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (platform.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
+    {
+        world.Frame(frame);
+        platform.Http().Poll(5);
+    }
+    world.Frame(frame); // the routines that awaited the answers finish
+}
+
 int RunHeadless(Engine::World& world, App::Platform& platform, const App::Options& options)
 {
+    StartWatch start;
     Engine::HeadlessBackend backend(world);
     const uint64_t frames = options.frames >= 0 ? static_cast<uint64_t>(options.frames) : UINT64_MAX;
     for (uint64_t frame = 0; frame < frames && !Engine::System::QuitRequested(); ++frame)
@@ -57,6 +99,7 @@ int RunHeadless(Engine::World& world, App::Platform& platform, const App::Option
         if (platform.Http().PendingCount() > 0)
             platform.Http().Poll(2);
         platform.AfterFrame(backend.FrameDelta());
+        start.AfterFrame(world);
     }
     return 0;
 }
@@ -92,6 +135,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
         player->onScreenshot = [&](const std::string& file) { pendingShot = file; };
         player->onQuit = [&] { scriptQuit = true; };
     }
+    StartWatch start;
     // --screenshot: the frame that ends `after` seconds in (at least one frame is drawn).
     long shotFrame = options.screenshot.empty() ? -1 : std::max(1L, std::lround(options.after * 60.0));
     double elapsed = 0;
@@ -105,6 +149,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
             player->Update(dt, Engine::Screen::Size());
         world.Frame(dt);
         platform.AfterFrame(dt);
+        start.AfterFrame(world);
         elapsed += dt;
         ++frame;
         if (!pendingShot.empty())
@@ -177,6 +222,7 @@ int main(int argc, char** argv)
             Engine::Screen::SetSize(options.width, options.height);
             result = RunDrawn(world, platform, options, scene);
         }
+        Leave(world, platform);
     }
     Engine::StoredSettings::I().Save();
     return result;
