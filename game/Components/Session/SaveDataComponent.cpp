@@ -6,11 +6,19 @@
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Session/SaveLocalFile.h"
 #include "game/Model/Definitions/DefsFacade.h"
+#include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
 #include "game/Utils/Utility.h"
 
+#include <string_view>
+
 namespace Orvelle::Components::Session
 {
+
+// The parts of the game that keep a key of their own name it the same way.
+static_assert(std::string_view(SaveDataComponent::Keys::Hash) == Network::NetworkComponent::HashKey);
+static_assert(std::string_view(SaveDataComponent::Keys::Locale) ==
+              Model::Definitions::Localization::LocalizationManager::StoredKey);
 
 const char* SaveDataComponent::FarmName(Model::FarmType farm)
 {
