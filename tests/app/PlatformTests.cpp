@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,23 @@ int RunProgram(std::vector<std::string> args)
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// When the server last stored the player's session (Unix seconds), read from its database; -1 when unknown.
+int64_t SavedAt(const std::filesystem::path& database)
+{
+    sqlite3* db = nullptr;
+    int64_t savedAt = -1;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT saved_at FROM players", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL)
+            savedAt = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return savedAt;
 }
 
 TEST(Platform, InstallsTheDesktopServicesAndTakesThemAwayAgain)
@@ -109,7 +128,8 @@ TEST(Platform, StoredSettingsReachTheDiskOnPauseAndEveryHalfMinute)
 }
 
 // The whole program: a new player, then the same player returning, each a short headless run against the
-// game server inside the program, with every file in the given data folder.
+// game server inside the program, with every file in the given data folder. A returning player's start-up
+// sends nothing, so the second run's save is the one the program makes on its way out.
 TEST(Program, HeadlessRunsStartANewPlayerThenBringItBack)
 {
     auto folder = FreshFolder("program");
@@ -125,8 +145,12 @@ TEST(Program, HeadlessRunsStartANewPlayerThenBringItBack)
     EXPECT_TRUE(first.contains("Sheep Done"));
     EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite"));
     EXPECT_TRUE(std::filesystem::exists(folder / "analytics.jsonl"));
+    const int64_t firstSave = SavedAt(folder / "server.sqlite");
+    EXPECT_GT(firstSave, 0);
 
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100)); // the server counts whole seconds
     ASSERT_EQ(RunProgram(run), 0);
+    EXPECT_GT(SavedAt(folder / "server.sqlite"), firstSave);
     auto second = nlohmann::json::parse(ReadAll(folder / "settings.json"), nullptr, false);
     ASSERT_TRUE(second.is_object());
     EXPECT_EQ(second["hash"]["s"], hash); // the same player, recognised
