@@ -38,7 +38,7 @@ public:
     // Degrees per second, counter-clockwise.
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
-    // A body with frozen rotation never turns from contacts (animals keep standing upright).
+    // A body with frozen rotation never turns from contacts (upright bodies stay upright).
     bool FreezeRotation() const { return _freezeRotation; }
     void SetFreezeRotation(bool freeze);
     // Velocity lost per second, 0 = none.

@@ -23,7 +23,7 @@ class SessionLayout
 public:
     static constexpr const char* BootScene = "Boot";
     static constexpr const char* ObjectName = "GameSession";
-    static constexpr const char* MusicClip = "music/theme";
+    static constexpr const char* MusicClip = "game/music-loop";
 
     // Registers "Boot", which builds one session object with these settings.
     static void Register(Engine::World& world, SessionSettings settings);
