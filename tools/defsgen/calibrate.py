@@ -31,7 +31,7 @@ def main():
     parser.add_argument("--farms", default="Sheep,Chicken,Cow")
     args = parser.parse_args()
     path = os.path.join(HERE, "tuning.json")
-    tuning = E.TUNING or {}
+    tuning = json.loads(json.dumps(E.TUNING))  # a copy: E.TUNING is refilled every round
     for r in range(args.rounds):
         E.TUNING.clear()
         E.TUNING.update(tuning)
@@ -55,10 +55,10 @@ def main():
                     factors[n - 1] *= 0.7  # never reached: make it cheaper
                     continue
                 ratio = max(0.5, min(2.0, E.TARGET_MINUTES[n - 1] / max(measured, 0.1)))
-                factors[n - 1] = max(0.1, min(10.0, factors[n - 1] * ratio ** 0.5))
+                factors[n - 1] = max(0.2, min(4.0, factors[n - 1] * ratio ** 0.5))
             # Neighbouring chapters share their factors a little, so prices stay a smooth curve.
             logs = [math.log(f) for f in factors]
-            smooth = [logs[0]] + [(logs[i - 1] + 6 * logs[i] + logs[min(i + 1, len(logs) - 1)]) / 8
+            smooth = [logs[0]] + [(logs[i - 1] + 14 * logs[i] + logs[min(i + 1, len(logs) - 1)]) / 16
                                   for i in range(1, len(logs))]
             tuning[farm] = [round(math.exp(v), 4) for v in smooth]
             print("round %d %s: %s" % (r + 1, farm, " ".join("%.1f" % times.get(n, -1)

@@ -156,7 +156,7 @@ def land_price(farm, n):
     price = 0
     for k in range(1, n + 1):
         raw = curve(f["land1"], f["landRatio"], k) * factors[k - 1]
-        price = max(raw, price * 1.2)  # prices always grow with the chapter
+        price = max(raw, price * 1.1)  # prices always grow with the chapter
     return nice(price)
 
 
@@ -184,7 +184,7 @@ def chapter_rows(farm):
             },
             "Territory": {
                 "ImproveRepositoryPrice": 10 + 4 * (n - 1),
-                "ImproveFairPrice": nice(land * 2) if rises else 0,
+                "ImproveFairPrice": nice(land * 0.6) if rises else 0,
                 "ImproveTerritoryPrice": land,
                 "Regeneration": round(curve(f["regen1"], f["regenRatio"], n)),
                 "MaxRepositoryVolume": repository_capacity(farm, n),

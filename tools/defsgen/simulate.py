@@ -198,8 +198,9 @@ class Farm:
                     if a[0] == 0:
                         self.diamonds += 1
                         self.report(19, 0, 1)
-                        a.append(1) if len(a) == 2 else None
-                        a[2:] = [a[2] + 1] if len(a) > 2 else [1]
+                        if len(a) == 2:
+                            a.append(0)  # diamonds given so far
+                        a[2] += 1
                     else:
                         self.money += self.breeds[a[0]]["ResourcePrice"]
                         self.earned += self.breeds[a[0]]["ResourcePrice"]
@@ -218,6 +219,17 @@ class Farm:
                 c["vol"] = 0
         self.report(6, 0, 0, min(self.money, 2 ** 31 - 1))
         self.decide()
+
+    def sell_all(self):
+        if self.farm == "Cow" and self.open_tasks(26):
+            return
+        for c in self.cells:
+            if c["kind"] == REPO and c["money"] > 0:
+                self.report(20, 0, c["vol"])
+                self.money += c["money"]
+                self.earned += c["money"]
+                c["money"] = 0
+                c["vol"] = 0
 
     def complete(self, c):
         kind = c["pending"]
@@ -267,11 +279,11 @@ class Farm:
                 return 0
         return None
 
-    def improve_lowest(self, kinds, below):
+    def improve_lowest(self, kinds, below, highest=False):
         cells = [c for c in self.cells if c["kind"] in kinds and c["level"] < min(below, self.part)]
         if not cells:
             return None
-        c = min(cells, key=lambda c: c["level"])
+        c = (max if highest else min)(cells, key=lambda c: c["level"])
         cost = self.row(c["level"])["ImproveTerritoryPrice"]
         if self.money < cost:
             return cost
@@ -329,7 +341,8 @@ class Farm:
                 self.report(23, self.col_level, 1)
                 return 0
         if k == 27:
-            return self.improve_lowest((GRASS, WATER), s)
+            # the plots closest to the level asked for are the cheapest way there
+            return self.improve_lowest((GRASS, WATER), s, highest=True)
         if k in (1, 4, 2) and s >= 1 and s <= self.buyable():
             cost = self.price(s)
             if len(self.animals) >= 50:
@@ -452,6 +465,8 @@ class Farm:
             r = self.task_action(t)
             if r:
                 need = max(need, r)
+        if need > self.money:
+            self.sell_all()  # a purchase waits: cash in what the repositories hold
         # investment: keep pastures and water ahead of the herd, then grow the herd
         b = self.buyable()
         while len(self.animals) < 50:

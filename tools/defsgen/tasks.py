@@ -99,10 +99,8 @@ def chapter_tasks(farm, n):
         out.append(t(MERGE_ANIMAL, min(fair + 1, E.BREEDS), 1, DIAMONDS, gems, "task_%s_merge_animal" % w))
     else:
         out.append(t(MERGE_ANIMAL, fair, 2, DIAMONDS, gems, "task_%s_merge_animal" % w))
-    if n % 2 == 0:
-        out.append(t(IMPROVE_COLLECTOR, n, 1, DIAMONDS, gems, "task_%s_improve_collector" % w))
-    elif n >= 5:
-        out.append(t(IMPROVE_ALL_TERRITORY, n, 2 if n < 11 else 3, COIN, coins, "task_improve_all_territory"))
+    # The collectors' house grows one level per chapter.
+    out.append(t(IMPROVE_COLLECTOR, n, 1, DIAMONDS, gems, "task_%s_improve_collector" % w))
 
     # One side activity per chapter, in a cycle, with a few fixed ones where a feature opens.
     specials = {
@@ -110,14 +108,13 @@ def chapter_tasks(farm, n):
              "task_spend_diamonds"),
         6: t(TAKE_FEED_BOOST, 0, 1, DIAMONDS, 10, "task_take_feed_boost"),
         7: t(EXCHANGE_DIAMONDS, 0, 10 * exchange, DIAMONDS, 10, "task_exchange_diamonds"),
-        12: t(TAKE_DIAMONDS_ANIMAL, 0, 1, DIAMONDS, 5, "task_take_diamond_animal"),
+        12: t(COLLECT_DIAMONDS, 0, 3, DIAMONDS, 5, "task_collect_diamonds"),
         16: t(TAKE_FEED_BOOST, 0, 1, DIAMONDS, 10, "task_take_feed_boost"),
         20: t(ANIMAL_ON_FARM, 0, 12, DIAMONDS, 50, "task_%s_animal_on_farm" % w),
     }
     if n == 3:
         # The cave opens: its tutorial gives the first diamond animal.
         out.append(t(TAKE_DIAMONDS_ANIMAL, 0, 1, DIAMONDS, 3, "task_take_diamond_animal"))
-        out.append(t(COLLECT_DIAMONDS, 0, 2, COIN, coins, "task_collect_diamonds"))
     elif n in specials:
         out.append(specials[n])
     else:
@@ -137,6 +134,11 @@ def chapter_tasks(farm, n):
             out.append(t(BUY_ANIMAL, buyable, 3, COIN, coins, "task_%s_buy_animal" % w))
         else:
             out.append(t(HAND_COLLECT, 0, 20 + 2 * n, COIN, coins, "task_%s_hand_collect" % w))
+    if n == E.CHAPTERS:
+        # the finale: a saving goal instead of plots, whose price would be the previous chapter's
+        out.append(t(COLLECT_MONEY, 0, land, DIAMONDS, gems, "task_collect_money"))
+    elif n >= 5 and len(out) < 6:
+        out.append(t(IMPROVE_ALL_TERRITORY, n, 2 if n < 11 else 3, COIN, coins, "task_improve_all_territory"))
     if len(out) < 4:
         out.append(t(GET_ANIMAL, max(1, fair - 1), 3, COIN, coins, "task_%s_get_animal" % w))
     return out
