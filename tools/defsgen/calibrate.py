@@ -3,7 +3,8 @@
 
 Usage: tools/defsgen/calibrate.py [--rounds N]
 Each round builds the data set, lets simulate.py play each farm, and moves every chapter's factor
-towards target / measured time (damped, within 0.5..2 per round). Then run defsgen.py.
+towards target / measured time (damped: at most ×1.4 a round, factors within 0.2..4, lightly
+smoothed between neighbouring chapters). Then run defsgen.py.
 """
 
 import argparse

@@ -5,9 +5,9 @@ Usage: tools/defsgen/simulate.py [--farm Sheep|Chicken|Cow] [--defs PATH] [--tap
 
 A rough stand-in for a careful player, second by second, with the game's own rules for growth,
 the balance, the collector, repositories, prices, unlocks and tasks. The bot keeps its collector
-running, sells full repositories, merges every pair it may, buys the best breed on offer while the
-pastures and water can feed it, and works on the chapter's tasks; it never buys diamonds and never
-watches an advertisement. It taps ready animals N times every 10 seconds (default 2). It skips the
+running, sells a repository when it is nearly full or a purchase waits, merges every pair it may, buys the best breed on offer while the
+pastures and water can feed it (sending the smallest animal away when they cannot), and works on
+the chapter's tasks; it never buys diamonds and never watches an advertisement. It taps ready animals N times every 10 seconds (default 2). It skips the
 walking, eggs lying on the field and boosts, which only speed a real player up.
 """
 
