@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <mutex>
 #include <vector>
 
@@ -20,19 +21,19 @@ std::vector<HttpClient*>& LiveClients()
     return clients;
 }
 
-bool AllowedScheme(const std::string& url)
+// Case-insensitive prefix test; prefix is lowercase.
+bool StartsWith(const std::string& url, const char* prefix)
 {
-    auto starts = [&](const char* prefix) {
-        size_t n = std::char_traits<char>::length(prefix);
-        if (url.size() < n)
+    size_t n = std::char_traits<char>::length(prefix);
+    if (url.size() < n)
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i])
             return false;
-        for (size_t i = 0; i < n; ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i])
-                return false;
-        return true;
-    };
-    return starts("http://") || starts("https://");
+    return true;
 }
+
+bool AllowedScheme(const std::string& url) { return StartsWith(url, "http://") || StartsWith(url, "https://"); }
 
 std::string Trim(std::string s)
 {
@@ -56,6 +57,7 @@ struct HttpClient::Transfer
     char errorBuffer[CURL_ERROR_SIZE] = {};
     size_t limit = 0;
     bool tooLarge = false;
+    bool noRedirects = false; // a 3xx answer is a failure, not a hop
 
     ~Transfer()
     {
@@ -167,9 +169,19 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request)
 
     curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    if (request.method == HttpMethod::Post)
+    {
+        // A POST body carries the player's hash: it is never re-sent to wherever a redirect points.
+        transfer->noRedirects = true;
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    }
+    else
+    {
+        // A redirect keeps the scheme: an https request never falls back to plain http.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, StartsWith(transfer->url, "https://") ? "https" : "http");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    }
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, _settings.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, _settings.totalTimeoutMs);
@@ -244,6 +256,9 @@ void HttpClient::Finish(Transfer& transfer, int curlCode)
     }
     else if (status >= 400)
         response.error = transfer.statusLine.empty() ? "HTTP status " + std::to_string(status) : transfer.statusLine;
+    else if (transfer.noRedirects && status >= 300)
+        response.error = (transfer.statusLine.empty() ? "HTTP status " + std::to_string(status) : transfer.statusLine) +
+                         " (redirects are not followed for POST)";
     else
         response.success = true;
     transfer.source.SetResult(std::move(response));

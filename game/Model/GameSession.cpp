@@ -184,7 +184,10 @@ void GameSession::SaveGame()
     if (_saveDataComponent)
         _saveDataComponent->SaveGame();
     else
+    {
+        assert(_networkComponent && "the session object saves through its save component or its server client");
         _networkComponent->SaveData();
+    }
 }
 
 void GameSession::LoadSession(const Components::Session::SaveSession& data)

@@ -77,9 +77,11 @@ void ControlVolumeComponent::ClearVolume()
         if (farm)
         {
             const auto* breed = Utils::SessionUtils::GetAnimalSettings(farm->Type, data->Type());
-            const uint32_t price = breed ? static_cast<uint32_t>(breed->ResourcePrice) : 0u;
-            const uint32_t income = price * static_cast<uint32_t>(farm->FeedBoostMultiply.Value());
-            farm->IncrementMoney(income, Model::Models::SoftIncomePlace::hand_collect);
+            // A saved multiplier of zero or less counts as no boost.
+            const uint64_t price = breed && breed->ResourcePrice > 0 ? static_cast<uint64_t>(breed->ResourcePrice) : 0;
+            const uint64_t boost =
+                farm->FeedBoostMultiply.Value() > 0 ? static_cast<uint64_t>(farm->FeedBoostMultiply.Value()) : 1;
+            farm->IncrementMoney(price * boost, Model::Models::SoftIncomePlace::hand_collect);
             spawner->Scene().CollectMoney(screen, farm->Type == Model::FarmType::Sheep
                                                       ? Animations::FlyingType::SheepMoney
                                                       : Animations::FlyingType::CowMoney);

@@ -3,6 +3,8 @@
 #include "game/Components/Session/SaveFarmModelData.h"
 #include "game/Model/Definitions/DefsFacade.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace Orvelle::Model::Models
@@ -154,14 +156,17 @@ void FarmModel::ResetDiamondAnimalTime()
 void FarmModel::DecrementDiamondAnimalTime(int value)
 {
     if (DiamondAnimalTime.Value() > 0)
-        DiamondAnimalTime.SetValue(DiamondAnimalTime.Value() - value);
+        DiamondAnimalTime.SetValue(static_cast<int>(std::clamp<int64_t>(
+            int64_t{DiamondAnimalTime.Value()} - value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     else
         _diamondAnimalAd = false;
 }
 
 void FarmModel::DecrementFreeSoftTimer(int time)
 {
-    FreeSoftTimer.SetValue(std::max(FreeSoftTimer.Value() - time, 0));
+    // In 64 bits: a stored timer below zero minus a long offline time would wrap round in int.
+    FreeSoftTimer.SetValue(
+        static_cast<int>(std::clamp<int64_t>(int64_t{FreeSoftTimer.Value()} - time, 0, std::numeric_limits<int>::max())));
 }
 
 std::shared_ptr<Data::TerritoryData> FarmModel::GetMinResourceTerritory(bool diamond) const

@@ -68,7 +68,9 @@ void UserModel::DecrementDiamonds(int value, std::string_view place)
 
 void UserModel::DecrementFreeDiamondTime(int time)
 {
-    TakeFreeDiamondTime.SetValue(std::max(0, TakeFreeDiamondTime.Value() - time));
+    // In 64 bits: a stored timer below zero minus a long offline time would wrap round in int.
+    TakeFreeDiamondTime.SetValue(
+        static_cast<int>(std::clamp<int64_t>(int64_t{TakeFreeDiamondTime.Value()} - time, 0, INT_MAX)));
 }
 
 } // namespace Orvelle::Model::Models

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -43,6 +44,18 @@ public:
                 body[i] = static_cast<char>('a' + (i / 4096) % 26);
             res.set_content(body, "application/octet-stream");
         });
+        _server.Post("/moved", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 307;
+            res.set_header("Location", "/echo");
+        });
+        _server.Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello", 302); });
+        _server.Get("/upgrade", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("https://127.0.0.1:" + std::to_string(_port) + "/hello", 302);
+        });
+        _server.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+            if (req.path == "/echo")
+                ++echoes;
+        });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running())
@@ -54,6 +67,7 @@ public:
         _thread.join();
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::atomic<int> echoes = 0; // requests that reached /echo
 
 private:
     httplib::Server _server;
@@ -138,6 +152,28 @@ TEST_F(HttpClientTest, FailuresCompleteWithAnErrorText)
     EXPECT_FALSE(notHttp.await_resume().success);
     EXPECT_TRUE(badHeader.IsDone());
     EXPECT_EQ(badHeader.await_resume().error, "malformed request header");
+}
+
+TEST_F(HttpClientTest, APostIsNeverRedirectedAndAGetKeepsItsScheme)
+{
+    HttpClient client;
+    auto moved = client.Post(server.Url("/moved"), "{\"hash\":\"secret\"}");
+    HttpResponse r = Await(client, moved);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.status, 307);
+    EXPECT_NE(r.error.find("307"), std::string::npos) << r.error;
+    EXPECT_EQ(server.echoes.load(), 0) << "the body went on to the redirect's target";
+
+    auto hop = client.Get(server.Url("/hop"));
+    r = Await(client, hop);
+    EXPECT_TRUE(r.success) << r.error;
+    EXPECT_EQ(r.text, "hi");
+
+    auto upgrade = client.Get(server.Url("/upgrade"));
+    r = Await(client, upgrade);
+    EXPECT_FALSE(r.success);
+    // Refused before any connection is tried, not a failed TLS handshake with the plain server.
+    EXPECT_NE(r.error.find("rotocol"), std::string::npos) << r.error;
 }
 
 TEST_F(HttpClientTest, LargeBodiesArriveWholeAndTheSizeLimitHolds)

@@ -546,6 +546,21 @@ TEST_F(AnimalField, TapHarvestsFromNinetyPercentAtPriceTimesBoost)
     EXPECT_EQ(1, collected);
 }
 
+TEST_F(AnimalField, ASavedBoostOfZeroOrLessHarvestsAtThePlainPrice)
+{
+    grid.Set(1, 0, TerritoriesType::Grass);
+    GameObject* sheep = Animal(3, {1.5f, 0});
+    uint64_t expected = 0;
+    for (int multiplier : {0, -2, -2147483647})
+    {
+        farm->FeedBoostMultiply.SetValue(multiplier);
+        Volume(sheep)->Data()->Volume.SetValue(1000);
+        Volume(sheep)->ClearVolume();
+        expected += 40;
+        EXPECT_EQ(expected, farm->Money.Value()) << "multiplier " << multiplier;
+    }
+}
+
 TEST_F(AnimalField, DiamondAnimalGivesThreeDiamondsAndLeavesWithAFirework)
 {
     grid.Set(1, 0, TerritoriesType::Grass);

@@ -122,6 +122,10 @@ TEST(FarmModel, FreeSoftTimerStopsAtZeroAndBoostsClear)
     farm.FreeSoftTimer.SetValue(4);
     farm.DecrementFreeSoftTimer(10);
     EXPECT_EQ(farm.FreeSoftTimer.Value(), 0);
+    // A stored timer below zero and the longest offline time: no wrap round to a huge timer.
+    farm.FreeSoftTimer.SetValue(-5);
+    farm.DecrementFreeSoftTimer(std::numeric_limits<int>::max());
+    EXPECT_EQ(farm.FreeSoftTimer.Value(), 0);
     farm.ClearBoosts();
     EXPECT_FALSE(farm.FeedBoostAd());
 }

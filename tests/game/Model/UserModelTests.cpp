@@ -108,6 +108,9 @@ TEST_F(UserModelTest, ChecksTimerAndSaturation)
     user.TakeFreeDiamondTime.SetValue(4);
     user.DecrementFreeDiamondTime(10);
     EXPECT_EQ(user.TakeFreeDiamondTime.Value(), 0);
+    user.TakeFreeDiamondTime.SetValue(-5); // a stored timer below zero and the longest offline time
+    user.DecrementFreeDiamondTime(INT_MAX);
+    EXPECT_EQ(user.TakeFreeDiamondTime.Value(), 0);
 
     user.IncrementDiamonds(INT_MAX, HardIncomePlace::donate);
     EXPECT_EQ(user.Diamonds.Value(), INT_MAX);
