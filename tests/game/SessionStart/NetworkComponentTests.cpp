@@ -72,13 +72,17 @@ TEST(NetworkComponent, CheckUserSendsTheStoredPlayIdAndStoresTheAnswersHash)
     EXPECT_EQ(peer.ContentType("checkUser"), "application/json; charset=UTF-8");
     EXPECT_EQ(Engine::StoredSettings::I().GetString("hash"), "new-hash");
 
-    // The next check carries it; an answer without a hash stores an empty one.
-    peer.Script("checkUser", 200, R"({"status":"old"})");
-    client.Await(client.network->CheckUser());
-    EXPECT_EQ(nlohmann::json::parse(peer.Body("checkUser"))["data"], "new-hash");
-    EXPECT_EQ(client.network->PlayId(), "new-hash");
-    EXPECT_TRUE(Engine::StoredSettings::I().HasKey("hash"));
-    EXPECT_EQ(Engine::StoredSettings::I().GetString("hash", "absent"), "");
+    // The next check carries it; a refusal or an answer without a hash fails and keeps the stored one.
+    for (const char* answer : {R"({"status":"old"})", R"({"error":true})", R"({"hash":"other","error":true})"})
+    {
+        SCOPED_TRACE(answer);
+        peer.Script("checkUser", 200, answer);
+        std::string failure;
+        client.Await(client.network->CheckUser(), &failure);
+        EXPECT_EQ(failure.rfind(peer.Url() + "/checkUser ", 0), 0u) << failure;
+        EXPECT_EQ(nlohmann::json::parse(peer.Body("checkUser"))["data"], "new-hash");
+        EXPECT_EQ(Engine::StoredSettings::I().GetString("hash", "absent"), "new-hash");
+    }
 }
 
 TEST(NetworkComponent, FailuresNameTheAddressAndTheTransportsError)

@@ -132,6 +132,45 @@ TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)
     }
 }
 
+TEST_F(SessionStart, RefusalsKeepTheStoredPlayIdAndEndInTheErrorScreen)
+{
+    struct Case
+    {
+        const char* name;
+        std::string checkBody;
+        int loadStatus;
+        std::string loadBody;
+        const char* failure; // the start of the failure text after the base address
+    };
+    const std::string ok = R"({"hash":"kept","error":false,"status":"ok","expires":""})";
+    const Case cases[] = {
+        {"check-user refusal", R"({"error":true})", 200, "{}", "/checkUser "},
+        {"check-user without a hash", R"({"error":false,"status":"ok"})", 200, "{}", "/checkUser "},
+        {"unknown player", ok, 404, R"({"error":true})", "/loadDataKelso the server does not know this player"},
+        {"load refusal", ok, 200, R"({"error":true})", "/loadDataKelso the server refused"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Engine::StoredSettings::I().SetString("hash", "kept");
+        ScriptedPeer peer;
+        peer.Script("checkUser", 200, c.checkBody);
+        peer.Script("loadDataKelso", c.loadStatus, c.loadBody);
+        settings.server = peer.Url();
+        Game game;
+        GameSession* session = SessionLayout::Build(game.world, settings);
+        ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+        EXPECT_EQ(session->State(), State::Failed);
+        EXPECT_EQ(session->FailureText().rfind(peer.Url() + c.failure, 0), 0u) << session->FailureText();
+        EXPECT_TRUE(session->ErrorScreen->ActiveSelf());
+        EXPECT_FALSE(session->IsLoad());
+        EXPECT_FALSE(session->Interval()->IsRunning());
+        EXPECT_EQ(Engine::StoredSettings::I().GetString("hash", "absent"), "kept");
+        if (std::string(c.failure) == "/checkUser ")
+            EXPECT_EQ(peer.Body("loadDataKelso"), "") << "nothing is loaded for a player the server did not name";
+    }
+}
+
 TEST_F(SessionStart, ReturningPlayerWithoutTerritoriesGetsTheBasicOnes)
 {
     ScriptedPeer peer;

@@ -30,14 +30,28 @@ void NetworkComponent::SetUrl(std::string url)
 
 Engine::Task<std::string> NetworkComponent::Post(std::string address, std::string body)
 {
+    auto response = co_await Exchange(address, std::move(body));
+    if (!response.success)
+        throw RequestError(address + " " + response.error);
+    co_return std::move(response.text);
+}
+
+Engine::Task<Engine::HttpResponse> NetworkComponent::Exchange(std::string address, std::string body)
+{
     if (!Engine::HttpClient::HasCurrent())
         throw RequestError(address + " no HTTP client");
     std::vector<std::pair<std::string, std::string>> headers;
     headers.emplace_back("Content-Type", ContentType);
-    auto response = co_await Engine::HttpClient::Current().Post(address, std::move(body), std::move(headers));
-    if (!response.success)
-        throw RequestError(address + " " + response.error);
-    co_return std::move(response.text);
+    co_return co_await Engine::HttpClient::Current().Post(address, std::move(body), std::move(headers));
+}
+
+bool NetworkComponent::IsRefusal(const std::string& text)
+{
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object())
+        return false;
+    const auto error = json.find("error");
+    return error != json.end() && error->is_boolean() && error->get<bool>();
 }
 
 void NetworkComponent::GetPlayId()
@@ -55,15 +69,36 @@ Engine::Task<CheckUserResponse> NetworkComponent::CheckUser()
     request.pushToken = _fixedPushToken;
     request.login = "";
     auto response = co_await SendPostRequest<CheckUserResponse>("checkUser", JsonCodec::Encode(request));
+    // A refusal or an answer without a play id keeps the stored one: storing "" would make the next start a
+    // new player and lose this one's progress.
+    if (response.error)
+        throw RequestError(_url + "/checkUser the server refused to identify the player");
+    if (response.hash.empty())
+        throw RequestError(_url + "/checkUser the answer carries no play id");
     Engine::StoredSettings::I().SetString(HashKey, response.hash);
     co_return response;
 }
 
 Engine::Task<LoadDataResponse> NetworkComponent::LoadData(std::string hash)
 {
+    const std::string address = _url + "/loadDataKelso";
+    if (hash.empty())
+        throw RequestError(address + " there is no play id to load");
     Structures::LoadDataRequest request;
     request.hash = std::move(hash);
-    co_return co_await SendPostRequest<LoadDataResponse>("loadDataKelso", JsonCodec::Encode(request));
+    auto response = co_await Exchange(address, JsonCodec::Encode(request));
+    if (response.status == 404)
+        throw RequestError(address + " the server does not know this player (" + response.error + ")");
+    if (!response.success)
+        throw RequestError(address + " " + response.error);
+    // The load answer has no error member of its own; a refusal must not pass for a player without a session.
+    if (IsRefusal(response.text))
+        throw RequestError(address + " the server refused to load the player");
+    std::string error;
+    auto decoded = JsonCodec::Decode<LoadDataResponse>(response.text, &error);
+    if (!decoded)
+        throw RequestError(address + " " + error);
+    co_return std::move(*decoded);
 }
 
 std::string NetworkComponent::BasicBody() const

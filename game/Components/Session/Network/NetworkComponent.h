@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/net/HttpResponse.h"
 #include "engine/routine/Task.h"
 #include "protocol/BasicResponse.h"
 #include "protocol/CheckUserResponse.h"
@@ -50,8 +51,10 @@ public:
     // Opens the donate window; until the window exists the wish is logged once and dropped.
     void SetOpenDonateWindow(std::function<void()> open) { _openDonateWindow = std::move(open); }
 
-    // Reads the stored "hash", asks the server who the player is and stores the hash it answers.
+    // Reads the stored "hash", asks the server who the player is and stores the hash it answers. An answer
+    // with its error set or without a hash fails (RequestError) and leaves the stored hash as it was.
     Engine::Task<CheckUserResponse> CheckUser();
+    // Fails (RequestError) for an empty hash, a player the server does not know (404) and a refusal.
     Engine::Task<LoadDataResponse> LoadData(std::string hash);
     // Sends the current session; runs on its own. A waiting purchase opens the donate window when the
     // player is not busy with a window or a tutorial.
@@ -81,6 +84,10 @@ public:
 private:
     // The answer's body, or a RequestError.
     Engine::Task<std::string> Post(std::string address, std::string body);
+    // The whole answer, whatever its status; a RequestError only when there is no HTTP client.
+    Engine::Task<Engine::HttpResponse> Exchange(std::string address, std::string body);
+    // True for a JSON object whose "error" member is true.
+    static bool IsRefusal(const std::string& text);
     void GetPlayId();
     std::string BasicBody() const;
     Engine::Routine SaveDataRoutine(std::string body);
