@@ -13,20 +13,11 @@
 #include "engine/services/PlatformConfig.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/System.h"
+#include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/Session/SessionSettings.h"
 #include "game/Model/GameSession.h"
 #include "game/Utils/AssetPaths.h"
-
-// The farm scenes join the program as soon as their builders are in the tree. The empty namespaces and the
-// using-directives let the call below find RegisterFarmScenes in whichever of them it is declared.
-#if __has_include("game/Layouts/Farm/FarmScenes.h")
-#include "game/Layouts/Farm/FarmScenes.h"
-#define ORVELLE_HAS_FARM_SCENES 1
-namespace Orvelle::Layouts::Farm
-{
-}
-#endif
 
 #include <chrono>
 #include <cmath>
@@ -40,12 +31,7 @@ namespace
 void RegisterGame(Engine::World& world, const App::Options& options)
 {
     Layouts::Session::SessionLayout::Register(world, Layouts::Session::SessionSettings::Load(options.server));
-#ifdef ORVELLE_HAS_FARM_SCENES
-    using namespace Orvelle;
-    using namespace Orvelle::Layouts;
-    using namespace Orvelle::Layouts::Farm;
-    RegisterFarmScenes(world);
-#endif
+    Layouts::Farm::RegisterFarmScenes(world);
 }
 
 // The player's play id arrives with the start-up: the stored settings go to disk as soon as the start-up has

@@ -3,14 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-
-#if __has_include("engine/physics/PhysicsSystem.h")
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
-#define ORVELLE_HAS_PHYSICS 1
-#endif
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <tuple>
 
@@ -66,7 +62,6 @@ GameObject* WorldRaycaster::Raycast(Vec2 screenPoint)
             bestRank = rank;
         }
     };
-#ifdef ORVELLE_HAS_PHYSICS
     if (PhysicsSystem* physics = PhysicsSystem::Of(_world))
     {
         for (Collider2D* c : physics->OverlapPointAll(p))
@@ -74,7 +69,6 @@ GameObject* WorldRaycaster::Raycast(Vec2 screenPoint)
                 consider(c->GetGameObject());
         return best;
     }
-#endif
     for (SpriteRenderer* s : SpriteRenderer::AllEnabled())
         if (s->GetGameObject()->ActiveInHierarchy() && s->Bounds().Contains(p) && HandlesPointer(s->GetGameObject()))
             consider(s->GetGameObject());

@@ -6,10 +6,7 @@
 #include <string_view>
 
 #include "game/Components/Session/BinaryFormat/NrbfReader.h"
-#if __has_include("game/Components/Session/SaveFile.h")
 #include "game/Components/Session/SaveFile.h"
-#define ORVELLE_FUZZ_SESSION 1
-#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -21,13 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         __builtin_trap(); // every refusal must say why
     }
-#ifdef ORVELLE_FUZZ_SESSION
     std::string sessionError;
     auto session = Orvelle::Components::Session::SaveFile::Decode(bytes, &sessionError);
     if (!session && sessionError.empty())
     {
         __builtin_trap();
     }
-#endif
     return 0;
 }

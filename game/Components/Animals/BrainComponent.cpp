@@ -222,8 +222,9 @@ void BrainComponent::FollowUp()
             return;
         const auto& cell = *_currentTerritory;
         const bool pastLeft = cell.position.X == 0 && position.x < _settings.leftSide;
-        const bool pastRight = cell.position.X == 2 && position.x > _settings.rightSide;
-        const bool pastTop = cell.position.Y == 7 && position.y > 7.0f * size;
+        const bool pastRight = cell.position.X == _settings.lastColumn && position.x > _settings.rightSide;
+        const bool pastTop =
+            cell.position.Y == _settings.topRow && position.y > static_cast<float>(_settings.topRow) * size;
         if (pastLeft || pastRight || pastTop)
         {
             const float reach = size / 2.0f - _settings.animalSize;

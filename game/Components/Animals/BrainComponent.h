@@ -36,6 +36,8 @@ public:
         float animalSize = 0.4f;      // margin kept from cell edges
         float leftSide = -0.6f;       // x limits of the field
         float rightSide = 4.35f;
+        int lastColumn = 2;           // the grid's rightmost column
+        int topRow = 7;               // the grid's top row
         Engine::Ref<Engine::Collider2D> closedCheck;        // touches forests and the field's edge
         Engine::LayerMask closedMask = Engine::Layers::None;
         Engine::Ref<Engine::Collider2D> anotherAnimalCheck; // touches another animal

@@ -93,11 +93,11 @@ void FlyingResourcesSpawner::CollectWithDelay(Engine::Vec2 screen, FlyingType ty
 Engine::Routine FlyingResourcesSpawner::CollectWithDelayRoutine(Engine::Vec2 p, FlyingType type)
 {
     co_await Engine::Wait(DelayStep);
-    FlyFromCanvas({p.x - 50.0f, p.y}, MoneyTarget(), type);
+    FlyFromCanvas({p.x - _settings.coinSpread, p.y}, MoneyTarget(), type);
     co_await Engine::Wait(DelayStep);
     FlyFromCanvas(p, MoneyTarget(), type);
     co_await Engine::Wait(DelayStep);
-    FlyFromCanvas({p.x + 50.0f, p.y}, MoneyTarget(), type);
+    FlyFromCanvas({p.x + _settings.coinSpread, p.y}, MoneyTarget(), type);
 }
 
 } // namespace Orvelle::Components::Resources

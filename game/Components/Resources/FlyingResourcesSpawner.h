@@ -28,6 +28,7 @@ public:
         Engine::Vec2 iconSize{72, 72};
         std::vector<Animations::FlyingResource> resources;
         float duration = 3.0f;
+        float coinSpread = 50.0f; // canvas units between the coins of a delayed three-coin flight
         Engine::Ref<Engine::GameObject> moneyTarget;
         Engine::Ref<Engine::GameObject> diamondTarget;
     };

@@ -168,6 +168,8 @@ GameObject* BuildAnimal(World& world, Transform* parent, FarmType farm, int bree
     brain.animalSize = AnimalSize;
     brain.leftSide = AnimalTemplates::LeftSide;
     brain.rightSide = AnimalTemplates::RightSide;
+    brain.lastColumn = AnimalTemplates::LastColumn;
+    brain.topRow = AnimalTemplates::TopRow;
     brain.closedCheck = closedSensor;
     brain.closedMask = Engine::Layers::MaskOf(AnimalTemplates::ClosedLayer);
     brain.anotherAnimalCheck = animalSensor;

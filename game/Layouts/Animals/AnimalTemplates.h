@@ -44,6 +44,9 @@ public:
     static constexpr float TerritorySize = 1.875f;
     static constexpr float LeftSide = -0.6f;
     static constexpr float RightSide = 4.35f;
+    // The outermost cells of the grid: an animal past their open side walks back in.
+    static constexpr int LastColumn = 2;
+    static constexpr int TopRow = 7;
 
     // Names the physics layers above.
     static void RegisterLayers();

@@ -16,8 +16,7 @@ TEST(LocaleTables, BothTablesHoldEveryKeyTheCodeAsksFor)
     for (const char* lang : {"ru", "en"})
     {
         const auto path = Orvelle::Utils::AssetPaths::DataDir() / "Locales" / (std::string(lang) + ".json");
-        if (!std::filesystem::exists(path))
-            GTEST_SKIP() << path << " is not authored yet";
+        ASSERT_TRUE(std::filesystem::exists(path)) << path << " ships with the game";
         std::string error;
         const auto table = LocaleDef::LoadFromFile(path, &error);
         ASSERT_TRUE(table) << error;

@@ -144,8 +144,7 @@ TEST(DefsFacade, PricesAndLookupsBuiltOnTheDefinitions)
 TEST(DefsFacade, TheShippedDataSetLoads)
 {
     const auto path = DefsFacade::DefaultPath();
-    if (!std::filesystem::exists(path))
-        GTEST_SKIP() << path << " is not authored yet";
+    ASSERT_TRUE(std::filesystem::exists(path)) << path << " ships with the game";
     const auto defs = DefsFacade::LoadFromFile(path); // a DefsError here names the member at fault
     for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
     {
