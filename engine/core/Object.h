@@ -2,6 +2,8 @@
 // handles (Ref<T>) can tell whether it is still alive. Lifetime: owned by the World; never delete one yourself.
 #pragma once
 
+#include "engine/core/HandleTable.h"
+
 #include <cstdint>
 
 namespace Orvelle::Engine
@@ -26,17 +28,6 @@ private:
     void ReleaseHandle();
     uint32_t _handleIndex = 0;
     uint32_t _handleGeneration = 0;
-};
-
-// The program-wide table behind Ref<T>: a slot holds an object and a generation; freeing a slot bumps its
-// generation, so every handle to the old object fails its check instead of dangling.
-class HandleTable
-{
-public:
-    static Object* Lookup(uint32_t index, uint32_t generation);
-    static void Acquire(Object* object, uint32_t& index, uint32_t& generation);
-    static void Release(uint32_t index);
-    static uint32_t LiveCount();
 };
 
 inline bool Object::IsAlive() const { return HandleTable::Lookup(_handleIndex, _handleGeneration) == this; }

@@ -2,6 +2,7 @@
 // never dangles. Store these, not raw pointers, in anything that outlives a frame.
 #pragma once
 
+#include "engine/core/HandleTable.h"
 #include "engine/core/Object.h"
 
 #include <type_traits>

@@ -3,53 +3,15 @@
 // runs waits for the next Emit.
 #pragma once
 
+#include "engine/core/Connection.h"
+#include "engine/core/ScopedConnection.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace Orvelle::Engine
 {
-
-class Connection
-{
-public:
-    Connection() = default;
-    explicit Connection(std::weak_ptr<bool> alive) : _alive(std::move(alive)) {}
-    void Disconnect()
-    {
-        if (auto a = _alive.lock())
-            *a = false;
-        _alive.reset();
-    }
-    bool Connected() const
-    {
-        auto a = _alive.lock();
-        return a && *a;
-    }
-
-private:
-    std::weak_ptr<bool> _alive;
-};
-
-// Disconnects when it goes out of scope.
-class ScopedConnection
-{
-public:
-    ScopedConnection() = default;
-    ScopedConnection(Connection c) : _c(std::move(c)) {}
-    ScopedConnection(ScopedConnection&&) = default;
-    ScopedConnection& operator=(ScopedConnection&& o)
-    {
-        _c.Disconnect();
-        _c = std::move(o._c);
-        o._c = Connection();
-        return *this;
-    }
-    ~ScopedConnection() { _c.Disconnect(); }
-
-private:
-    Connection _c;
-};
 
 template <class... Args> class Signal
 {

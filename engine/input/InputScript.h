@@ -10,25 +10,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/input/EventSystem.h"
+#include "engine/input/ScriptCommand.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace Orvelle::Engine
 {
-
-struct ScriptCommand
-{
-    enum class Kind { Wait, Press, Drag, Key, Screenshot, Quit };
-    Kind kind = Kind::Wait;
-    float seconds = 0;
-    Vec2 from{}, to{};
-    Engine::Key key = Engine::Key::Escape;
-    std::string file;
-    int line = 0;
-};
 
 class InputScript
 {
@@ -38,25 +26,6 @@ public:
     static bool Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);
     // A reference-space point (top-left origin) as a screen point (pixels, bottom-left origin).
     static Vec2 ToScreen(Vec2 reference, Vec2 screenSize);
-};
-
-// Plays a parsed script into an event system, a frame at a time.
-class InputScriptPlayer
-{
-public:
-    InputScriptPlayer(std::vector<ScriptCommand> commands, EventSystem& events);
-    std::function<void(const std::string& file)> onScreenshot;
-    std::function<void()> onQuit;
-    // Advances by dt seconds, queueing the input due in this frame. Call before the frame runs.
-    void Update(float dt, Vec2 screenSize);
-    bool Finished() const { return _index >= _commands.size(); }
-
-private:
-    std::vector<ScriptCommand> _commands;
-    EventSystem& _events;
-    size_t _index = 0;
-    float _elapsed = 0; // in the current command
-    int _phase = 0;
 };
 
 } // namespace Orvelle::Engine

@@ -17,12 +17,4 @@ struct DrawContext
     DrawBatch* batch = nullptr;
 };
 
-// Something drawn over the world after the sprites (the interface canvases).
-class IOverlay
-{
-public:
-    virtual ~IOverlay() = default;
-    virtual void DrawOverlay(DrawContext& context) = 0;
-};
-
 } // namespace Orvelle::Engine

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/ISystem.h"
-#include "engine/render/DrawContext.h"
+#include "engine/render/IOverlay.h"
 
 #include <memory>
 #include <vector>

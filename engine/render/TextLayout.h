@@ -5,51 +5,14 @@
 // screen pixels one unit covers, so glyph metrics come from the font at the size actually drawn.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/render/TextLines.h"
+#include "engine/render/TextStyle.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Orvelle::Engine
 {
-
-enum class TextAlign
-{
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
-
-struct TextStyle
-{
-    float size = 32.0f;
-    Color color = Color::Black();
-    bool bold = false;
-    bool richText = true;
-    bool wrap = true;
-    TextAlign align = TextAlign::UpperLeft;
-    float lineSpacing = 1.0f;
-};
-
-struct PlacedGlyph
-{
-    char32_t character = 0;
-    int pixelSize = 0; // the font size in screen pixels
-    bool bold = false;
-    Color color;
-    bool colorTag = false; // the colour came from a <color> tag, not the text's own colour
-    float x = 0; // pen position, layout units from the box's left edge
-    float y = 0; // top of the line's glyph box, layout units down from the box's top edge
-};
-
-struct TextLines
-{
-    std::vector<PlacedGlyph> glyphs;
-    std::vector<float> lineWidths;
-    float width = 0;  // widest line
-    float height = 0; // all lines
-};
 
 class TextLayout
 {

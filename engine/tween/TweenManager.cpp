@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/tween/Easing.h"
+
 #include <algorithm>
 #include <cassert>
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/ISystem.h"
 #include "engine/input/IRaycaster.h"
-#include "engine/render/DrawContext.h"
+#include "engine/render/IOverlay.h"
 
 namespace Orvelle::Engine
 {

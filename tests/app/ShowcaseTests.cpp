@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 

@@ -6,6 +6,7 @@
 // game cannot start without its definitions.
 #pragma once
 
+#include "game/Model/Definitions/DefsError.h"
 #include "game/Model/Definitions/Settings/AnimalsSettings.h"
 #include "game/Model/Definitions/Settings/BasicTerritories.h"
 #include "game/Model/Definitions/Settings/GeneralSettings.h"
@@ -17,19 +18,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Orvelle::Model::Definitions
 {
-
-class DefsError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class DefsFacade
 {

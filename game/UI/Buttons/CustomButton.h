@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/UI/Buttons/ButtonIconType.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Easing.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>

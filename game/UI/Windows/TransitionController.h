@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
-#include "engine/tween/Ease.h"
+#include "game/UI/Windows/TransitionClip.h"
 
 #include <map>
 #include <string_view>
@@ -22,16 +22,6 @@ class GameObject;
 
 namespace Orvelle::UI::Windows
 {
-
-struct TransitionClip
-{
-    float duration = 0.2f; // seconds
-    Engine::Ease ease = Engine::Ease::OutQuad;
-    float alphaFrom = 0.0f;
-    float alphaTo = 1.0f;
-    float scaleFrom = 1.0f;
-    float scaleTo = 1.0f;
-};
 
 class TransitionController : public Engine::Component
 {

@@ -1,6 +1,7 @@
 // Tweens: values over time with easing, delays, loops, relative moves, callbacks, kill, and a dying target.
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
+#include "engine/tween/Easing.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TweenManager.h"
 

@@ -1,6 +1,7 @@
 // Input scripts: what parses, what is refused (with its line), and the input a script produces.
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/routine/Task.h"
+#include "game/Components/Session/Network/RequestError.h"
 #include "protocol/BasicResponse.h"
 #include "protocol/CheckUserResponse.h"
 #include "protocol/GetDonateResponse.h"
@@ -15,7 +16,6 @@
 #include "protocol/SaveDataResponse.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 namespace Orvelle::Model
@@ -25,13 +25,6 @@ class GameSession;
 
 namespace Orvelle::Components::Session::Network
 {
-
-// A failed server operation; what() is the request address, a blank and the transport's error.
-class RequestError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class NetworkComponent : public Engine::Component
 {

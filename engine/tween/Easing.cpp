@@ -1,4 +1,4 @@
-#include "engine/tween/Ease.h"
+#include "engine/tween/Easing.h"
 
 #include <algorithm>
 #include <cmath>
