@@ -1,8 +1,12 @@
 // Starting and stopping a game server.
 #include "server/GameServer.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "server/Crypto.h"
 #include "server/Database.h"
@@ -11,6 +15,7 @@
 #include "server/GameStore.h"
 #include "server/HttpServer.h"
 #include "server/Log.h"
+#include "server/LogRedaction.h"
 #include "server/Metrics.h"
 #include "server/PackageCatalog.h"
 #include "server/RateLimiter.h"
@@ -32,18 +37,49 @@ Log::Level LevelOf(const std::string& name) {
     return Log::Level::Info;
 }
 
-// The database URL as it may be logged: a PostgreSQL password is cut out.
-std::string Redacted(const std::string& url) {
-    const auto scheme = url.find("://");
-    const auto at = url.find('@');
-    if (scheme == std::string::npos || at == std::string::npos) {
-        return url;
+// Writes path whole or not at all: a temporary file beside it, flushed to disk, then renamed over it.
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* error) {
+    const std::string temporary = path + ".tmp";
+    const auto fail = [&](const char* step) {
+        *error = std::string("cannot ") + step + " the port file " + path + ": " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = "cannot create the port file " + path + " (as " + temporary + "): " + std::strerror(errno);
+        return false;
     }
-    const auto colon = url.find(':', scheme + 3);
-    if (colon == std::string::npos || colon > at) {
-        return url;
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ::close(fd);
+            return fail("write");
+        }
+        written += static_cast<std::size_t>(n);
     }
-    return url.substr(0, colon) + ":***" + url.substr(at);
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        return fail("flush");
+    }
+    if (::close(fd) != 0) {
+        return fail("close");
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        return fail("rename the temporary file onto");
+    }
+    // The rename itself reaches the disk with the folder (some file systems cannot flush a folder: ignored).
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 } // namespace
@@ -102,19 +138,20 @@ bool GameServer::Start(std::string* error) {
         _service.reset();
         return fail("cannot listen on " + _config.host + ":" + std::to_string(_config.port));
     }
-    if (!_config.portFile.empty()) {
-        const std::string temporary = _config.portFile + ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::trunc);
-            out << _port << "\n";
-        }
-        std::rename(temporary.c_str(), _config.portFile.c_str());
-    }
     _running = true;
     _listener = std::thread([this] { _http->Run(); });
     _http->WaitUntilRunning();
+    // Written once the server answers, so whoever reads the port can connect at once.
+    if (!_config.portFile.empty() && !WriteFileAtomically(_config.portFile, std::to_string(_port) + "\n", &why)) {
+        _running = false;
+        _http->Stop();
+        Wait();
+        _http.reset();
+        _service.reset();
+        return fail(why);
+    }
     Log::Info("listening", {{"url", Url()},
-                            {"database", Redacted(_config.database)},
+                            {"database", LogRedaction::DatabaseUrl(_config.database)},
                             {"schema", GameStore::SchemaVersion()},
                             {"packs", _packs->Size()},
                             {"dayRule", _config.dayRule.Describe()}});

@@ -28,7 +28,8 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // False with *error when the configuration, the database, the definitions or the address fail.
+    // False with *error when the configuration, the database, the definitions, the address or the port file
+    // fail.
     bool Start(std::string* error);
     // Stops listening, finishes requests in flight, closes the database. Safe to call twice.
     void Stop();
@@ -41,6 +42,7 @@ public:
     Metrics& GetMetrics() { return *_metrics; }
     Database& GetDatabase() { return *_database; }
     const ServerConfig& Config() const { return _config; }
+    RateLimiter& PlayerLimiter() { return *_playerLimiter; }
 
 private:
     ServerConfig _config;

@@ -57,9 +57,9 @@ GameService::Reply GameService::Invalid(std::string detail) {
     return reply;
 }
 
-bool GameService::Limited(const std::string& key, Reply& reply) {
+bool GameService::Limited(const std::string& playerId, Reply& reply) {
     int retryAfter = 0;
-    if (!_playerLimiter || key.empty() || _playerLimiter->Allow(key, &retryAfter)) {
+    if (!_playerLimiter || _playerLimiter->Allow(playerId, &retryAfter)) {
         return false;
     }
     reply = Reply{};
@@ -71,6 +71,15 @@ bool GameService::Limited(const std::string& key, Reply& reply) {
         _metrics->RateLimited("player");
     }
     return true;
+}
+
+bool GameService::LimitedByHash(const std::string& hash, Reply& reply) {
+    if (!_playerLimiter || !_playerLimiter->Enabled()) {
+        return false;
+    }
+    // The player's one bucket is the id's: look it up, so a hash costs no bucket of its own.
+    const auto id = _store.PlayerIdOf(hash);
+    return id && Limited(*id, reply);
 }
 
 std::string GameService::ReasonOf(GameStore::Check check) {
@@ -121,7 +130,7 @@ GameService::Reply GameService::CheckUser(std::string_view body) {
     }
     Wire::CheckUserResponse response;
     // An unknown play id (a lost database, a forged id) gets a new player rather than someone else's.
-    if (!request->data.empty() && _store.PlayerExists(request->data)) {
+    if (GameStore::IsPlayerToken(request->data) && _store.PlayerExists(request->data)) {
         response.hash = request->data;
         response.status = "ok";
     } else {
@@ -140,10 +149,10 @@ GameService::Reply GameService::LoadData(std::string_view body) {
         return Invalid(error);
     }
     Reply reply;
-    if (Limited(request->hash, reply)) {
+    if (GameStore::IsPlayerToken(request->hash) && LimitedByHash(request->hash, reply)) {
         return reply;
     }
-    auto play = request->hash.empty() ? std::nullopt : _store.BeginPlay(request->hash);
+    auto play = GameStore::IsPlayerToken(request->hash) ? _store.BeginPlay(request->hash) : std::nullopt;
     if (!play) {
         // The answer has no error member the game could read: an HTTP error makes its start-up fail openly.
         reply.status = 404;
@@ -175,8 +184,9 @@ GameService::Reply GameService::LoadData(std::string_view body) {
     }
     if (!play->session) {
         user["Id"] = play->id;
-        user["Hash"] = request->hash;
     }
+    // The stored text has no hash (older ones may still hold it): the caller's own is the player's.
+    user["Hash"] = request->hash;
     user["Counter"] = play->counter;
     user["Newbie"] = play->newbieRewards < kNewbieDays;
     response.Session = std::move(session);
@@ -196,12 +206,19 @@ GameService::Reply GameService::AutoSave(std::string_view body) {
     if (fields->id.empty() || fields->hash.empty()) {
         return Refused("unknown_player", "the session names no user");
     }
+    if (!GameStore::IsPlayerToken(fields->id) || !GameStore::IsPlayerToken(fields->hash)) {
+        return Refused("unknown_player", "the session's user is not one this server made");
+    }
     Reply reply;
     if (Limited(fields->id, reply)) {
         return reply;
     }
-    // The one copy of the body: the text stored exactly as sent.
-    const auto result = _store.Save(fields->id, fields->hash, fields->counter, std::string(body), _clock.Now());
+    // The one copy of the body: the text as sent, less the user's hash.
+    auto stored = SessionFields::WithoutHash(body, &error);
+    if (!stored) {
+        return Invalid(error);
+    }
+    const auto result = _store.Save(fields->id, fields->hash, fields->counter, std::move(*stored), _clock.Now());
     if (result.check != GameStore::Check::Ok) {
         return Refused(ReasonOf(result.check));
     }
@@ -217,11 +234,14 @@ GameService::Reply GameService::TakenNewbieReward(std::string_view body) {
     if (!request) {
         return Invalid(error);
     }
+    if (!GameStore::IsPlayerToken(request->hash)) {
+        return Refused("unknown_player");
+    }
     Reply reply;
-    if (Limited(request->hash, reply)) {
+    if (LimitedByHash(request->hash, reply)) {
         return reply;
     }
-    if (request->hash.empty() || !_store.TakeNewbieReward(request->hash, _clock.Now())) {
+    if (!_store.TakeNewbieReward(request->hash, _clock.Now())) {
         return Refused("unknown_player");
     }
     reply.body = JsonCodec::Encode(Wire::BasicResponse{});
@@ -233,6 +253,9 @@ GameService::Reply GameService::GetDonate(std::string_view body) {
     auto request = JsonCodec::Decode<Wire::BasicRequest>(body, &error, _options.limits);
     if (!request) {
         return Invalid(error);
+    }
+    if (!GameStore::IsPlayerToken(request->id) || !GameStore::IsPlayerToken(request->hash)) {
+        return Refused("unknown_player");
     }
     Reply reply;
     if (Limited(request->id, reply)) {
@@ -254,6 +277,9 @@ GameService::Reply GameService::NewDay(std::string_view body) {
     auto request = JsonCodec::Decode<Wire::BasicRequest>(body, &error, _options.limits);
     if (!request) {
         return Invalid(error);
+    }
+    if (!GameStore::IsPlayerToken(request->id) || !GameStore::IsPlayerToken(request->hash)) {
+        return Refused("unknown_player");
     }
     Reply reply;
     if (Limited(request->id, reply)) {
@@ -277,15 +303,19 @@ GameService::Reply GameService::CallbackPay(std::string_view body) {
     if (!request) {
         return Invalid(error);
     }
-    Reply reply;
-    if (Limited(request->id, reply)) {
-        return reply;
-    }
     const auto outcome = [&](const char* name) {
         if (_metrics) {
             _metrics->Purchase(name);
         }
     };
+    if (!GameStore::IsPlayerToken(request->id) || !GameStore::IsPlayerToken(request->hash)) {
+        outcome("refused");
+        return Refused("unknown_player");
+    }
+    Reply reply;
+    if (Limited(request->id, reply)) {
+        return reply;
+    }
     auto receipt = Receipt::Verify(request->receipt, _options.storeKey, &error);
     if (!receipt) {
         outcome("forged");

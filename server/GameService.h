@@ -52,7 +52,10 @@ public:
 private:
     static Reply Refused(std::string reason, std::string detail = {});
     static Reply Invalid(std::string detail);
-    bool Limited(const std::string& key, Reply& reply);
+    // True (with reply set to a 429) when the player is over the per-player limit. Each player has one bucket,
+    // keyed by id; callers pass only ids and hashes of the server's own shape.
+    bool Limited(const std::string& playerId, Reply& reply);
+    bool LimitedByHash(const std::string& hash, Reply& reply);
     static std::string ReasonOf(GameStore::Check check);
 
     GameStore& _store;

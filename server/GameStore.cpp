@@ -12,6 +12,9 @@ namespace Orvelle::Server {
 
 namespace {
 
+// Random bytes in a player id and in a hash (written as twice as many hex digits).
+constexpr std::size_t kTokenBytes = 16;
+
 struct Migration {
     int version;
     std::vector<const char*> sqlite;
@@ -84,7 +87,7 @@ void GameStore::Migrate() {
 
 GameStore::NewPlayer GameStore::CreatePlayer(std::int64_t now, const DayRule& rule) {
     for (int attempt = 0;; ++attempt) {
-        NewPlayer player{Crypto::RandomHex(16), Crypto::RandomHex(16)};
+        NewPlayer player{Crypto::RandomHex(kTokenBytes), Crypto::RandomHex(kTokenBytes)};
         try {
             _db.Transact([&](DbConnection& db) {
                 db.Execute("INSERT INTO players (id, hash_digest, counter, created_at, daily, day_number, next_day_at)"
@@ -107,6 +110,23 @@ bool GameStore::PlayerExists(const std::string& hash) {
         found = !db.Query("SELECT 1 FROM players WHERE hash_digest = $1", {Crypto::Sha256Hex(hash)}).empty();
     });
     return found;
+}
+
+std::optional<std::string> GameStore::PlayerIdOf(const std::string& hash) {
+    std::optional<std::string> id;
+    _db.Transact([&](DbConnection& db) {
+        id.reset();
+        auto rows = db.Query("SELECT id FROM players WHERE hash_digest = $1", {Crypto::Sha256Hex(hash)});
+        if (!rows.empty()) {
+            id = AsText(rows.front()[0]);
+        }
+    });
+    return id;
+}
+
+bool GameStore::IsPlayerToken(std::string_view text) {
+    const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return text.size() == 2 * kTokenBytes && std::all_of(text.begin(), text.end(), isHexDigit);
 }
 
 std::optional<GameStore::Play> GameStore::BeginPlay(const std::string& hash) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/Database.h"
 #include "server/DayRule.h"
@@ -27,6 +28,12 @@ public:
     };
     NewPlayer CreatePlayer(std::int64_t now, const DayRule& rule);
     bool PlayerExists(const std::string& hash);
+    // The id of the player with this hash; nothing when the hash names nobody.
+    std::optional<std::string> PlayerIdOf(const std::string& hash);
+
+    // True for text shaped like the ids and hashes this server hands out (32 lower-case hex digits); anything
+    // else names nobody and need not be looked up.
+    static bool IsPlayerToken(std::string_view text);
 
     struct Play {
         std::string id;

@@ -1,4 +1,4 @@
-// Token-bucket arithmetic.
+// Token-bucket arithmetic, and forgetting buckets that have refilled.
 #include "server/RateLimiter.h"
 
 #include <algorithm>
@@ -7,24 +7,36 @@
 namespace Orvelle::Server {
 
 namespace {
-constexpr std::size_t kPruneAbove = 100000;
-}
+// Pruning scans the whole table under the lock: at most once in this long.
+constexpr auto kPruneEvery = std::chrono::seconds(1);
+} // namespace
 
 bool RateLimiter::Allow(const std::string& key, Clock::time_point now, int* retryAfter) {
     if (_rate <= 0) {
         return true;
     }
     std::lock_guard lock(_mutex);
-    if (_buckets.size() > kPruneAbove) {
+    if (now - _lastPrune >= kPruneEvery) {
         Prune(now);
+        _lastPrune = now;
     }
-    auto [it, created] = _buckets.try_emplace(key, Bucket{_burst, now});
-    Bucket& bucket = it->second;
-    if (!created) {
+    auto it = _buckets.find(key);
+    if (it == _buckets.end()) {
+        if (_buckets.size() >= _maxKeys) {
+            // A full table (a flood of made-up keys) holds newcomers back rather than growing without end.
+            if (retryAfter) {
+                *retryAfter = 1;
+            }
+            return false;
+        }
+        it = _buckets.emplace(key, Bucket{_burst, now}).first;
+    } else {
+        Bucket& bucket = it->second;
         const double elapsed = std::chrono::duration<double>(now - bucket.last).count();
         bucket.tokens = std::min(_burst, bucket.tokens + std::max(0.0, elapsed) * _rate);
-        bucket.last = now;
+        bucket.last = std::max(bucket.last, now);
     }
+    Bucket& bucket = it->second;
     if (bucket.tokens >= 1.0) {
         bucket.tokens -= 1.0;
         return true;
@@ -33,6 +45,11 @@ bool RateLimiter::Allow(const std::string& key, Clock::time_point now, int* retr
         *retryAfter = std::max(1, static_cast<int>(std::ceil((1.0 - bucket.tokens) / _rate)));
     }
     return false;
+}
+
+std::size_t RateLimiter::Size() {
+    std::lock_guard lock(_mutex);
+    return _buckets.size();
 }
 
 void RateLimiter::Prune(Clock::time_point now) {

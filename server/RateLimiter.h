@@ -14,12 +14,19 @@ class RateLimiter {
 public:
     using Clock = std::chrono::steady_clock;
 
-    RateLimiter(double rate, double burst) : _rate(rate), _burst(burst < 1 ? 1 : burst) {}
+    // Keys held at most at once; a new key beyond it is refused until pruning makes room.
+    static constexpr std::size_t kDefaultMaxKeys = 100000;
+
+    RateLimiter(double rate, double burst, std::size_t maxKeys = kDefaultMaxKeys)
+        : _rate(rate), _burst(burst < 1 ? 1 : burst), _maxKeys(maxKeys < 1 ? 1 : maxKeys) {}
 
     // True when the key may go ahead (and takes a token); otherwise *retryAfter is the whole seconds to wait.
+    // A new key is refused (retry after 1 s) while the table holds maxKeys keys.
     bool Allow(const std::string& key, int* retryAfter) { return Allow(key, Clock::now(), retryAfter); }
     bool Allow(const std::string& key, Clock::time_point now, int* retryAfter);
     bool Enabled() const { return _rate > 0; }
+    // Keys held now.
+    std::size_t Size();
 
 private:
     struct Bucket {
@@ -30,8 +37,10 @@ private:
 
     double _rate;
     double _burst;
+    std::size_t _maxKeys;
     std::mutex _mutex;
     std::unordered_map<std::string, Bucket> _buckets;
+    Clock::time_point _lastPrune{};
 };
 
 } // namespace Orvelle::Server

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <simdjson.h>
 
@@ -19,6 +21,7 @@ using simdjson::dom::element_type;
 // unusually large text is dropped afterwards, so idle threads do not each hold megabytes.
 constexpr std::size_t kKeptCapacity = 64 * 1024;
 thread_local std::unique_ptr<simdjson::dom::parser> threadParser;
+thread_local std::unique_ptr<simdjson::ondemand::parser> threadWalker;
 
 simdjson::dom::parser& ParserFor(std::size_t bytes, int maxDepth, bool* ok) {
     auto& parser = threadParser;
@@ -118,7 +121,111 @@ bool ReadUserMember(std::string_view key, element value, SessionFields& fields, 
     return true;
 }
 
+// The end (one past the closing quote) of the JSON string that opens at text[begin].
+std::size_t StringEnd(std::string_view text, std::size_t begin) {
+    for (std::size_t i = begin + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
+
+std::optional<std::string> SessionFields::WithoutHash(std::string_view text, std::string* error) {
+    const auto fail = [&](std::string message) -> std::optional<std::string> {
+        if (error) {
+            *error = std::move(message);
+        }
+        return std::nullopt;
+    };
+    // The walker reads a little past the end of its text: the copy to be stored carries that padding.
+    std::string stored;
+    stored.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+    stored.assign(text);
+    const std::size_t start = stored.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::string_view json(stored.data() + start, stored.size() - start);
+
+    if (!threadWalker) {
+        threadWalker = std::make_unique<simdjson::ondemand::parser>();
+    }
+    struct Shrink {
+        bool large;
+        ~Shrink() {
+            if (large) {
+                threadWalker.reset();
+            }
+        }
+    } shrink{text.size() > kKeptCapacity};
+
+    // Spans [begin, end) of the hash strings, in the order they appear.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    const auto walked = [&]() -> simdjson::error_code {
+        simdjson::ondemand::document document;
+        if (auto code = threadWalker->iterate(json.data(), json.size(), stored.capacity() - start).get(document)) {
+            return code;
+        }
+        simdjson::ondemand::object root;
+        if (auto code = document.get_object().get(root)) {
+            return code;
+        }
+        for (auto member : root) {
+            std::string_view key;
+            if (auto code = member.unescaped_key().get(key)) {
+                return code;
+            }
+            if (key != "User") {
+                continue;
+            }
+            simdjson::ondemand::value value = member.value();
+            simdjson::ondemand::json_type type;
+            if (auto code = value.type().get(type)) {
+                return code;
+            }
+            if (type != simdjson::ondemand::json_type::object) {
+                continue;
+            }
+            simdjson::ondemand::object user;
+            if (auto code = value.get_object().get(user)) {
+                return code;
+            }
+            for (auto userMember : user) {
+                if (auto code = userMember.unescaped_key().get(key)) {
+                    return code;
+                }
+                if (key != "Hash") {
+                    continue;
+                }
+                simdjson::ondemand::value hash = userMember.value();
+                if (auto code = hash.type().get(type)) {
+                    return code;
+                }
+                if (type != simdjson::ondemand::json_type::string) {
+                    continue;
+                }
+                const std::string_view token = hash.raw_json_token();
+                const std::size_t begin = static_cast<std::size_t>(token.data() - json.data());
+                const std::size_t end = StringEnd(json, begin);
+                if (end == std::string_view::npos) {
+                    return simdjson::UNCLOSED_STRING;
+                }
+                spans.emplace_back(begin, end);
+            }
+        }
+        return simdjson::SUCCESS;
+    }();
+    if (walked) {
+        return fail(std::string("invalid JSON: ") + simdjson::error_message(walked));
+    }
+    // From the last span back, so the earlier offsets still hold.
+    for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
+        stored.replace(start + it->first, it->second - it->first, "\"\"");
+    }
+    return stored;
+}
 
 std::optional<SessionFields> SessionFields::Read(std::string_view text, int maxDepth, std::string* error) {
     std::string why;

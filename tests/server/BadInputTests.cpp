@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "TestServer.h"
+#include "server/Crypto.h"
+#include "server/RateLimiter.h"
 
 namespace Orvelle::Server::Testing {
 namespace {
@@ -72,10 +74,10 @@ TEST_P(ServerTest, RateLimitsAnswer429WithRetryAfter) {
         config.playerRate = 0.5;
         config.playerBurst = 3;
     });
-    auto player = S().NewPlayer(); // loadDataKelso took one token of the hash's bucket
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, i)).status, 200) << i;
-    }
+    // One bucket per player, whichever endpoint names it: loadDataKelso (by hash) took the first token.
+    auto player = S().NewPlayer();
+    EXPECT_EQ(S().Post("takenNewbieReward", Json{{"hash", player.hash}}).status, 200);
+    EXPECT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, 1)).status, 200);
     auto limited = S().Post("autoSaveKelso", TestServer::Session(player, 9));
     EXPECT_EQ(limited.status, 429);
     EXPECT_EQ(limited.retryAfter, "2");
@@ -92,6 +94,29 @@ TEST_P(ServerTest, RateLimitsAnswer429WithRetryAfter) {
     EXPECT_EQ(address.status, 429);
     EXPECT_EQ(address.retryAfter, "1");
     EXPECT_EQ(S().Server().GetMetrics().Count("rate_limited", "address"), 1u);
+}
+
+TEST_P(ServerTest, MadeUpIdentitiesTakeNoRateLimitBuckets) {
+    StartWith([](ServerConfig& config) { config.playerRate = 5; });
+    auto player = S().NewPlayer();
+    ASSERT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, 1)).json["error"], false);
+    ASSERT_EQ(S().Server().PlayerLimiter().Size(), 1u); // the hash (load) and the id (save) share one bucket
+
+    for (int i = 0; i < 300; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string unknown = Crypto::Sha256Hex(n).substr(0, 32); // shaped like ours, names nobody
+        Player bogus{std::string(1000, 'x') + n, std::string(2000, 'y') + n, 0};
+        EXPECT_EQ(S().Post("autoSaveKelso", TestServer::Session(bogus, 1)).json["error"], true);
+        bogus.id = unknown;
+        EXPECT_EQ(S().Post("newDay", TestServer::Basic(bogus)).json["error"], true);
+        bogus = Player{"ID" + unknown.substr(2), unknown, 0}; // upper case is not ours either
+        EXPECT_EQ(S().Post("getDonate", TestServer::Basic(bogus)).json["error"], true);
+        EXPECT_EQ(S().Post("loadDataKelso", Json{{"hash", unknown}}).status, 404);
+        EXPECT_EQ(S().Post("takenNewbieReward", Json{{"hash", n + unknown}}).json["error"], true);
+    }
+    EXPECT_EQ(S().Server().PlayerLimiter().Size(), 1u);
+    // The player is still served.
+    EXPECT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, 2)).json["error"], false);
 }
 
 } // namespace

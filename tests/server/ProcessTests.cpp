@@ -1,6 +1,7 @@
 // The orvelle-server program itself: a crash (kill -9) in the middle of a save burst loses no answered save,
 // SIGTERM stops it cleanly, and two processes share one PostgreSQL database under concurrent saves.
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -65,13 +66,16 @@ TEST(ServerProcessTest, KillDuringASaveBurstLosesNoAnsweredSave) {
             }
         });
     }
-    while (totalAnswered < 200) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (totalAnswered < 200 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    const int answeredBeforeKill = totalAnswered;
     EXPECT_EQ(server.Stop(SIGKILL), 128 + SIGKILL);
     for (auto& saver : savers) {
         saver.join();
     }
+    ASSERT_GE(answeredBeforeKill, 200) << "the save burst did not reach 200 answered saves in 20 s";
 
     ServerProcess restarted;
     ASSERT_TRUE(restarted.Start(portFile, Flags(database)));

@@ -1,11 +1,16 @@
 // The game operations over real HTTP on 127.0.0.1, on SQLite and on PostgreSQL: identity, loads and saves,
 // days, newcomer rewards, purchases and donations.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "TestServer.h"
+#include "server/Database.h"
+#include "server/DbConnection.h"
 #include "server/Metrics.h"
 #include "server/Receipt.h"
 
@@ -110,6 +115,49 @@ TEST_P(ServerTest, LoadAfterSaveGivesTheSessionBackWithTheOfflineTime) {
     // A clock set back never gives negative offline time.
     S().Server().Clock().Advance(-7200);
     EXPECT_EQ(S().Post("loadDataKelso", Json{{"hash", player.hash}}).json["OfflineTime"], 0);
+}
+
+std::string StoredSession(Database& database, const std::string& id) {
+    std::string session;
+    database.Transact([&](DbConnection& db) {
+        session = AsText(db.Query("SELECT session FROM players WHERE id = $1", {id}).at(0).at(0));
+    });
+    return session;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_P(ServerTest, TheDatabaseNeverHoldsAPlayersHash) {
+    auto player = S().NewPlayer();
+    auto session = TestServer::Session(player, 4);
+    session["Settings"] = {{"Hash", "not the user's"}};
+    ASSERT_EQ(S().Post("autoSaveKelso", session).json["error"], false);
+    const std::string stored = StoredSession(S().Server().GetDatabase(), player.id);
+    EXPECT_EQ(stored.find(player.hash), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("Hash":"")"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("Hash":"not the user's")"), std::string::npos) << stored;
+    if (GetParam() == "sqlite") {
+        for (const char* file : {"server.sqlite", "server.sqlite-wal"}) {
+            EXPECT_EQ(FileText(_dir.Path() / file).find(player.hash), std::string::npos) << file;
+        }
+    }
+    auto load = S().Post("loadDataKelso", Json{{"hash", player.hash}});
+    EXPECT_EQ(load.json["Session"]["User"]["Hash"], player.hash);
+    EXPECT_EQ(load.json["Session"]["SheepFarm"]["Mark"], 4);
+
+    // A session stored before hashes were left out still loads, and the next save leaves it out.
+    session["User"]["Hash"] = player.hash;
+    S().Server().GetDatabase().Transact([&](DbConnection& db) {
+        db.Execute("UPDATE players SET session = $1 WHERE id = $2", {session.dump(), player.id});
+    });
+    load = S().Post("loadDataKelso", Json{{"hash", player.hash}});
+    EXPECT_EQ(load.json["Session"]["User"]["Hash"], player.hash);
+    player.counter = load.json["Session"]["User"]["Counter"];
+    ASSERT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, 5)).json["error"], false);
+    EXPECT_EQ(StoredSession(S().Server().GetDatabase(), player.id).find(player.hash), std::string::npos);
 }
 
 TEST_P(ServerTest, SaveFromAnOlderPlaySessionIsRefused) {

@@ -6,6 +6,7 @@
 #include "TestServer.h"
 #include "server/Crypto.h"
 #include "server/DayRule.h"
+#include "server/LogRedaction.h"
 #include "server/PackageCatalog.h"
 #include "server/RateLimiter.h"
 #include "server/Receipt.h"
@@ -133,6 +134,101 @@ TEST(RateLimiterTest, BurstThenSteadyRatePerKey) {
     RateLimiter off(0, 0);
     for (int i = 0; i < 1000; ++i) {
         ASSERT_TRUE(off.Allow("a", &retry));
+    }
+}
+
+TEST(RateLimiterTest, AFloodOfNewKeysStaysWithinTheCap) {
+    RateLimiter limiter(5, 120, 1000); // a bucket that gave one token is full again 0.2 s later
+    const auto t0 = RateLimiter::Clock::now();
+    int retry = 0;
+    EXPECT_TRUE(limiter.Allow("player", t0, &retry));
+    for (int i = 0; i < 5000; ++i) { // at one instant: the table fills, then newcomers wait
+        EXPECT_EQ(limiter.Allow("made-up-" + std::to_string(i), t0, &retry), i < 999) << i;
+    }
+    EXPECT_EQ(retry, 1);
+    EXPECT_TRUE(limiter.Allow("player", t0, &retry)); // a known key goes on
+    EXPECT_EQ(limiter.Size(), 1000u);
+
+    // Over ten seconds: pruned once a second, never above the cap.
+    std::size_t largest = 0;
+    int allowed = 0;
+    for (int i = 0; i < 100000; ++i) {
+        allowed += limiter.Allow("later-" + std::to_string(i), t0 + std::chrono::microseconds(i * 100), &retry);
+        largest = std::max(largest, limiter.Size());
+    }
+    EXPECT_EQ(largest, 1000u);
+    EXPECT_GE(allowed, 9000); // about a table's worth each second
+    EXPECT_LE(allowed, 11000);
+    EXPECT_TRUE(limiter.Allow("newcomer", t0 + std::chrono::seconds(12), &retry));
+    EXPECT_EQ(limiter.Size(), 1u);
+}
+
+TEST(ServerConfigTest, APortFileThatCannotBeWrittenStopsTheStart) {
+    TempDir dir;
+    auto config = TestServer::DefaultConfig("sqlite", dir);
+    std::filesystem::create_directories(dir.Path() / "taken");
+    for (const auto& portFile : {dir.Path() / "missing" / "port", dir.Path() / "taken"}) {
+        config.portFile = portFile.string();
+        GameServer server(config);
+        std::string error;
+        EXPECT_FALSE(server.Start(&error)) << portFile;
+        EXPECT_NE(error.find("port file " + portFile.string()), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(portFile.string() + ".tmp"));
+    }
+    config.portFile = (dir.Path() / "port").string();
+    GameServer server(config);
+    std::string error;
+    ASSERT_TRUE(server.Start(&error)) << error;
+    std::ifstream in(config.portFile);
+    int port = 0;
+    in >> port;
+    EXPECT_EQ(port, server.Port());
+}
+
+TEST(LogRedactionTest, PasswordsNeverReachTheLog) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"sqlite:/var/lib/orvelle/server.sqlite", "sqlite:/var/lib/orvelle/server.sqlite"},
+        {"postgresql://orvelle@db:5432/orvelle", "postgresql://orvelle@db:5432/orvelle"},
+        {"postgresql://db:5432/orvelle", "postgresql://db:5432/orvelle"},
+        {"postgresql://orvelle:s3cret@db:5432/orvelle", "postgresql://orvelle:***@db:5432/orvelle"},
+        {"postgres://orvelle:p@ss@db/orvelle", "postgres://orvelle:***@db/orvelle"},
+        {"postgresql://db/orvelle?password=s3cret", "postgresql://db/orvelle?password=***"},
+        {"postgresql://db/orvelle?user=o&PASSWORD=s3cret&sslmode=require",
+         "postgresql://db/orvelle?user=o&PASSWORD=***&sslmode=require"},
+        {"postgresql://u:a@db/o?sslpassword=k#x", "postgresql://u:***@db/o?sslpassword=***#x"},
+        {"postgresql:///orvelle?host=/run/pg&password=", "postgresql:///orvelle?host=/run/pg&password=***"},
+        {"host=db dbname=orvelle password=s3cret user=o", "host=db dbname=orvelle password=*** user=o"},
+        {"host=db password = 'a b\\' c' port=5432", "host=db password = *** port=5432"},
+        {"password='unclosed", "password=***"},
+        {"host=db sslpassword=k", "host=db sslpassword=***"},
+        {"some words then password s3cret", "some words then password=***"},
+    };
+    for (const auto& [url, logged] : cases) {
+        EXPECT_EQ(LogRedaction::DatabaseUrl(url), logged) << url;
+    }
+}
+
+TEST(SessionFieldsTest, TheStoredTextHoldsNoHash) {
+    struct Case {
+        std::string text;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {R"({"A":1,"User":{"Id":"i","Hash":"0123abcd","Counter":2},"B":[2]})",
+         R"({"A":1,"User":{"Id":"i","Hash":"","Counter":2},"B":[2]})"},
+        // Spaces, escapes, a byte order mark, two Users, a Hash elsewhere (not the user's: kept).
+        {"\xEF\xBB\xBF" R"( { "User" : { "Hash" :  "\u0030\"1" } , "Farm":{"Hash":"keep"},)"
+         R"( "Us\u0065r":{"Hash":"2","Id":"i"} } )",
+         "\xEF\xBB\xBF" R"( { "User" : { "Hash" :  "" } , "Farm":{"Hash":"keep"}, "Us\u0065r":{"Hash":"","Id":"i"} } )"},
+        {R"({"User":{"Hash":null,"Id":"i"}})", R"({"User":{"Hash":null,"Id":"i"}})"},
+        {R"({"User":5,"Hash":"top"})", R"({"User":5,"Hash":"top"})"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        ASSERT_TRUE(SessionFields::Read(c.text, 64, &error)) << c.text << ": " << error;
+        auto stored = SessionFields::WithoutHash(c.text, &error);
+        ASSERT_TRUE(stored) << c.text << ": " << error;
+        EXPECT_EQ(*stored, c.stored);
     }
 }
 
