@@ -140,6 +140,13 @@ Engine::Routine GameSession::StartSession()
             _sheepFarm->Part.SetValue(1);
             _chickenFarm->Part.SetValue(0);
             _cowFarm->Part.SetValue(0);
+            // Level k reads settings row k - 1, so a farm starts with the fair and the collector at level 1:
+            // at 0 the pen refuses every merge and the collector reads a row that does not exist.
+            for (auto* farm : {_sheepFarm.get(), _chickenFarm.get(), _cowFarm.get()})
+            {
+                farm->Fair.SetValue(1);
+                farm->CollectorLevel.SetValue(1);
+            }
             InitTerritories();
             SaveGame();
         }

@@ -53,7 +53,11 @@ TEST_F(SessionStart, NewPlayerGetsTheBasicTerritoriesAndIsSavedAtOnceThenReturns
         EXPECT_EQ(session->ChickenFarm().Part.Value(), 0);
         EXPECT_EQ(session->CowFarm().Part.Value(), 0);
         for (auto farm : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
+        {
             EXPECT_EQ(session->Farm(farm)->Territories().size(), BasicCount(farm));
+            EXPECT_EQ(session->Farm(farm)->Fair.Value(), 1);
+            EXPECT_EQ(session->Farm(farm)->CollectorLevel.Value(), 1);
+        }
         EXPECT_GE(session->User().Daily, 1);
         EXPECT_GT(session->TimeToNewDay.Value(), 0);
         EXPECT_EQ(Engine::StoredSettings::I().GetInt("Music", -1), 10);
