@@ -36,7 +36,9 @@ Platform::Platform(Engine::World& world, const Engine::PlatformConfig& config, c
       _analytics(AnalyticsFile(config, dataFolder), AnalyticsMaxBytes(config)),
       _notificationSink(config.GetString("/notifications/appName", "Orvelle"), config.GetString("/notifications/icon", "")),
       _notifications(&_notificationSink),
-      _store(Engine::StoreSettings::From(config))
+      _store(Engine::StoreSettings::From(config)),
+      _adScreen(world, _advertising, HouseAdScreenSettings::From(config)),
+      _purchaseDialog(world, AdTexts::ForSystem())
 {
     _world.AddSystem(&_http);
     _world.AddSystem(&_advertising);
@@ -48,10 +50,12 @@ Platform::Platform(Engine::World& world, const Engine::PlatformConfig& config, c
     Engine::Services::SetSocialSdk(&_analytics);
     Engine::Services::SetNotifications(&_notifications);
     Engine::Services::SetStore(&_store);
+    UseDrawnScreens(true);
 }
 
 Platform::~Platform()
 {
+    UseDrawnScreens(false);
     Engine::Services::SetStore(nullptr);
     Engine::Services::SetNotifications(nullptr);
     Engine::Services::SetSocialSdk(nullptr);
@@ -62,6 +66,18 @@ Platform::~Platform()
     _world.RemoveSystem(&_notifications);
     _world.RemoveSystem(&_advertising);
     _world.RemoveSystem(&_http);
+}
+
+void Platform::UseDrawnScreens(bool on)
+{
+    if (!on)
+    {
+        if (_advertising.Showing())
+            _advertising.Close(); // skipped: no one can watch it any more
+        _purchaseDialog.Answer(false);
+    }
+    _advertising.SetPresenter(on ? &_adScreen : nullptr);
+    _store.SetDialog(on ? &_purchaseDialog : nullptr);
 }
 
 void Platform::AfterFrame(float wallSeconds)

@@ -1,9 +1,12 @@
 // The desktop platform under the game for one World: the HTTP client, the 2D physics and the desktop forms of
 // the phone's services (house advertising, analytics in the data folder, desktop notifications, the store),
-// installed at construction and removed again, in reverse order, at destruction. Also keeps the stored
-// settings on disk while the game runs: on every pause and every half minute.
+// installed at construction and removed again, in reverse order, at destruction, with the drawn house
+// advertisement and purchase dialog in front of them. Also keeps the stored settings on disk while the game
+// runs: on every pause and every half minute.
 #pragma once
 
+#include "app/ads/HouseAdScreen.h"
+#include "app/ads/PurchaseDialogScreen.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/services/DesktopAnalytics.h"
@@ -38,6 +41,13 @@ public:
     // After every frame: writes the stored settings when the game has just been paused, and every FlushSeconds.
     void AfterFrame(float wallSeconds);
 
+    // The drawn advertisement and purchase dialog are in place unless switched off: a run without drawing
+    // (headless) has no one to press their controls, so there advertisements fail to show and purchases are
+    // cancelled, unless ads.autoClose or store.autoConfirm answer for the player.
+    void UseDrawnScreens(bool on);
+    HouseAdScreen& AdScreen() { return _adScreen; }
+    PurchaseDialogScreen& PurchaseDialog() { return _purchaseDialog; }
+
     Engine::HttpClient& Http() { return _http; }
     Engine::PhysicsSystem& Physics() { return _physics; }
     Engine::HouseAdvertising& Advertising() { return _advertising; }
@@ -54,6 +64,8 @@ private:
     Engine::LibnotifySink _notificationSink;
     Engine::DesktopNotifications _notifications;
     Engine::DesktopStore _store;
+    HouseAdScreen _adScreen;
+    PurchaseDialogScreen _purchaseDialog;
     float _sinceFlush = 0.0f;
     bool _wasPaused = false;
 };
