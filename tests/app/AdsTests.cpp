@@ -1,6 +1,7 @@
 // The drawn house advertisement and purchase dialog driving the real services through pointer and key events:
 // watched to the end, closed early, clicked, kept over a scene load, nothing below reached; the dialog's buy,
 // cancel and back key; and both drawn offscreen, with their colours where they belong.
+#include "app/Platform.h"
 #include "app/ads/AdTexts.h"
 #include "app/ads/HouseAdScreen.h"
 #include "app/ads/PurchaseDialogScreen.h"
@@ -11,6 +12,8 @@
 #include "engine/render/Screen.h"
 #include "engine/services/DesktopStore.h"
 #include "engine/services/HouseAdvertising.h"
+#include "engine/services/PlatformConfig.h"
+#include "engine/services/Services.h"
 #include "engine/services/StoreReceipt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -345,5 +349,46 @@ TEST(AdTexts, RussianForRussianAndEnglishForEveryOtherLanguage)
     EXPECT_STREQ(App::AdTexts("ru").Get(App::AdText::Buy), "Купить");
     EXPECT_STREQ(App::AdTexts("en").Get(App::AdText::Buy), "Buy");
     EXPECT_STREQ(App::AdTexts("de").Get(App::AdText::Cancel), "Cancel");
+}
+TEST_F(Overlays, ThePlatformPutsTheScreensInFrontOfItsServicesUnlessToldOtherwise)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("orvelle-ads-platform-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto config = PlatformConfig::FromJson({{"ads", {{"rewardedPlacement", "Rewarded"}, {"houseAdSeconds", 5}}},
+                                            {"store", {{"key", "k"}, {"products", {{{"id", "1"}, {"title", "t"}}}}}}});
+    {
+        App::Platform platform(world, config, folder);
+        AdLog log;
+        std::vector<std::string> purchases;
+        platform.Store().PurchaseFailed().Connect([&](const std::string& id, PurchaseFailure why) {
+            purchases.push_back(why == PurchaseFailure::UserCancelled ? "cancelled" : "failed");
+        });
+        IAdvertising& ads = Services::Advertising();
+        ads.Initialize("game", true, &log);
+        ads.Load("Rewarded", &log);
+        world.Frame(Frame);
+        ads.Show("Rewarded", &log);
+        Services::Store().Purchase("1");
+        world.Frame(Frame);
+        EXPECT_TRUE(platform.AdScreen().Visible());
+        EXPECT_TRUE(platform.PurchaseDialog().Visible());
+
+        // Switched off (a run without drawing): what was open is answered, what follows fails at once.
+        platform.UseDrawnScreens(false);
+        world.Frame(Frame);
+        EXPECT_EQ(log.events, (std::vector<std::string>{"start", "skipped"}));
+        EXPECT_EQ(purchases, (std::vector<std::string>{"cancelled"}));
+        ads.Load("Rewarded", &log);
+        world.Frame(Frame);
+        ads.Show("Rewarded", &log);
+        Services::Store().Purchase("1");
+        world.Frame(Frame);
+        EXPECT_EQ(log.events.back(), "failure");
+        EXPECT_EQ(purchases, (std::vector<std::string>{"cancelled", "cancelled"}));
+        EXPECT_FALSE(platform.AdScreen().Visible());
+        EXPECT_FALSE(platform.PurchaseDialog().Visible());
+        ads.RemoveListener(&log);
+    }
+    std::filesystem::remove_all(folder);
 }
 } // namespace
