@@ -200,6 +200,9 @@ int main(int argc, char** argv)
         }
         if (options.headless)
         {
+            // Nobody can press anything headless: advertisements and purchase questions answer at once
+            // (not filled / cancelled) instead of waiting for ever.
+            platform.UseDrawnScreens(false);
             world.LoadSceneNow(scene);
             result = RunHeadless(world, platform, options);
         }
