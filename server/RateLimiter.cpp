@@ -7,8 +7,10 @@
 namespace Orvelle::Server {
 
 namespace {
-// Pruning scans the whole table under the lock: at most once in this long.
-constexpr auto kPruneEvery = std::chrono::seconds(1);
+// A sweep of the table starts at most once in this long.
+constexpr auto kSweepEvery = std::chrono::seconds(1);
+// Slots of the table one call looks at (about as many keys): a few microseconds.
+constexpr std::size_t kSlotsPerStep = 256;
 } // namespace
 
 bool RateLimiter::Allow(const std::string& key, Clock::time_point now, int* retryAfter) {
@@ -16,10 +18,7 @@ bool RateLimiter::Allow(const std::string& key, Clock::time_point now, int* retr
         return true;
     }
     std::lock_guard lock(_mutex);
-    if (now - _lastPrune >= kPruneEvery) {
-        Prune(now);
-        _lastPrune = now;
-    }
+    PruneStep(now);
     auto it = _buckets.find(key);
     if (it == _buckets.end()) {
         if (_buckets.size() >= _maxKeys) {
@@ -52,15 +51,33 @@ std::size_t RateLimiter::Size() {
     return _buckets.size();
 }
 
-void RateLimiter::Prune(Clock::time_point now) {
-    // A bucket that has refilled to the brim behaves like a new one: forget it.
-    for (auto it = _buckets.begin(); it != _buckets.end();) {
-        const double elapsed = std::chrono::duration<double>(now - it->second.last).count();
-        if (it->second.tokens + elapsed * _rate >= _burst) {
-            it = _buckets.erase(it);
-        } else {
-            ++it;
+void RateLimiter::PruneStep(Clock::time_point now) {
+    if (!_sweeping) {
+        if (now - _lastSweep < kSweepEvery) {
+            return;
         }
+        _sweeping = true;
+        _sweepSlot = 0;
+        _lastSweep = now;
+    }
+    // Erasing never rehashes; a table grown meanwhile only makes this sweep look at some keys twice or not at
+    // all, and the next sweep sees them.
+    const std::size_t slots = _buckets.bucket_count();
+    const std::size_t end = std::min(slots, _sweepSlot + kSlotsPerStep);
+    for (; _sweepSlot < end; ++_sweepSlot) {
+        for (auto it = _buckets.begin(_sweepSlot); it != _buckets.end(_sweepSlot);) {
+            // A bucket that has refilled to the brim behaves like a new one: forget it.
+            const double elapsed = std::chrono::duration<double>(now - it->second.last).count();
+            const bool full = it->second.tokens + elapsed * _rate >= _burst;
+            const std::string key = full ? it->first : std::string();
+            ++it; // erasing a key leaves the iterators of the others valid
+            if (full) {
+                _buckets.erase(key);
+            }
+        }
+    }
+    if (_sweepSlot >= slots) {
+        _sweeping = false;
     }
 }
 

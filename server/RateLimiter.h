@@ -33,14 +33,18 @@ private:
         double tokens = 0;
         Clock::time_point last;
     };
-    void Prune(Clock::time_point now);
+    // Forgets refilled buckets: a sweep over the table starts at most once a second and each call takes a
+    // bounded step of it, so no request waits on a scan of the whole table.
+    void PruneStep(Clock::time_point now);
 
     double _rate;
     double _burst;
     std::size_t _maxKeys;
     std::mutex _mutex;
     std::unordered_map<std::string, Bucket> _buckets;
-    Clock::time_point _lastPrune{};
+    Clock::time_point _lastSweep{};
+    bool _sweeping = false;
+    std::size_t _sweepSlot = 0; // the next slot of the table the sweep looks at
 };
 
 } // namespace Orvelle::Server

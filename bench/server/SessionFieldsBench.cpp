@@ -1,4 +1,4 @@
-// The session reader on the load program's 27 KB session, beside a validating pass of the general JSON reader
+// The session reader and the hash blanking on the load program's 27 KB session, beside a validating pass of the general JSON reader
 // the server used before (nlohmann accept: no tree, the same checks). Run: build-dir/bench/server/bench_server
 #include <random>
 #include <string>
@@ -31,6 +31,22 @@ void BM_SessionFieldsRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * session.size()));
 }
 BENCHMARK(BM_SessionFieldsRead);
+
+// The copy that is stored: the same text with the user's hash blanked (a second, locating pass).
+void BM_SessionWithoutHash(benchmark::State& state) {
+    const std::string session = TheSession();
+    std::string error;
+    for (auto _ : state) {
+        auto stored = Orvelle::Server::SessionFields::WithoutHash(session, &error);
+        if (!stored || stored->size() != session.size() - 32) {
+            state.SkipWithError("the hash was not blanked");
+            break;
+        }
+        benchmark::DoNotOptimize(stored);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * session.size()));
+}
+BENCHMARK(BM_SessionWithoutHash);
 
 void BM_GeneralReaderValidates(benchmark::State& state) {
     const std::string session = TheSession();

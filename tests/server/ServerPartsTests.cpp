@@ -149,7 +149,7 @@ TEST(RateLimiterTest, AFloodOfNewKeysStaysWithinTheCap) {
     EXPECT_TRUE(limiter.Allow("player", t0, &retry)); // a known key goes on
     EXPECT_EQ(limiter.Size(), 1000u);
 
-    // Over ten seconds: pruned once a second, never above the cap.
+    // Over ten seconds: swept once a second, never above the cap.
     std::size_t largest = 0;
     int allowed = 0;
     for (int i = 0; i < 100000; ++i) {
@@ -159,7 +159,10 @@ TEST(RateLimiterTest, AFloodOfNewKeysStaysWithinTheCap) {
     EXPECT_EQ(largest, 1000u);
     EXPECT_GE(allowed, 9000); // about a table's worth each second
     EXPECT_LE(allowed, 11000);
-    EXPECT_TRUE(limiter.Allow("newcomer", t0 + std::chrono::seconds(12), &retry));
+    // Once quiet, a few requests finish a sweep: only the one still in use is left.
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_TRUE(limiter.Allow("newcomer", t0 + std::chrono::seconds(12), &retry));
+    }
     EXPECT_EQ(limiter.Size(), 1u);
 }
 
