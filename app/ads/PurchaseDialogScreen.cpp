@@ -37,19 +37,6 @@ const Color Ink = Color::Hex(0x4a2e16);
 const Color Shade = {0.16f, 0.10f, 0.05f, 0.6f};
 const Color SkyDark = Color::Hex(0x1e6fa8);
 
-// The back key cancels the open question.
-class BackKeyCancels : public Component
-{
-public:
-    PurchaseDialogScreen* dialog = nullptr;
-
-protected:
-    void Update() override
-    {
-        if (dialog && Input::BackKeyDown())
-            dialog->Answer(false);
-    }
-};
 
 Button* DialogButton(World& world, Transform* parent, const char* name, const char* picture, Vec2 position,
                      const char* caption, Color outline)
@@ -64,9 +51,22 @@ Button* DialogButton(World& world, Transform* parent, const char* name, const ch
 }
 } // namespace
 
-PurchaseDialogScreen::PurchaseDialogScreen(World& world, AdTexts texts) : _world(world), _texts(texts) {}
+PurchaseDialogScreen::PurchaseDialogScreen(World& world, AdTexts texts) : _world(world), _texts(texts)
+{
+    _world.AddSystem(this);
+}
 
-PurchaseDialogScreen::~PurchaseDialogScreen() { Answer(false); }
+PurchaseDialogScreen::~PurchaseDialogScreen()
+{
+    _world.RemoveSystem(this);
+    Answer(false);
+}
+
+void PurchaseDialogScreen::PreFrame(World&)
+{
+    if (Visible() && Input::ConsumeKeyDown(Key::Escape))
+        Answer(false);
+}
 
 void PurchaseDialogScreen::Ask(const StoreProduct& product, std::function<void(bool confirmed)> answer)
 {
@@ -100,8 +100,6 @@ void PurchaseDialogScreen::Ask(const StoreProduct& product, std::function<void(b
                                Color::Hex(0x2f7d1f));
     buy->OnClick().Connect([this] { Answer(true); });
     _buy = buy;
-
-    root->AddComponent<BackKeyCancels>()->dialog = this;
 
     frame->GetTransform().SetLocalScale({0.85f, 0.85f});
     Tweens::Scale(frame->GetGameObject(), 1.0f, 0.18f).SetEase(Ease::OutBack).SetUnscaled();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ads/AdTexts.h"
+#include "engine/core/ISystem.h"
 #include "engine/core/Ref.h"
 #include "engine/services/IPurchaseDialog.h"
 
@@ -19,7 +20,7 @@ class World;
 namespace Orvelle::App
 {
 
-class PurchaseDialogScreen final : public Engine::IPurchaseDialog
+class PurchaseDialogScreen final : public Engine::IPurchaseDialog, public Engine::ISystem
 {
 public:
     // Over the house advertisement too.
@@ -41,6 +42,9 @@ public:
     Engine::GameObject* Root() const { return _root.Get(); }
     // Answers and closes the dialog (its buttons and the back key call this).
     void Answer(bool confirmed);
+    // Before any component of the frame: the back key answers an open question and is used up, so the window
+    // below does not close in the same frame.
+    void PreFrame(Engine::World& world) override;
 
 private:
     Engine::World& _world;

@@ -31,6 +31,14 @@ Vec2 Input::PointerWorldPosition()
 bool Input::KeyDown(Key key) { return g_state.keyDown[static_cast<int>(key)]; }
 bool Input::KeyHeld(Key key) { return g_state.keyHeld[static_cast<int>(key)]; }
 
+bool Input::ConsumeKeyDown(Key key)
+{
+    bool& down = g_state.keyDown[static_cast<int>(key)];
+    bool was = down;
+    down = false;
+    return was;
+}
+
 void Input::BeginFrame()
 {
     g_state.down = g_state.up = false;

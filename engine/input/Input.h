@@ -28,6 +28,9 @@ public:
     static bool KeyDown(Key key);
     static bool KeyHeld(Key key);
     static bool BackKeyDown() { return KeyDown(Key::Escape); }
+    // Takes this frame's press of the key for the caller: later readers in the frame no longer see it
+    // (a dialog that answers Escape keeps the window below from closing too). True when it was pressed.
+    static bool ConsumeKeyDown(Key key);
 
     // For the event system (and tests): frame boundaries and raw changes.
     static void BeginFrame();

@@ -332,6 +332,24 @@ TEST_F(PurchaseDialog, CancelButtonAndBackKeyCancel)
     EXPECT_TRUE(dialog->Visible());
 }
 
+TEST_F(PurchaseDialog, TheBackKeyThatCancelsDoesNotAlsoReachTheWindowBelow)
+{
+    // A window below (the shop) reads the back key in its Update; it must not close with the dialog.
+    struct BackReader : Engine::Component
+    {
+        int seen = 0;
+        void Update() override { seen += Engine::Input::BackKeyDown() ? 1 : 0; }
+    };
+    auto* below = world.CreateObject("Shop")->AddComponent<BackReader>();
+    store->Purchase("3");
+    world.Frame(Frame);
+    Key(Key::Escape);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_EQ(below->seen, 0);
+    Key(Key::Escape); // with the dialog gone the key is the window's again
+    EXPECT_EQ(below->seen, 1);
+}
+
 TEST_F(PurchaseDialog, CatalogueTextIsShownAsItIsAndAnOpenQuestionIsCancelledWhenTheDialogGoes)
 {
     store->Purchase("<b>");
