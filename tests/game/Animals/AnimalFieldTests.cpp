@@ -426,12 +426,12 @@ TEST_F(AnimalField, FreeMergePicksTheSameBreedWithinReach)
 {
     grid.Set(1, 0, TerritoriesType::Grass);
     GameObject* dropped = Animal(2, {1.0f, 0});
-    GameObject* bigger = Animal(3, {1.5f, 0.1f});
-    GameObject* same = Animal(2, {1.5f, -0.1f});
+    Engine::Ref<GameObject> bigger(Animal(3, {1.5f, 0.1f}));
+    Engine::Ref<GameObject> same(Animal(2, {1.5f, -0.1f}));
     DragBy(dropped, {0.4f, 0});
     backend.Step();
-    EXPECT_TRUE(Engine::Ref<GameObject>(bigger)) << "the breed-3 animal stays";
-    EXPECT_FALSE(Engine::Ref<GameObject>(same));
+    EXPECT_TRUE(bigger) << "the breed-3 animal stays";
+    EXPECT_FALSE(same);
     EXPECT_EQ(2u, farm->AnimalCount());
 }
 
@@ -442,10 +442,10 @@ TEST_F(AnimalField, HighestBreedAndDiamondAnimalsNeverMerge)
     for (int breed : {0, AnimalTemplates::BreedCount - 1})
     {
         GameObject* a = Animal(breed, {1.2f, 0});
-        GameObject* b = Animal(breed, {1.6f, 0});
+        Engine::Ref<GameObject> b(Animal(breed, {1.6f, 0}));
         a->GetComponent<MergeComponent>()->CheckMerge();
         backend.Step();
-        EXPECT_TRUE(Engine::Ref<GameObject>(b)) << breed;
+        EXPECT_TRUE(b) << breed;
     }
     EXPECT_FALSE(MergeComponent::MergeableBreed(0));
     EXPECT_FALSE(MergeComponent::MergeableBreed(12));
@@ -564,16 +564,16 @@ TEST_F(AnimalField, ASavedBoostOfZeroOrLessHarvestsAtThePlainPrice)
 TEST_F(AnimalField, DiamondAnimalGivesThreeDiamondsAndLeavesWithAFirework)
 {
     grid.Set(1, 0, TerritoriesType::Grass);
-    GameObject* cave = Animal(0, {1.5f, 0});
+    Engine::Ref<GameObject> cave(Animal(0, {1.5f, 0}));
     const int before = session->User().Diamonds.Value();
     for (int tap = 1; tap <= 3; ++tap)
     {
-        ASSERT_TRUE(Engine::Ref<GameObject>(cave)) << tap;
-        Volume(cave)->Data()->Volume.SetValue(1000);
-        Volume(cave)->ClearVolume();
+        ASSERT_TRUE(cave) << tap;
+        Volume(cave.Get())->Data()->Volume.SetValue(1000);
+        Volume(cave.Get())->ClearVolume();
         EXPECT_EQ(before + tap, session->User().Diamonds.Value());
     }
-    EXPECT_FALSE(Engine::Ref<GameObject>(cave));
+    EXPECT_FALSE(cave);
     EXPECT_EQ(0u, farm->AnimalCount());
     EXPECT_EQ(3u, grid.diamonds.size());
     ASSERT_NE(nullptr, world.Find("###SPAWNED###"));

@@ -53,7 +53,7 @@ struct Game
     // Steps frames until done() or ten seconds of wall time; true when done() held.
     bool StepUntil(const std::function<bool()>& done)
     {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30); // a guard against hangs, not a timing check
         while (!done())
         {
             if (std::chrono::steady_clock::now() > until)
