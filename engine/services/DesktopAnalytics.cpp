@@ -91,6 +91,13 @@ void DesktopAnalytics::Write(const char* client, const char* kind, nlohmann::jso
     }
 }
 
+void DesktopAnalytics::Initialize(const std::string& apiKey)
+{
+    _analyticsInitialized = true;
+    _hasApiKey = !apiKey.empty();
+    Write("events", "initialize", {{"keyGiven", _hasApiKey}});
+}
+
 void DesktopAnalytics::LogEvent(const std::string& name, const AnalyticsProperties& properties)
 {
     Write("events", "event", {{"name", name}, {"properties", ToJson(properties)}});

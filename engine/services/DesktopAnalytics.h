@@ -24,7 +24,8 @@ public:
     DesktopAnalytics(const DesktopAnalytics&) = delete;
     DesktopAnalytics& operator=(const DesktopAnalytics&) = delete;
 
-    // IAnalytics
+    // IAnalytics. The API key stays in memory: the file only says whether one was given.
+    void Initialize(const std::string& apiKey) override;
     void LogEvent(const std::string& name, const AnalyticsProperties& properties) override;
     void LogRevenue(const RevenueRecord& record) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
@@ -38,6 +39,9 @@ public:
     void ActivateApp() override;
 
     const std::filesystem::path& File() const { return _file; }
+    // The events client was started, and with a non-empty key.
+    bool AnalyticsInitialized() const { return _analyticsInitialized; }
+    bool HasApiKey() const { return _hasApiKey; }
 
 private:
     void Write(const char* client, const char* kind, nlohmann::json fields);
@@ -47,6 +51,8 @@ private:
     uint64_t _size = 0;
     int _fd = -1;
     bool _socialInitialized = false;
+    bool _analyticsInitialized = false;
+    bool _hasApiKey = false;
 };
 
 } // namespace Orvelle::Engine

@@ -27,6 +27,9 @@ class IAnalytics
 {
 public:
     virtual ~IAnalytics() = default;
+    // Starts the client with the game's API key, once, before the first event. A client that needs no key
+    // ignores it.
+    virtual void Initialize(const std::string& apiKey) {}
     virtual void LogEvent(const std::string& name, const AnalyticsProperties& properties) = 0;
     virtual void LogRevenue(const RevenueRecord& record) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;

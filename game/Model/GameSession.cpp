@@ -100,6 +100,9 @@ void GameSession::Awake()
         return;
     }
     GetGameObject()->DontDestroyOnLoad();
+    // Without a server the caller starts the game with StartOffline.
+    if (_offline)
+        return;
     _state = StartState::Starting;
     StartRoutine(StartSession());
 }
@@ -152,15 +155,7 @@ Engine::Routine GameSession::StartSession()
         }
         else if (session)
         {
-            LoadSession(*session);
-            auto& settings = Engine::StoredSettings::I();
-            _sheepFarm->FreeSoftTimer.SetValue(settings.GetInt(Keys::SheepFreeSoftTimer, 0));
-            _chickenFarm->FreeSoftTimer.SetValue(settings.GetInt(Keys::ChickenFreeSoftTimer, 0));
-            _cowFarm->FreeSoftTimer.SetValue(settings.GetInt(Keys::CowFreeSoftTimer, 0));
-            if (_autoProgressComponent)
-                _autoProgressComponent->Progress(load.OfflineTime);
-            else
-                Engine::Log::Once("session.progress", "no offline progress on this session object");
+            LoadReturning(*session, load.OfflineTime);
         }
 
         _user->Daily = load.Daily;
@@ -197,6 +192,51 @@ void GameSession::SaveGame()
     }
 }
 
+void GameSession::StartOffline(const Components::Session::SaveSession& data, const OfflineStart& start)
+{
+    assert(_state == StartState::Created && "a session object starts once");
+    if (_state != StartState::Created)
+        return;
+    _offline = true;
+    LoadReturning(data, start.offlineSeconds);
+    _user->Daily = start.daily;
+    TimeToNewDay.SetValue(start.timeToNewDay);
+    InitAnalytics();
+    InitAudio();
+    if (Farm(data.ActiveFarm))
+        _activeFarm = data.ActiveFarm;
+    else
+    {
+        Engine::Log::Once("session.offline-active-farm", "the session's active farm names no farm; the sheep farm is shown");
+        _activeFarm = FarmType::Sheep;
+    }
+    _isLoad = true;
+    if (_interval)
+        _interval->StartRoutine();
+    else
+        Engine::Log::Once("session.offline-tick", "the session object has no tick; nothing moves");
+    _state = StartState::Loaded;
+}
+
+void GameSession::StartOffline(const Components::Session::SaveSession& data)
+{
+    StartOffline(data, OfflineStart{});
+}
+
+void GameSession::LoadReturning(const Components::Session::SaveSession& data, int offlineTime)
+{
+    LoadSession(data);
+    // The session record does not carry the free-money timers: they wait in the stored settings.
+    auto& settings = Engine::StoredSettings::I();
+    _sheepFarm->FreeSoftTimer.SetValue(settings.GetInt(Keys::SheepFreeSoftTimer, 0));
+    _chickenFarm->FreeSoftTimer.SetValue(settings.GetInt(Keys::ChickenFreeSoftTimer, 0));
+    _cowFarm->FreeSoftTimer.SetValue(settings.GetInt(Keys::CowFreeSoftTimer, 0));
+    if (_autoProgressComponent)
+        _autoProgressComponent->Progress(offlineTime);
+    else
+        Engine::Log::Once("session.progress", "no offline progress on this session object");
+}
+
 void GameSession::LoadSession(const Components::Session::SaveSession& data)
 {
     _user = std::make_unique<Models::UserModel>(data.User);
@@ -224,6 +264,7 @@ void GameSession::InitAnalytics()
     if (!IsApiKey(_analyticsApiKey))
         Engine::Log::Once("session.analytics-key", "the analytics API key is not 32 lowercase hexadecimal characters");
     auto& analytics = Engine::Services::Analytics();
+    analytics.Initialize(_analyticsApiKey);
     analytics.SetUserProperty("test", "A");
     analytics.SetUserProperty("platform", "android");
 }
@@ -287,17 +328,21 @@ void GameSession::DecrementTimeToNewDay()
 
 Engine::Routine GameSession::UpdateNewDay()
 {
-    bool advance = false;
-    try
+    // Without a server nobody can refuse the new day.
+    bool advance = _offline;
+    if (!_offline)
     {
-        if (!_networkComponent)
-            throw std::logic_error("the session object has no server client");
-        auto response = co_await _networkComponent->NewDay();
-        advance = !response.error;
-    }
-    catch (const std::exception& error)
-    {
-        Engine::Log::Line(error.what());
+        try
+        {
+            if (!_networkComponent)
+                throw std::logic_error("the session object has no server client");
+            auto response = co_await _networkComponent->NewDay();
+            advance = !response.error;
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Log::Line(error.what());
+        }
     }
     if (!advance)
         co_return;

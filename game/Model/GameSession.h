@@ -102,6 +102,25 @@ public:
     // The analytics client's API key: 32 lowercase hexadecimal characters.
     void SetAnalyticsApiKey(std::string key) { _analyticsApiKey = std::move(key); }
     const std::string& AnalyticsApiKey() const { return _analyticsApiKey; }
+    // Data of the session object: there is no game server. The start-up then waits for StartOffline, saves
+    // go nowhere (the save component logs that once) and a new day needs nobody's consent.
+    void SetOffline(bool offline) { _offline = offline; }
+    bool Offline() const { return _offline; }
+
+    // What a server would tell a returning player at start-up, for a start without one.
+    struct OfflineStart
+    {
+        int offlineSeconds = 0;      // time away, caught up at once by the offline progress
+        int timeToNewDay = DaySeconds;
+        int daily = 1;               // day of the seven-day award cycle
+    };
+    // Starts the game from a session record without a server, for tools and tests: builds the models as a
+    // returning player's load does (basic territories when the record has none, the free-money timers from
+    // the stored settings, the offline progress), takes the shown farm from the record, starts the analytics,
+    // the music and the tick, and marks the game loaded. It loads no farm scene. Call it once, on a session
+    // object that has not started (built offline, or not yet woken).
+    void StartOffline(const Components::Session::SaveSession& data, const OfflineStart& start);
+    void StartOffline(const Components::Session::SaveSession& data);
 
 
     Components::Session::Network::NetworkComponent* Network() const { return _networkComponent; }
@@ -127,6 +146,7 @@ protected:
 private:
     Engine::Routine StartSession();
     void LoadSession(const Components::Session::SaveSession& data);
+    void LoadReturning(const Components::Session::SaveSession& data, int offlineTime);
     void InitTerritories();
     void InitAnalytics();
     void InitAudio();
@@ -151,6 +171,7 @@ private:
     bool _isLoad = false;
     Engine::AudioSource* _musicPlayer = nullptr;
     std::string _analyticsApiKey;
+    bool _offline = false;
     StartState _state = StartState::Created;
     std::string _failureText;
 };

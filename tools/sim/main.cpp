@@ -1,24 +1,20 @@
 // orvelle-sim: the game without a window, for designers, support and tests. Reads a session JSON (the form the
-// game server stores), advances it offline (one offline-progress computation) or online (the one-second tick
-// and its handlers on a headless world, without a field, so nothing eats), and prints the session JSON.
+// game server stores), advances it offline (one offline-progress computation) or online (the game's own session
+// object, started without a server, with its one-second tick on a headless world and no farm scene, so nothing
+// eats), and prints the session JSON.
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/system/AtomicFile.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "engine/system/System.h"
 #include "game/Components/Session/AutoProgressComponent.h"
-#include "game/Components/Session/FarmAnimalVolume.h"
-#include "game/Components/Session/FarmBalance.h"
-#include "game/Components/Session/FarmCollector.h"
-#include "game/Components/Session/FarmRecoveryTerritory.h"
-#include "game/Components/Session/IncrementResourceTimerComponent.h"
-#include "game/Components/Session/OfflineCreateResourceComponent.h"
+#include "game/Components/Session/IntervalComponent.h"
 #include "game/Components/Session/SaveJson.h"
 #include "game/Components/Session/SaveSession.h"
-#include "game/Components/Session/UpdateCooldownComponent.h"
+#include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"
+#include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/Model/Models/UserModel.h"
 
@@ -43,17 +39,21 @@ using Model::Models::FarmModel;
 
 constexpr const char* Usage =
     "usage: orvelle-sim MODE --session S.json --seconds N [--defs D.json] [--seed K] [--frame-delta F]\n"
+    "                        [--new-day-in S]\n"
     "  offline    advance the session by N seconds away in one offline-progress computation, as the game\n"
     "             does at start-up with the server's offline seconds\n"
-    "  online     run N seconds of play on a headless world: the one-second tick with its handlers\n"
-    "             (territory cooldowns, regrowth, balance, produce growth, collector time, the diamond-animal\n"
-    "             and free-offer timers, the hidden chicken farm's eggs) and the collectors' routines; there\n"
-    "             is no field, so no animal eats or drinks and nothing is tapped\n"
+    "  online     run N seconds of play on a headless world with the game's own session object, started\n"
+    "             without a server: the one-second tick with all its handlers (territory cooldowns, regrowth,\n"
+    "             balance, produce growth, collector time, the diamond-animal and free-offer timers, the new-day\n"
+    "             countdown, the hidden chicken farm's eggs, autosaves, which go nowhere) and the collectors'\n"
+    "             routines; no farm scene is shown, so no animal eats or drinks and nothing is tapped\n"
     "  --session  the session JSON file (- reads stdin)\n"
     "  --seconds  whole seconds to advance, 0 or more\n"
     "  --defs     a definitions file to use instead of the shipped ones, to try numbers\n"
     "  --seed     seed of the random source (chicken gauges, produce ids); default 1\n"
     "  --frame-delta  online only: seconds per frame, default 0.02 (collector pauses end on a frame)\n"
+    "  --new-day-in   online only: seconds until the next new day, default 86400; a new day clears the\n"
+    "             boosts and the free-diamond offer and moves the daily award on\n"
     "  --help     this text\n"
     "The session after the run is printed to stdout as JSON.\n"
     "Exit status: 0 on success, 1 when an input is missing, damaged or does not fit the definitions,\n"
@@ -122,6 +122,7 @@ std::string Misfit(const SaveFarmModelData& farm, const char* name)
     return "";
 }
 
+// The models of a session for the offline computation.
 struct Game
 {
     FarmType activeFarm = FarmType::Sheep;
@@ -136,9 +137,6 @@ struct Game
         farms[0] = std::make_unique<FarmModel>(session.SheepFarm);
         farms[1] = std::make_unique<FarmModel>(session.ChickenFarm);
         farms[2] = std::make_unique<FarmModel>(session.CowFarm);
-        farms[0]->Type = FarmType::Sheep;
-        farms[1]->Type = FarmType::Chicken;
-        farms[2]->Type = FarmType::Cow;
     }
 
     SaveSession Save() const
@@ -154,107 +152,40 @@ struct Game
     }
 };
 
-// The session object's per-second handlers and the collectors, on models the tool holds. The order within a
-// second is free in the game; here it is the order of the game's handler list.
-class SimTick final : public Engine::Component
+SaveSession RunOffline(const SaveSession& data, int64_t seconds)
 {
-public:
-    Game* game = nullptr;
-    int64_t seconds = 0;
-    int64_t ticks = 0;
+    Game game(data);
+    AutoProgressComponent::Progress(*game.user, *game.farms[0], *game.farms[1], *game.farms[2],
+                                    static_cast<int>(seconds));
+    return game.Save();
+}
 
-protected:
-    void Start() override
-    {
-        for (int f = 0; f < 3; ++f)
-        {
-            FarmModel& farm = *game->farms[f];
-            _balances[f] = std::make_unique<FarmBalance>(farm);
-            _growth[f] = std::make_unique<FarmAnimalVolume>(farm, _balances[f].get());
-            _recovery[f] = std::make_unique<FarmRecoveryTerritory>(farm);
-            _collectors[f] = std::make_unique<FarmCollector>(farm);
-            StartRoutine(CollectorSwitch(f));
-        }
-        StartRoutine(Tick());
-    }
-
-    void FixedUpdate() override
-    {
-        for (auto& farm : game->farms)
-            IncrementResourceTimerComponent::UpdateTimer(farm->Territories(), Engine::World::FixedDeltaTime);
-    }
-
-private:
-    Engine::Routine Tick()
-    {
-        while (ticks < seconds)
-        {
-            co_await Engine::Wait(1.0);
-            OneSecond();
-            ++ticks;
-        }
-    }
-
-    void OneSecond()
-    {
-        auto& user = *game->user;
-        for (auto& farm : game->farms)
-            farm->DecrementDiamondAnimalTime(1);
-        AdsUtils::DecrementInterstitialTime();
-        if (user.TakeFreeDiamondTime.Value() > 0)
-            user.DecrementFreeDiamondTime(1);
-        for (auto& farm : game->farms)
-            if (farm->FreeSoftTimer.Value() > 0)
-                farm->DecrementFreeSoftTimer(1);
-        for (auto& farm : game->farms)
-            UpdateCooldownComponent::DecrementTerritoryCooldown(*farm);
-        for (auto& recovery : _recovery)
-            recovery->RecoveryTerritories();
-        for (int f = 0; f < 3; ++f)
-            if (game->farms[f]->Part.Value() > 0)
-                _balances[f]->CalculateBalance();
-        for (auto& growth : _growth)
-            growth->IncrementAnimalsVolume();
-        for (auto& farm : game->farms)
-            farm->DecrementCollectorTime(1);
-        if (game->activeFarm != FarmType::Chicken)
-            OfflineCreateResourceComponent::CreateEggs(*game->farms[1]);
-    }
-
-    // Runs a farm's collector while it has time, as the session's collector component does.
-    Engine::Routine CollectorSwitch(int farm)
-    {
-        Engine::RoutineHandle running;
-        for (;;)
-        {
-            const int time = game->farms[farm]->Collector.Value();
-            if (time > 0 && !running)
-                running = StartRoutine(_collectors[farm]->StartRoutine());
-            else if (time == 0 && running)
-            {
-                StopRoutine(running);
-                running = {};
-            }
-            co_await Engine::NextFrame();
-        }
-    }
-
-    std::unique_ptr<FarmBalance> _balances[3];
-    std::unique_ptr<FarmAnimalVolume> _growth[3];
-    std::unique_ptr<FarmRecoveryTerritory> _recovery[3];
-    std::unique_ptr<FarmCollector> _collectors[3];
-};
-
-void RunOnline(Game& game, int64_t seconds, float frameDelta)
+// N seconds of the game's own session object on a headless world: the game's clock follows the world's, so the
+// tick's catch-up after a suspension never fires on a slow machine and the run is the same every time.
+SaveSession RunOnline(const SaveSession& data, int64_t seconds, float frameDelta, int newDayIn)
 {
     Engine::World world;
     Engine::HeadlessBackend backend(world, frameDelta);
-    auto* tick = world.CreateObject("Session")->AddComponent<SimTick>();
-    tick->game = &game;
-    tick->seconds = seconds;
-    // Frames until the last second's handlers have run (a frame's wait may end a little after the second).
-    while (tick->ticks < seconds)
+    const int64_t startTime = Engine::System::UnixTime();
+    Engine::System::SetUnixTimeOverride(
+        [&world, startTime] { return startTime + static_cast<int64_t>(world.GameTime()); });
+
+    Layouts::Session::SessionSettings settings;
+    settings.offline = true;
+    Model::GameSession* session = Layouts::Session::SessionLayout::Build(world, settings);
+    Model::GameSession::OfflineStart start;
+    start.timeToNewDay = newDayIn;
+    session->StartOffline(data, start);
+    // Counted after every handler of a second has run.
+    int64_t ticks = 0;
+    session->Interval()->AddCallback([&ticks] { ++ticks; });
+    while (ticks < seconds)
         backend.Step();
+
+    SaveSession out = session->CreateSaveSession();
+    out.SaveTime = data.SaveTime;
+    Engine::System::SetUnixTimeOverride(nullptr);
+    return out;
 }
 
 } // namespace
@@ -279,6 +210,7 @@ int main(int argc, char** argv)
     std::optional<int64_t> seconds;
     uint64_t seed = 1;
     float frameDelta = 0.02f;
+    int newDayIn = Model::GameSession::DaySeconds;
     for (size_t i = 1; i < args.size(); ++i)
     {
         const std::string_view option = args[i];
@@ -300,6 +232,11 @@ int main(int argc, char** argv)
         {
             if (!ParseNumber(value, seed))
                 return UsageError("--seed wants a whole number, not \"" + std::string(value) + "\"");
+        }
+        else if (option == "--new-day-in")
+        {
+            if (!ParseNumber(value, newDayIn) || newDayIn < 0 || newDayIn > Model::GameSession::DaySeconds)
+                return UsageError("--new-day-in wants whole seconds from 0 to 86400, not \"" + std::string(value) + "\"");
         }
         else if (option == "--frame-delta")
         {
@@ -335,6 +272,10 @@ int main(int argc, char** argv)
     auto session = SaveJson::Decode(text, &error);
     if (!session)
         return InputError(*sessionPath + ": not a session: " + error);
+    // Each farm record is the farm of its slot, whatever its Type says.
+    session->SheepFarm.Type = FarmType::Sheep;
+    session->ChickenFarm.Type = FarmType::Chicken;
+    session->CowFarm.Type = FarmType::Cow;
     for (const auto& [farm, name] : {std::pair{&session->SheepFarm, "SheepFarm"},
                                      std::pair{&session->ChickenFarm, "ChickenFarm"},
                                      std::pair{&session->CowFarm, "CowFarm"}})
@@ -342,13 +283,8 @@ int main(int argc, char** argv)
             return InputError(*sessionPath + ": the session does not fit the definitions: " + misfit);
 
     Engine::Random::Seed(seed);
-    Game game(*session);
-    if (mode == "offline")
-        AutoProgressComponent::Progress(*game.user, *game.farms[0], *game.farms[1], *game.farms[2],
-                                        static_cast<int>(*seconds));
-    else
-        RunOnline(game, *seconds, frameDelta);
-
-    std::cout << SaveJson::Encode(game.Save()) << "\n";
+    const SaveSession result = mode == "offline" ? RunOffline(*session, *seconds)
+                                                 : RunOnline(*session, *seconds, frameDelta, newDayIn);
+    std::cout << SaveJson::Encode(result) << "\n";
     return 0;
 }

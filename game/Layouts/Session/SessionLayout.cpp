@@ -31,6 +31,42 @@ namespace Orvelle::Layouts::Session
 
 using namespace Components::Session;
 
+namespace
+{
+
+// The server client, with the game server in this process when the settings ask for it and this is the first
+// session object.
+Network::NetworkComponent* AddServerClient(Engine::GameObject& object, Model::GameSession* session,
+                                           const SessionSettings& settings, bool first)
+{
+    auto* network = object.AddComponent<Network::NetworkComponent>();
+    network->SetGameSession(session);
+    network->SetAuth(settings.auth);
+    network->SetPushToken(settings.pushToken);
+    network->SetFixedPushToken(settings.fixedPushToken);
+    if (settings.server != SessionSettings::Embedded)
+    {
+        network->SetUrl(settings.server);
+        return network;
+    }
+    if (!first)
+        return network;
+    auto* server = object.AddComponent<Network::EmbeddedServerComponent>();
+    Network::EmbeddedServerComponent::Options options;
+    options.dataDir = settings.dataDir.empty() ? Engine::System::DataFolder().string() : settings.dataDir;
+    options.storeKey = settings.storeKey;
+    options.defsPath = settings.defsPath.empty() ? (Utils::AssetPaths::DataDir() / "DefsFacade.json").string()
+                                                 : settings.defsPath;
+    std::string error;
+    if (server->Start(options, &error))
+        network->SetUrl(server->Url());
+    else
+        Engine::Log::Line("the game server in this process did not start: " + error);
+    return network;
+}
+
+} // namespace
+
 void SessionLayout::Register(Engine::World& world, SessionSettings settings)
 {
     world.RegisterScene(BootScene, [settings = std::move(settings)](Engine::World& w) { Build(w, settings); });
@@ -44,32 +80,11 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     Engine::GameObject* object = world.CreateObject(ObjectName);
     auto* session = object->AddComponent<Model::GameSession>();
 
-    auto* network = object->AddComponent<Network::NetworkComponent>();
-    network->SetGameSession(session);
-    network->SetAuth(settings.auth);
-    network->SetPushToken(settings.pushToken);
-    network->SetFixedPushToken(settings.fixedPushToken);
-    if (settings.server == SessionSettings::Embedded)
-    {
-        if (first)
-        {
-            auto* server = object->AddComponent<Network::EmbeddedServerComponent>();
-            Network::EmbeddedServerComponent::Options options;
-            options.dataDir = settings.dataDir.empty() ? Engine::System::DataFolder().string() : settings.dataDir;
-            options.storeKey = settings.storeKey;
-            options.defsPath = settings.defsPath.empty() ? (Utils::AssetPaths::DataDir() / "DefsFacade.json").string()
-                                                         : settings.defsPath;
-            std::string error;
-            if (server->Start(options, &error))
-                network->SetUrl(server->Url());
-            else
-                Engine::Log::Line("the game server in this process did not start: " + error);
-        }
-    }
+    Network::NetworkComponent* network = nullptr;
+    if (settings.offline)
+        session->SetOffline(true);
     else
-    {
-        network->SetUrl(settings.server);
-    }
+        network = AddServerClient(*object, session, settings, first);
 
     auto* saveData = object->AddComponent<SaveDataComponent>();
     saveData->SetGameSession(session);

@@ -19,6 +19,9 @@ struct SessionSettings
     static constexpr const char* Embedded = "embedded";
 
     std::string server = Embedded;
+    // Tools and tests only, never read from the configuration: no game server and no server client at all;
+    // the caller starts the game with GameSession::StartOffline and saves go nowhere.
+    bool offline = false;
     std::string dataDir;         // embedded server's folder; empty: the player's data folder
     std::string storeKey;        // the store's receipt key, shared with the embedded server
     std::string defsPath;        // definitions with the diamond packs; empty: the shipped ones

@@ -247,9 +247,13 @@ TEST(DesktopAnalyticsTest, WritesOneJsonLinePerCallWithoutSecretsAndRotates)
         EXPECT_FALSE(analytics.IsInitialized());
         analytics.Initialize();
         EXPECT_TRUE(analytics.IsInitialized());
+        EXPECT_FALSE(analytics.AnalyticsInitialized());
+        analytics.Initialize(std::string("0123456789abcdef0123456789abcdef"));
+        EXPECT_TRUE(analytics.AnalyticsInitialized());
+        EXPECT_TRUE(analytics.HasApiKey());
     }
     auto lines = Lines(file);
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0]["name"], "chapter_done");
     EXPECT_EQ(lines[0]["properties"]["capter"], 3);
     EXPECT_EQ(lines[0]["properties"]["farm_id"], "Sheep");
@@ -259,6 +263,9 @@ TEST(DesktopAnalyticsTest, WritesOneJsonLinePerCallWithoutSecretsAndRotates)
     std::ifstream in(file);
     std::string all((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(all.find("very-secret-value"), std::string::npos);
+    EXPECT_EQ(lines[4]["kind"], "initialize");
+    EXPECT_EQ(lines[4]["keyGiven"], true);
+    EXPECT_EQ(all.find("0123456789abcdef"), std::string::npos);
     struct stat st{};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

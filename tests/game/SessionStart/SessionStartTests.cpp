@@ -171,7 +171,9 @@ TEST_F(SessionStart, RefusalsKeepTheStoredPlayIdAndEndInTheErrorScreen)
         EXPECT_FALSE(session->Interval()->IsRunning());
         EXPECT_EQ(Engine::StoredSettings::I().GetString("hash", "absent"), "kept");
         if (std::string(c.failure) == "/checkUser ")
+        {
             EXPECT_EQ(peer.Body("loadDataKelso"), "") << "nothing is loaded for a player the server did not name";
+        }
     }
 }
 
