@@ -141,8 +141,14 @@ void HintBubble(World& world)
     layout.text->SetRichText(false);
     layout.delay = L::HintDelay;
     layout.duration = L::HintFade;
-    for (Graphic* g : std::initializer_list<Graphic*>{layout.mainBg, layout.farmer, layout.textBg, layout.triangle})
+    // The bubble waits fully transparent for its first message.
+    for (Graphic* g : std::initializer_list<Graphic*>{layout.mainBg, layout.farmer, layout.textBg, layout.triangle, layout.text})
+    {
         g->SetRaycastTarget(false);
+        Color c = g->GetColor();
+        c.a = 0.0f;
+        g->SetColor(c);
+    }
     auto* widget = root->GetGameObject()->AddComponent<::Orvelle::UI::Hints::HintWidget>();
     widget->SetLayout(layout);
     root->GetGameObject()->AddComponent<::Orvelle::UI::Hints::HintsController>()->SetHint(widget);

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "game/Components/Animations/SpriteAnimation.h"
@@ -24,7 +25,10 @@
 #include "game/Components/Territories/WaterTerritory.h"
 #include "game/Layouts/Animals/AnimalTemplates.h"
 #include "game/Layouts/Farm/FarmLayout.h"
+#include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Utils/LayerUtils.h"
+
+#include <algorithm>
 
 namespace Orvelle::Layouts::Farm
 {
@@ -111,7 +115,9 @@ void Countdown(World& w, GameObject* root, Territory* territory)
 {
     GameObject* display = Child(w, "Countdown", root, {0, L::CountdownY});
     Picture(display, "field/countdown", {L::CountdownWidth, L::CountdownHeight}, L::FrontLayer, L::OverlayOrder);
-    WorldText* timer = Label(w, display, {0.12f, 0}, L::CountdownTextSize, L::FrontLayer, L::OverlayOrder + 1);
+    // Territory countdowns stay below an hour: "MM:SS" is the widest timer.
+    const float timerSize = TerritoryTemplates::FittedLabelSize("88:88", L::CountdownTextSize, L::CountdownTextRoom);
+    WorldText* timer = Label(w, display, {L::CountdownTextX, 0}, timerSize, L::FrontLayer, L::OverlayOrder + 1);
     GameObject* skip = Child(w, "Skip", display, {L::CountdownWidth / 2.0f + L::SkipSize * 0.45f, 0});
     Picture(skip, "field/skip", {L::SkipSize, L::SkipSize}, L::FrontLayer, L::OverlayOrder + 1);
     skip->AddComponent<CircleCollider2D>(L::SkipSize / 2.0f, Vec2{}, true);
@@ -137,7 +143,8 @@ GameObject* BuildClosed(World& w, Transform* parent)
 
     GameObject* badge = Child(w, "Lock", root, {0, L::BadgeY});
     Picture(badge, "field/lock_badge", {L::BadgeWidth, L::BadgeHeight}, L::FrontLayer, L::OverlayOrder);
-    WorldText* label = Label(w, badge, {0.14f, 0}, L::BadgeTextSize, L::FrontLayer, L::OverlayOrder + 1);
+    WorldText* label = Label(w, badge, {L::BadgeTextX, 0}, TerritoryTemplates::BadgeTextSize(), L::FrontLayer,
+                             L::OverlayOrder + 1);
     badge->AddComponent<LockTerritoryComponent>(LockTerritoryComponent::Settings{label, territory});
     Countdown(w, root, territory);
     return root;
@@ -351,6 +358,24 @@ GameObject* BuildChangeEffect(World& w, Transform* parent)
 }
 
 } // namespace
+
+float TerritoryTemplates::FittedLabelSize(const std::string& widest, float largest, float room)
+{
+    TextStyle style;
+    style.size = 1.0f;
+    style.bold = true;
+    style.richText = false;
+    style.wrap = false;
+    const float width = TextLayout::PreferredWidth(widest, style, L::TextMeasureScale);
+    return width > 0.0f ? std::min(largest, room / width) : largest;
+}
+
+float TerritoryTemplates::BadgeTextSize()
+{
+    // The widest label the badge shows: the chapter word of the current language and two digits.
+    const std::string widest = Model::Definitions::Localization::LocalizationManager::I().Localize("part") + " 88";
+    return FittedLabelSize(widest, L::BadgeTextSize, L::BadgeTextRoom);
+}
 
 void TerritoryTemplates::Register(World& world)
 {

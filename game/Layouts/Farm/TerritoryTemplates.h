@@ -42,6 +42,11 @@ public:
     // Makes an egg view of the animals (or any object with a picture) a produce view of its record: it
     // gets the produce component and a tap area if it has none.
     static void BindResourceView(Engine::GameObject* view, std::shared_ptr<Model::Data::ResourceData> data);
+    // The size of the lock badge's chapter label: the layout's, or smaller when the current language's
+    // widest label would not fit the plate right of the lock.
+    static float BadgeTextSize();
+    // The size (at most `largest`) at which `widest`, in the bold field labels, takes at most `room` units.
+    static float FittedLabelSize(const std::string& widest, float largest, float room);
 };
 
 } // namespace Orvelle::Layouts::Farm
