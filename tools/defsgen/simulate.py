@@ -2,6 +2,7 @@
 """Plays one farm of data/DefsFacade.json with a simple bot and prints how long each chapter takes.
 
 Usage: tools/defsgen/simulate.py [--farm Sheep|Chicken|Cow] [--defs PATH] [--taps N]
+       tools/defsgen/simulate.py --check [--defs PATH]   (plays all three farms, fails on a broken rhythm)
 
 A rough stand-in for a careful player, second by second, with the game's own rules for growth,
 the balance, the collector, repositories, prices, unlocks and tasks. The bot keeps its collector
@@ -496,6 +497,46 @@ def run(defs, farm_name, taps=2, hours=200):
     return farm, done
 
 
+# The rhythm every farm must keep: no chapter over MAX_STEP times the one before, the first chapters
+# a few minutes each, and the sheep farm's chapter 10 (the chicken farm's opening) within these hours.
+MAX_STEP = 2.0
+FIRST_CHAPTERS, FIRST_MINUTES = 3, 15
+CHICKEN_OPENS_HOURS = (1.0, 3.0)
+
+
+def rhythm_faults(farm_name, farm, done):
+    """What is wrong with a played farm's chapter times (an empty list when nothing is)."""
+    if not done:
+        return ["%s: stuck in chapter %d after %.1f h" % (farm_name, farm.part, farm.t / 3600)]
+    faults = []
+    prev, last = 0, None
+    for entry in farm.log:
+        part, t = entry[0], entry[1]
+        minutes = (t - prev) / 60
+        if part <= FIRST_CHAPTERS and minutes > FIRST_MINUTES:
+            faults.append("%s chapter %d takes %.1f min" % (farm_name, part, minutes))
+        if last and minutes > MAX_STEP * last:
+            faults.append("%s chapter %d takes %.1f min, %.2f times chapter %d" % (
+                farm_name, part, minutes, minutes / last, part - 1))
+        if farm_name == "Sheep" and part == 9:
+            low, high = CHICKEN_OPENS_HOURS
+            if not low <= t / 3600 <= high:
+                faults.append("the chicken farm opens after %.1f h" % (t / 3600))
+        prev, last = t, minutes
+    return faults
+
+
+def check(defs):
+    import multiprocessing
+    farms = ["Sheep", "Chicken", "Cow"]
+    with multiprocessing.Pool(len(farms)) as pool:
+        played = pool.starmap(run, [(defs, f) for f in farms])
+    faults = [fault for f, (farm, done) in zip(farms, played) for fault in rhythm_faults(f, farm, done)]
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--farm", default="Sheep")
@@ -503,9 +544,13 @@ def main():
     parser.add_argument("--taps", type=int, default=2)
     parser.add_argument("--hours", type=float, default=200)
     parser.add_argument("--markdown", action="store_true", help="print the chapter table as Markdown")
+    parser.add_argument("--check", action="store_true",
+                        help="play all three farms and fail if a chapter breaks the rhythm")
     args = parser.parse_args()
     with open(args.defs, encoding="utf-8") as f:
         defs = json.load(f)
+    if args.check:
+        return check(defs)
     farm, done = run(defs, args.farm, args.taps, args.hours)
     if args.markdown:
         print("| Chapter | Minutes | × previous | Hours in | Income/s | Animals | Fair | Collector |")
