@@ -136,6 +136,28 @@ TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)
     }
 }
 
+TEST_F(SessionStart, AReturningPlayerGetsTheTimeAwayAppliedToTheOpenedFarmsOnly)
+{
+    // Ten minutes away: the sheep farm (first tutorial done) runs its timers and its collector down; the
+    // chicken farm is not opened yet and keeps its values.
+    ScriptedPeer peer;
+    peer.Script("checkUser", 200, R"({"hash":"h3","error":false,"status":"old","expires":""})");
+    peer.Script("loadDataKelso", 200,
+                R"({"OfflineTime":600,"TimeToNewDay":5000,"Daily":2,"Session":{"ActiveFarm":0,)"
+                R"("SheepFarm":{"Type":0,"Part":2,"Fair":1,"CollectorLevel":1,"Tutorial":101,)"
+                R"("DiamondAnimalTime":1000,"Collector":500},)"
+                R"("ChickenFarm":{"Type":1,"Part":0,"DiamondAnimalTime":1000},"CowFarm":{"Type":2},)"
+                R"("SaveTime":0,"User":{"Id":"u3","Hash":"h3","Counter":2}}})");
+    settings.server = peer.Url();
+    Game game;
+    GameSession* session = SessionLayout::Build(game.world, settings);
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    ASSERT_EQ(session->State(), State::Loaded) << session->FailureText();
+    EXPECT_EQ(session->SheepFarm().DiamondAnimalTime.Value(), 400);
+    EXPECT_LE(session->SheepFarm().Collector.Value(), 0);
+    EXPECT_EQ(session->ChickenFarm().DiamondAnimalTime.Value(), 1000);
+}
+
 TEST_F(SessionStart, RefusalsKeepTheStoredPlayIdAndEndInTheErrorScreen)
 {
     struct Case
