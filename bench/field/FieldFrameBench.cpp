@@ -1,0 +1,161 @@
+// One frame of the sheep farm's scene, headless, with 50 sheep on the field while the chicken and cow farms,
+// not shown, tick with 50 animals each: the whole game's frame as the session runs it (the one-second tick
+// lands on every sixtieth frame and is part of the average). The game's own server runs in the process, as
+// on a player's desktop. The frame's share of a 16.7 ms frame is the figure to watch (goal: 3 % or less).
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/World.h"
+#include "engine/net/HttpClient.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/store/StoredSettings.h"
+#include "engine/system/Log.h"
+#include "engine/system/System.h"
+#include "game/Components/Animals/AnimalSpawner.h"
+#include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Layouts/Farm/FarmScenes.h"
+#include "game/Layouts/Session/SessionLayout.h"
+#include "game/Model/GameSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+
+using namespace Orvelle;
+using Model::GameSession;
+using Model::Data::TerritoriesType;
+
+constexpr int AnimalsPerFarm = 50;
+
+struct GameRun
+{
+    Engine::World world;
+    Engine::HttpClient client;
+    Engine::HeadlessBackend backend{world};
+    Engine::PhysicsSystem physics{world};
+    GameSession* session = nullptr;
+
+    explicit GameRun(const Layouts::Session::SessionSettings& settings)
+    {
+        world.AddSystem(&client);
+        Layouts::Farm::RegisterFarmScenes(world);
+        session = Layouts::Session::SessionLayout::Build(world, settings);
+    }
+    ~GameRun() { world.RemoveSystem(&client); }
+
+    void StepUntil(const std::function<bool()>& done, const char* what)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done())
+        {
+            if (std::chrono::steady_clock::now() > until)
+                throw std::runtime_error(std::string("the field benchmark timed out waiting for ") + what);
+            backend.Step();
+            client.Poll(2);
+        }
+    }
+    void Start()
+    {
+        StepUntil([this] { return session->State() != GameSession::StartState::Starting; }, "the start-up");
+        if (session->State() != GameSession::StartState::Loaded)
+            throw std::runtime_error("the session did not load: " + session->FailureText());
+        Settle();
+    }
+    void Settle()
+    {
+        for (int round = 0; round < 4; ++round)
+        {
+            StepUntil([this] { return client.PendingCount() == 0; }, "the server's answers");
+            backend.StepFrames(2);
+        }
+    }
+};
+
+// Rows 1 to 3 of every farm become pastures and ponds, and each farm gets its herd of mixed breeds.
+void Prepare(GameSession& session)
+{
+    for (Model::FarmType type : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
+    {
+        auto& farm = *session.Farm(type);
+        farm.Part.SetValue(4);
+        farm.Tutorial.SetValue(100);
+        farm.Fair.SetValue(4);
+        for (const auto& cell : farm.Territories())
+        {
+            const auto at = cell->Position();
+            if (at.Y < 1 || at.Y > 3)
+                continue;
+            cell->SetType((at.X + at.Y) % 3 == 0 ? TerritoriesType::Water : TerritoriesType::Grass);
+            cell->SetLevel(3);
+            cell->Volume.SetValue(1000);
+        }
+        for (int i = 0; i < AnimalsPerFarm; ++i)
+            farm.AddAnimal(std::make_shared<Model::Data::AnimalData>(
+                "bench-" + std::to_string(static_cast<int>(type)) + "-" + std::to_string(i), 1 + i % 8, (i * 97) % 1000, 0));
+    }
+}
+
+struct Field
+{
+    std::filesystem::path folder;
+    std::unique_ptr<GameRun> run;
+
+    Field()
+    {
+        Engine::Log::Quiet(true);
+        folder = std::filesystem::temp_directory_path() / ("orvelle-field-bench-" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Engine::System::SetDataFolder(folder);
+        Engine::StoredSettings::I().Reset();
+        Layouts::Session::SessionSettings settings;
+        settings.server = Layouts::Session::SessionSettings::Embedded;
+        settings.dataDir = folder.string();
+        settings.storeKey = "field-bench-store-key";
+        settings.analyticsApiKey = "0123456789abcdef0123456789abcdef";
+        {
+            GameRun first(settings);
+            first.Start();
+            Prepare(*first.session);
+            first.session->Network()->SaveData();
+            first.Settle();
+        }
+        run = std::make_unique<GameRun>(settings);
+        run->Start();
+        // Past the first walk and the herd's spreading over the pastures.
+        run->backend.RunSeconds(10.0);
+    }
+    ~Field()
+    {
+        run.reset();
+        std::filesystem::remove_all(folder);
+    }
+};
+
+void BM_SheepFieldFrameWithAllFarmsTicking(benchmark::State& state)
+{
+    static Field field;
+    auto* spawner = field.run->world.FindObjectOfType<Components::Animals::AnimalSpawner>();
+    if (!spawner || spawner->Animals().size() != static_cast<size_t>(AnimalsPerFarm))
+    {
+        state.SkipWithError("the sheep farm's scene does not show its 50 sheep");
+        return;
+    }
+    for (auto _ : state)
+    {
+        field.run->backend.Step();
+        field.run->client.Poll(0);
+    }
+    state.counters["animals_shown"] = static_cast<double>(spawner->Animals().size());
+    state.counters["animals_ticking"] = 3.0 * AnimalsPerFarm;
+}
+BENCHMARK(BM_SheepFieldFrameWithAllFarmsTicking)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+} // namespace
