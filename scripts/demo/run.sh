@@ -27,7 +27,7 @@ mkdir -p "$out"
 # The scripts' clock starts with the program, the farm with the server's answers: on a busy machine the
 # farm may come up late and a touch miss its animal. The saved farm tells, and such a run is played again.
 failed=0
-for farm in sheep chicken cow; do
+for farm in ${farms:-sheep chicken cow}; do
   ok=0
   for attempt in 1 2 3; do
     data="$work/$farm-$attempt"
