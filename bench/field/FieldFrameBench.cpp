@@ -148,11 +148,16 @@ void BM_SheepFieldFrameWithAllFarmsTicking(benchmark::State& state)
         state.SkipWithError("the sheep farm's scene does not show its 50 sheep");
         return;
     }
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         field.run->backend.Step();
         field.run->client.Poll(0);
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    // The frame's share of a 60 Hz frame, in per cent (the goal is 3 or less).
+    state.counters["frame_share_pct"] =
+        state.iterations() > 0 ? 100.0 * seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0) : 0.0;
     state.counters["animals_shown"] = static_cast<double>(spawner->Animals().size());
     state.counters["animals_ticking"] = 3.0 * AnimalsPerFarm;
 }
