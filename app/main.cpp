@@ -135,6 +135,14 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
         if (player)
             player->Update(dt, Engine::Screen::Size());
         world.Frame(dt);
+        // Offscreen frames run on a fixed clock, not the wall's: wait for the server's answers (up to a few
+        // seconds) so that a script's timeline does not depend on how busy the machine is.
+        if (backend.Offscreen())
+        {
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (platform.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
+                platform.Http().Poll(5);
+        }
         platform.AfterFrame(dt);
         start.AfterFrame(world);
         elapsed += dt;
