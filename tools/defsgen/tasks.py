@@ -150,20 +150,20 @@ def farm_tasks(farm, first_unique_id):
     unique = first_unique_id
     for n in range(1, E.CHAPTERS + 1):
         tasks = []
-        for i, spec in enumerate(chapter_tasks(farm, n), start=1):
+        for i, row in enumerate(chapter_tasks(farm, n), start=1):
             tasks.append({
                 "Id": "%s%d-%d" % (PREFIX[farm], n, i),
-                "Type": spec["Type"],
-                "State": spec["State"],
-                "Count": spec["Count"],
+                "Type": row["Type"],
+                "State": row["State"],
+                "Count": row["Count"],
                 "Progress": 0,
                 "Sort": 10 * i,
-                "Award": spec["Award"],
-                "AwardType": spec["AwardType"],
+                "Award": row["Award"],
+                "AwardType": row["AwardType"],
                 "AwardTaken": False,
                 "Done": False,
-                "Icon": ICONS[spec["Type"]],
-                "Locale": spec["Locale"],
+                "Icon": ICONS[row["Type"]],
+                "Locale": row["Locale"],
                 "UniqueId": unique,
             })
             unique += 1
