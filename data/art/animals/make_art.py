@@ -65,29 +65,142 @@ def gem(cx, cy, r, fill="#e9fdff", stroke="#2b9db3"):
             f'<line x1="{cx - r * 0.8}" y1="{cy - r * 0.2}" x2="{cx + r * 0.8}" y2="{cy - r * 0.2}" stroke="{stroke}" stroke-width="1.5"/>')
 
 
-def markings(kind, cx, cy, rx, ry, colour, clip_id):
-    """Pattern inside an ellipse around (cx, cy)."""
-    out = [f'<clipPath id="{clip_id}"><ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}"/></clipPath><g clip-path="url(#{clip_id})">']
+# ---------------------------------------------------------------- markings
+# The game's SVG reader cannot clip, so markings are cut to the body's shape here: every marking becomes a
+# polygon clipped to a convex region (the body's outline, moved in so the outline stays visible).
+
+def ellipse_outline(cx, cy, rx, ry, n=96):
+    return [(cx + rx * math.cos(2 * math.pi * i / n), cy + ry * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+def rounded_rect_outline(x, y, w, h, r, n=12):
+    pts = []
+    for (ccx, ccy, a0) in ((x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180), (x + w - r, y + r, 270)):
+        for i in range(n + 1):
+            a = math.radians(a0 + 90 * i / n)
+            pts.append((ccx + r * math.cos(a), ccy + r * math.sin(a)))
+    return pts
+
+
+def cubic_outline(start, curves, n=16):
+    """Points along joined cubic curves: start, then (c1, c2, end) triples."""
+    pts = [start]
+    p0 = start
+    for c1, c2, p3 in curves:
+        for i in range(1, n + 1):
+            t = i / n
+            u = 1 - t
+            pts.append(tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                             for a, b, c, d in zip(p0, c1, c2, p3)))
+        p0 = p3
+    return pts[:-1] if pts[0] == pts[-1] else pts
+
+
+def signed_area(poly):
+    return sum(poly[i][0] * poly[(i + 1) % len(poly)][1] - poly[(i + 1) % len(poly)][0] * poly[i][1]
+               for i in range(len(poly))) / 2
+
+
+def clip(subject, region, inset=0.0):
+    """The part of `subject` inside the convex `region`, each edge of the region moved `inset` inwards."""
+    orient = 1 if signed_area(region) > 0 else -1
+    out = list(subject)
+    for i in range(len(region)):
+        if not out:
+            break
+        (ax, ay), (bx, by) = region[i], region[(i + 1) % len(region)]
+        ex, ey = bx - ax, by - ay
+        length = math.hypot(ex, ey)
+        if length < 1e-9:
+            continue
+
+        def side(p):  # > 0 inside
+            return orient * (ex * (p[1] - ay) - ey * (p[0] - ax)) / length - inset
+
+        src, out = out, []
+        for j in range(len(src)):
+            p, q = src[j], src[(j + 1) % len(src)]
+            sp, sq = side(p), side(q)
+            if sp >= 0:
+                out.append(p)
+            if (sp >= 0) != (sq >= 0):
+                t = sp / (sp - sq)
+                out.append((p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])))
+    return out
+
+
+def inside(points, region, inset=0.0):
+    """Whether every point lies inside the convex `region` at least `inset` from its edges."""
+    orient = 1 if signed_area(region) > 0 else -1
+    for i in range(len(region)):
+        (ax, ay), (bx, by) = region[i], region[(i + 1) % len(region)]
+        ex, ey = bx - ax, by - ay
+        length = math.hypot(ex, ey)
+        if length > 1e-9 and any(orient * (ex * (y - ay) - ey * (x - ax)) / length < inset for x, y in points):
+            return False
+    return True
+
+
+def polygon(points, fill):
+    if len(points) < 3:
+        return ""
+    return f'<polygon points="{" ".join(f"{x:.1f},{y:.1f}" for x, y in points)}" fill="{fill}"/>'
+
+
+def star_outline(cx, cy, r):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
+
+
+def heart_outline(cx, cy, r):
+    return cubic_outline((cx, cy + r), [((cx - 2 * r, cy - 0.2 * r), (cx - 0.9 * r, cy - 1.4 * r), (cx, cy - 0.5 * r)),
+                                        ((cx + 0.9 * r, cy - 1.4 * r), (cx + 2 * r, cy - 0.2 * r), (cx, cy + r))])
+
+
+def gem_outline(cx, cy, r):
+    return [(cx, cy - r), (cx + r * 0.8, cy - r * 0.2), (cx, cy + r), (cx - r * 0.8, cy - r * 0.2)]
+
+
+def markings(kind, cx, cy, rx, ry, colour, region, inset=2.0):
+    """Pattern laid out over the ellipse around (cx, cy), cut to the convex `region`."""
+    shapes = []
     if kind == "spots":
         for dx, dy, r in ((-0.5, -0.3, 0.22), (0.2, -0.45, 0.18), (0.45, 0.2, 0.2), (-0.15, 0.35, 0.16)):
-            out.append(f'<circle cx="{cx + dx * rx:.1f}" cy="{cy + dy * ry:.1f}" r="{r * rx:.1f}" fill="{colour}"/>')
+            shapes.append(ellipse_outline(cx + dx * rx, cy + dy * ry, r * rx, r * rx, 32))
     elif kind == "stripes":
         for i in range(-2, 3):
             x = cx + i * rx * 0.38
-            out.append(f'<rect x="{x - rx * 0.08:.1f}" y="{cy - ry}" width="{rx * 0.16:.1f}" height="{2 * ry}" fill="{colour}"/>')
+            # Long bands: the region gives them their ends.
+            x0, x1, y0, y1 = x - rx * 0.08, x + rx * 0.08, cy - 2 * ry, cy + 2 * ry
+            shapes.append([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
     elif kind == "patch":
-        out.append(f'<ellipse cx="{cx - rx * 0.25:.1f}" cy="{cy - ry * 0.1:.1f}" rx="{rx * 0.45:.1f}" ry="{ry * 0.6:.1f}" fill="{colour}"/>')
+        shapes.append(ellipse_outline(cx - rx * 0.25, cy - ry * 0.1, rx * 0.45, ry * 0.6, 48))
     elif kind == "stars":
         for dx, dy in ((-0.45, -0.25), (0.25, -0.35), (0.1, 0.35), (0.55, 0.15)):
-            out.append(star(cx + dx * rx, cy + dy * ry, rx * 0.2, colour))
+            shapes.append(star_outline(cx + dx * rx, cy + dy * ry, rx * 0.2))
     elif kind == "hearts":
         for dx, dy in ((-0.4, -0.15), (0.3, -0.3), (0.05, 0.35)):
-            out.append(heart(cx + dx * rx, cy + dy * ry, rx * 0.14, colour))
+            shapes.append(heart_outline(cx + dx * rx, cy + dy * ry, rx * 0.14))
     elif kind == "gems":
+        # Outlined gems are kept whole: each is pulled towards the middle until it fits.
+        out = []
         for dx, dy in ((-0.45, -0.2), (0.2, -0.35), (0.05, 0.35), (0.55, 0.15)):
-            out.append(gem(cx + dx * rx, cy + dy * ry, rx * 0.16))
-    out.append("</g>")
-    return "".join(out)
+            gx, gy, r = cx + dx * rx, cy + dy * ry, rx * 0.16
+            for _ in range(20):
+                if inside(gem_outline(gx, gy, r), region, inset + 1.5):
+                    break
+                gx, gy = cx + (gx - cx) * 0.9, cy + (gy - cy) * 0.9
+            else:
+                raise ValueError("gem does not fit its body")
+            out.append(gem(gx, gy, r))
+        return "".join(out)
+    elif kind != "none":
+        raise ValueError(kind)
+    return "".join(polygon(clip(shape, region, inset), colour) for shape in shapes)
 
 
 def accessory(kind, hx, hy, neck_x, neck_y, size=1.0):
@@ -135,6 +248,17 @@ def sheep_body(breed, frame):
     return svg(220, 170, "".join(parts))
 
 
+def wool_region(blobs, grow, margin=3.0):
+    """The largest ellipse around the fleece's middle that stays inside its blobs."""
+    scale = 1.0
+    while True:
+        outline = ellipse_outline(104, 90, 62 * grow * scale, 40 * grow * scale)
+        if all(any(math.hypot(x - (104 + (bx - 104) * grow), y - (90 + (by - 90) * grow)) <= r * grow - margin
+                   for bx, by, r in blobs) for x, y in outline):
+            return outline
+        scale -= 0.01
+
+
 def sheep_wool(breed, stage):
     main, dark, kind, _ = breed_look(breed)
     grow = (0.55, 0.75, 0.9, 1.05)[stage]
@@ -143,7 +267,7 @@ def sheep_wool(breed, stage):
     for x, y, r in blobs:
         parts.append(f'<circle cx="{104 + (x - 104) * grow:.1f}" cy="{90 + (y - 90) * grow:.1f}" r="{r * grow:.1f}"/>')
     parts.append("</g>")
-    parts.append(markings(kind, 104, 90, 62 * grow, 40 * grow, dark, f"w{breed}{stage}"))
+    parts.append(markings(kind, 104, 90, 62 * grow, 40 * grow, dark, wool_region(blobs, grow)))
     return svg(220, 170, "".join(parts))
 
 
@@ -153,7 +277,7 @@ def chicken_body(breed, frame):
     parts = [legs((88, 116), 122, 34, frame, "#e8a13a", width=8)]
     parts.append(f'<path d="M52 92 L22 58 L40 96 L16 86 L48 110 Z" fill="{dark}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>')
     parts.append(f'<ellipse cx="98" cy="100" rx="54" ry="42" fill="{main}" stroke="{OUTLINE}" stroke-width="3"/>')
-    parts.append(markings(kind, 98, 100, 50, 38, dark, f"c{breed}"))
+    parts.append(markings(kind, 98, 100, 50, 38, dark, ellipse_outline(98, 100, 54, 42)))
     parts.append(f'<ellipse cx="92" cy="102" rx="26" ry="16" fill="{dark}" stroke="{OUTLINE}" stroke-width="2" transform="rotate(-12 92 102)"/>')
     parts.append(f'<circle cx="148" cy="62" r="26" fill="{main}" stroke="{OUTLINE}" stroke-width="3"/>')
     parts.append(f'<path d="M134 40 q4 -16 10 -2 q6 -16 10 0 q8 -12 8 6 z" fill="#e0402f" stroke="{OUTLINE}" stroke-width="2"/>')
@@ -172,8 +296,8 @@ def cow_body(breed, frame):
     parts.append(f'<g fill="{hoof}">' + "".join(f'<rect x="{x - 8}" y="150" width="16" height="8" rx="3"/>' for x in ()) + "</g>")
     parts.append(f'<path d="M34 80 q-16 10 -10 36" stroke="{OUTLINE}" stroke-width="4" fill="none"/><circle cx="24" cy="118" r="6" fill="{dark}"/>')
     parts.append(f'<rect x="32" y="52" width="150" height="70" rx="32" fill="{main}" stroke="{OUTLINE}" stroke-width="3"/>')
-    parts.append(f'<clipPath id="cb{breed}"><rect x="32" y="52" width="150" height="70" rx="32"/></clipPath>')
-    parts.append(f'<g clip-path="url(#cb{breed})">' + markings(kind if kind != "none" else "patch", 104, 86, 76, 36, dark, f"cm{breed}") + "</g>")
+    body = rounded_rect_outline(32, 52, 150, 70, 32)
+    parts.append(markings(kind if kind != "none" else "patch", 104, 86, 76, 36, dark, body))
     parts.append(f'<ellipse cx="104" cy="124" rx="20" ry="10" fill="#f3a9b5" stroke="{OUTLINE}" stroke-width="2"/>')
     parts.append(f'<rect x="170" y="40" width="46" height="54" rx="20" fill="{main}" stroke="{OUTLINE}" stroke-width="3"/>')
     parts.append(f'<ellipse cx="206" cy="84" rx="18" ry="13" fill="#f3b7bf" stroke="{OUTLINE}" stroke-width="2"/>')
@@ -193,6 +317,10 @@ def horn(stage):
 
 
 # ---------------------------------------------------------------- produce, marks
+EGG_OUTLINE = cubic_outline((40, 6), [((66, 6), (74, 44), (74, 58)), ((74, 78), (58, 90), (40, 90)),
+                                      ((22, 90), (6, 78), (6, 58)), ((6, 44), (14, 6), (40, 6))])
+
+
 def egg(breed):
     main, dark, kind, _ = breed_look(breed)
     if breed == 0:
@@ -202,7 +330,7 @@ def egg(breed):
     shell = "#fbf6ea" if breed == 1 else main
     body = (f'<path d="M40 6 C66 6 74 44 74 58 C74 78 58 90 40 90 C22 90 6 78 6 58 C6 44 14 6 40 6 Z" '
             f'fill="{shell}" stroke="{OUTLINE}" stroke-width="3"/>'
-            + markings(kind, 40, 56, 32, 32, dark, f"e{breed}")
+            + markings(kind, 40, 56, 32, 32, dark, EGG_OUTLINE)
             + '<ellipse cx="28" cy="34" rx="7" ry="12" fill="#ffffff" opacity="0.6"/>')
     return svg(80, 96, body)
 
