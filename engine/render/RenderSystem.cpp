@@ -110,11 +110,10 @@ void RenderSystem::DrawWorld(DrawContext& context)
             const Transform& t = w->GetTransform();
             Vec2 scale = t.LossyScale();
             float pixelScale = ppu * std::fabs(scale.y);
+            // A box of no size: the layout aligns the lines around the anchor itself, x across and y down
+            // (upper rows hang below it, middle rows straddle it, lower rows stand on it).
             TextLines lines = TextLayout::Build(w->Text(), w->Style(), 0, 0, pixelScale);
-            int row = static_cast<int>(w->Style().align) / 3;
-            float top = row == 0 ? 0 : row == 1 ? lines.height * 0.5f : lines.height;
-            // Layout x is already centred/right-aligned around 0; y is measured down from the top line.
-            auto toScreen = [&](Vec2 p) { return camera->WorldToScreenPoint(t.TransformPoint({p.x, top - p.y})); };
+            auto toScreen = [&](Vec2 p) { return camera->WorldToScreenPoint(t.TransformPoint({p.x, -p.y})); };
             TextPainter::Paint(context, lines, pixelScale, 1.0f, toScreen, w->OutlineWidth(), w->OutlineColor());
         }
     }

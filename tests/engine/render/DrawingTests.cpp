@@ -1,5 +1,5 @@
 // Drawing into a software surface: sprites sorted by layer and order, a missing picture drawn magenta,
-// SVG rasterised at the drawn size, glyphs of Cyrillic text in the atlas.
+// SVG rasterised at the drawn size, glyphs of Cyrillic text in the atlas, world text aligned to its anchor.
 #include "engine/core/World.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Assets.h"
@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/system/Log.h"
 
 #include <SDL.h>
@@ -147,4 +148,49 @@ TEST_F(Drawing, CyrillicGlyphsLandInTheAtlas)
     EXPECT_EQ(&fonts.GetGlyph(32, false, U'Ж'), &zhe); // cached
     EXPECT_EQ(fonts.GetGlyph(32, true, U'Я').texture, zhe.texture); // one atlas page for both
     EXPECT_EQ(fonts.PageCount(), 1u);
+}
+
+TEST_F(Drawing, WorldTextRowsHangBelowStraddleOrStandOnTheAnchor)
+{
+    // Ink rows (from the top) of a digit drawn at the screen's centre line (row 100), 50 px high.
+    struct Case
+    {
+        TextAlign align;
+        int minTop, maxTop, minBottom, maxBottom;
+    } cases[] = {
+        {TextAlign::UpperCenter, 100, 125, 125, 160},
+        {TextAlign::MiddleCenter, 70, 95, 105, 130},
+        {TextAlign::LowerCenter, 40, 75, 75, 100},
+    };
+    for (const Case& c : cases)
+    {
+        World world;
+        RenderSystem render(renderer);
+        world.AddSystem(&render);
+        auto* cam = world.CreateObject("Camera")->AddComponent<Camera>();
+        cam->SetOrthographicSize(1.0f);
+        cam->SetBackgroundColor(Color::White());
+        auto* text = world.CreateObject("Level")->AddComponent<WorldText>();
+        text->SetText("8");
+        text->Style().size = 0.5f;
+        text->Style().align = c.align;
+        world.Frame(1.0f / 60);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (Pixel(x, y) != 0xffffffu)
+                {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+        SCOPED_TRACE(static_cast<int>(c.align));
+        ASSERT_GE(top, 0) << "nothing drawn";
+        EXPECT_GE(top, c.minTop);
+        EXPECT_LE(top, c.maxTop);
+        EXPECT_GE(bottom, c.minBottom);
+        EXPECT_LE(bottom, c.maxBottom);
+        if (c.align == TextAlign::MiddleCenter)
+            EXPECT_LE(std::abs((top + bottom) / 2 - 100), 6); // centred once, not half a line up
+    }
 }
