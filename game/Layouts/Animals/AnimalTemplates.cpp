@@ -290,7 +290,9 @@ void AnimalTemplates::Register(World& world)
     world.RegisterTemplate(EggTemplate, [](World& w, Transform* parent) {
         GameObject* egg = w.CreateObject("Egg", parent);
         auto* renderer = egg->AddComponent<SpriteRenderer>();
-        renderer->SetSprite(Sprite(EggSprite(1), PixelsPerUnit * 1.2f));
+        // A fixed size, so the picture the egg's breed or its resource view sets keeps it.
+        renderer->SetSprite(Sprite(EggSprite(1), PixelsPerUnit));
+        renderer->SetSize(EggSize);
         renderer->SetSortingLayerName(Utils::LayerUtils::AnimalLayer);
         egg->AddComponent<Engine::CircleCollider2D>(0.22f, Vec2{}, true);
         return egg;

@@ -57,6 +57,8 @@ public:
     static std::string TemplateName(Model::FarmType farm, int breed);
     // "Animals/Egg" (eggs of every breed; the view picks its picture by breed).
     static constexpr const char* EggTemplate = "Animals/Egg";
+    // An egg on the field in world units, whether just laid or read back from a save.
+    static constexpr Engine::Vec2 EggSize{0.42f, 0.5f};
     // Mark templates over animals.
     static constexpr const char* GrassMarkTemplate = "Animals/GrassMark";
     static constexpr const char* WaterMarkTemplate = "Animals/WaterMark";

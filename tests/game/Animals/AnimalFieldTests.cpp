@@ -14,6 +14,7 @@
 #include "game/Components/Animals/WoolComponent.h"
 #include "game/Components/Session/CheckTaskComponent.h"
 #include "game/Layouts/Animals/AnimalTemplates.h"
+#include "game/Layouts/Farm/TerritoryTemplates.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
 #include "game/Utils/Cameras/CameraController.h"
@@ -112,6 +113,11 @@ public:
     void OpenExpelWindow(Engine::World&, std::shared_ptr<Model::Data::AnimalData> data) override
     {
         expelled.push_back(data);
+    }
+    // As the farm scene does: a laid egg becomes a produce view of its record.
+    void BindResourceView(GameObject* view, std::shared_ptr<Model::Data::ResourceData> data) override
+    {
+        Layouts::Farm::TerritoryTemplates::BindResourceView(view, std::move(data));
     }
 
     std::map<std::pair<int, int>, FieldCell> cells; // (row, column): grid order
@@ -597,6 +603,34 @@ TEST_F(AnimalField, FullChickenLaysOnlyWhereThereIsRoom)
     Volume(hen)->Data()->Volume.SetValue(1000);
     EXPECT_EQ(5u, pasture->Resources().size()) << "a cell with five eggs takes no more";
     EXPECT_EQ(0, Volume(hen)->Volume()) << "the produce is lost";
+}
+
+TEST_F(AnimalField, LaidEggIsAsLargeAsTheSameEggReadBackFromASave)
+{
+    Farm(FarmType::Chicken);
+    Layouts::Farm::TerritoryTemplates::Register(world);
+    grid.Set(1, 0, TerritoriesType::Grass);
+    for (int breed : {0, 1, 7})
+    {
+        GameObject* hen = Animal(breed, {1.5f, 0});
+        Volume(hen)->Data()->Volume.SetValue(1000);
+        backend.Step(); // starts the egg's produce view
+        GameObject* container = world.Find("###RESOURCES###");
+        ASSERT_NE(nullptr, container);
+        auto* laid = container->GetTransform().GetChild(container->GetTransform().ChildCount() - 1)->GetGameObject()
+                         ->GetComponentInChildren<Engine::SpriteRenderer>(true);
+        GameObject* saved = world.Instantiate(Layouts::Farm::TerritoryTemplates::Resource);
+        Layouts::Farm::TerritoryTemplates::BindResourceView(
+            saved, std::make_shared<Model::Data::ResourceData>(1.5f, 0.0f, breed));
+        backend.Step();
+        auto* read = saved->GetComponentInChildren<Engine::SpriteRenderer>(true);
+        SCOPED_TRACE(breed);
+        ASSERT_NE(nullptr, laid);
+        EXPECT_EQ(AnimalTemplates::EggSprite(breed), laid->GetSprite().name);
+        EXPECT_EQ(read->GetSprite().name, laid->GetSprite().name);
+        EXPECT_EQ(read->LocalSize(), laid->LocalSize());
+        EXPECT_EQ(AnimalTemplates::EggSize, laid->LocalSize());
+    }
 }
 
 TEST_F(AnimalField, CollectorEmptyingShowsAFlightOnlyWithRoomInARepository)
