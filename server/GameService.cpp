@@ -82,6 +82,24 @@ bool GameService::LimitedByHash(const std::string& hash, Reply& reply) {
     return id && Limited(*id, reply);
 }
 
+template <typename Request>
+std::optional<Request> GameService::Read(std::string_view body, Reply& reply) const {
+    std::string error;
+    auto request = JsonCodec::Decode<Request>(body, &error, _options.limits);
+    if (!request) {
+        reply = Invalid(std::move(error));
+    }
+    return request;
+}
+
+bool GameService::Admitted(const std::string& playerId, const std::string& hash, Reply& reply, std::string detail) {
+    if (!GameStore::IsPlayerToken(playerId) || !GameStore::IsPlayerToken(hash)) {
+        reply = Refused("unknown_player", std::move(detail));
+        return false;
+    }
+    return !Limited(playerId, reply);
+}
+
 std::string GameService::ReasonOf(GameStore::Check check) {
     switch (check) {
     case GameStore::Check::Ok:
@@ -123,10 +141,10 @@ GameService::Reply GameService::Handle(Metrics::Endpoint endpoint, std::string_v
 }
 
 GameService::Reply GameService::CheckUser(std::string_view body) {
-    std::string error;
-    auto request = JsonCodec::Decode<Wire::CheckUserRequest>(body, &error, _options.limits);
+    Reply reply;
+    auto request = Read<Wire::CheckUserRequest>(body, reply);
     if (!request) {
-        return Invalid(error);
+        return reply;
     }
     Wire::CheckUserResponse response;
     // An unknown play id (a lost database, a forged id) gets a new player rather than someone else's.
@@ -137,18 +155,16 @@ GameService::Reply GameService::CheckUser(std::string_view body) {
         response.hash = _store.CreatePlayer(_clock.Now(), _options.dayRule).hash;
         response.status = "new";
     }
-    Reply reply;
     reply.body = JsonCodec::Encode(response);
     return reply;
 }
 
 GameService::Reply GameService::LoadData(std::string_view body) {
-    std::string error;
-    auto request = JsonCodec::Decode<Wire::LoadDataRequest>(body, &error, _options.limits);
-    if (!request) {
-        return Invalid(error);
-    }
     Reply reply;
+    auto request = Read<Wire::LoadDataRequest>(body, reply);
+    if (!request) {
+        return reply;
+    }
     if (GameStore::IsPlayerToken(request->hash) && LimitedByHash(request->hash, reply)) {
         return reply;
     }
@@ -206,11 +222,8 @@ GameService::Reply GameService::AutoSave(std::string_view body) {
     if (fields->id.empty() || fields->hash.empty()) {
         return Refused("unknown_player", "the session names no user");
     }
-    if (!GameStore::IsPlayerToken(fields->id) || !GameStore::IsPlayerToken(fields->hash)) {
-        return Refused("unknown_player", "the session's user is not one this server made");
-    }
     Reply reply;
-    if (Limited(fields->id, reply)) {
+    if (!Admitted(fields->id, fields->hash, reply, "the session's user is not one this server made")) {
         return reply;
     }
     // The one copy of the body: the text as sent, less the user's hash.
@@ -229,15 +242,14 @@ GameService::Reply GameService::AutoSave(std::string_view body) {
 }
 
 GameService::Reply GameService::TakenNewbieReward(std::string_view body) {
-    std::string error;
-    auto request = JsonCodec::Decode<Wire::TakenNewbieRewardRequest>(body, &error, _options.limits);
+    Reply reply;
+    auto request = Read<Wire::TakenNewbieRewardRequest>(body, reply);
     if (!request) {
-        return Invalid(error);
+        return reply;
     }
     if (!GameStore::IsPlayerToken(request->hash)) {
         return Refused("unknown_player");
     }
-    Reply reply;
     if (LimitedByHash(request->hash, reply)) {
         return reply;
     }
@@ -249,16 +261,12 @@ GameService::Reply GameService::TakenNewbieReward(std::string_view body) {
 }
 
 GameService::Reply GameService::GetDonate(std::string_view body) {
-    std::string error;
-    auto request = JsonCodec::Decode<Wire::BasicRequest>(body, &error, _options.limits);
-    if (!request) {
-        return Invalid(error);
-    }
-    if (!GameStore::IsPlayerToken(request->id) || !GameStore::IsPlayerToken(request->hash)) {
-        return Refused("unknown_player");
-    }
     Reply reply;
-    if (Limited(request->id, reply)) {
+    auto request = Read<Wire::BasicRequest>(body, reply);
+    if (!request) {
+        return reply;
+    }
+    if (!Admitted(request->id, request->hash, reply)) {
         return reply;
     }
     const auto result = _store.TakeDonation(request->id, request->hash, request->counter, _clock.Now());
@@ -273,16 +281,12 @@ GameService::Reply GameService::GetDonate(std::string_view body) {
 }
 
 GameService::Reply GameService::NewDay(std::string_view body) {
-    std::string error;
-    auto request = JsonCodec::Decode<Wire::BasicRequest>(body, &error, _options.limits);
-    if (!request) {
-        return Invalid(error);
-    }
-    if (!GameStore::IsPlayerToken(request->id) || !GameStore::IsPlayerToken(request->hash)) {
-        return Refused("unknown_player");
-    }
     Reply reply;
-    if (Limited(request->id, reply)) {
+    auto request = Read<Wire::BasicRequest>(body, reply);
+    if (!request) {
+        return reply;
+    }
+    if (!Admitted(request->id, request->hash, reply)) {
         return reply;
     }
     const auto result =
@@ -298,24 +302,23 @@ GameService::Reply GameService::NewDay(std::string_view body) {
 }
 
 GameService::Reply GameService::CallbackPay(std::string_view body) {
-    std::string error;
-    auto request = JsonCodec::Decode<Wire::CallbackPayRequest>(body, &error, _options.limits);
+    Reply reply;
+    auto request = Read<Wire::CallbackPayRequest>(body, reply);
     if (!request) {
-        return Invalid(error);
+        return reply;
     }
     const auto outcome = [&](const char* name) {
         if (_metrics) {
             _metrics->Purchase(name);
         }
     };
-    if (!GameStore::IsPlayerToken(request->id) || !GameStore::IsPlayerToken(request->hash)) {
-        outcome("refused");
-        return Refused("unknown_player");
-    }
-    Reply reply;
-    if (Limited(request->id, reply)) {
+    if (!Admitted(request->id, request->hash, reply)) {
+        if (reply.status != 429) {
+            outcome("refused"); // a rate-limited payment is counted by the limiter, not as a purchase
+        }
         return reply;
     }
+    std::string error;
     auto receipt = Receipt::Verify(request->receipt, _options.storeKey, &error);
     if (!receipt) {
         outcome("forged");

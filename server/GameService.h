@@ -3,6 +3,7 @@
 // GameStore; every time-dependent rule reads the one ServerClock.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,13 @@ private:
     bool Limited(const std::string& playerId, Reply& reply);
     bool LimitedByHash(const std::string& hash, Reply& reply);
     static std::string ReasonOf(GameStore::Check check);
+    // The request read from body, or nothing with reply set to the 400 that names what was wrong.
+    template <typename Request>
+    std::optional<Request> Read(std::string_view body, Reply& reply) const;
+    // True when the request's player may go on: its id and hash are of the server's own shape and it is within
+    // the per-player limit. Otherwise false, with reply set to the refusal ("unknown_player", with detail for
+    // the log) or the 429.
+    bool Admitted(const std::string& playerId, const std::string& hash, Reply& reply, std::string detail = {});
 
     GameStore& _store;
     ServerClock& _clock;
