@@ -78,27 +78,15 @@ struct DefsLoader
     }
     void ReadValue(const json& v, const std::string& path, Data::TerritoriesType& out) const
     {
-        int n = 0;
-        ReadValue(v, path, n);
-        if (!Data::IsValidTerritoriesType(n))
-            Fail(path, "unknown territory kind " + std::to_string(n));
-        out = static_cast<Data::TerritoriesType>(n);
+        ReadKind(v, path, out, Data::IsValidTerritoriesType, "territory kind");
     }
     void ReadValue(const json& v, const std::string& path, Tasks::TaskType& out) const
     {
-        int n = 0;
-        ReadValue(v, path, n);
-        if (!Tasks::IsValidTaskType(n))
-            Fail(path, "unknown task type " + std::to_string(n));
-        out = static_cast<Tasks::TaskType>(n);
+        ReadKind(v, path, out, Tasks::IsValidTaskType, "task type");
     }
     void ReadValue(const json& v, const std::string& path, Tasks::AwardType& out) const
     {
-        int n = 0;
-        ReadValue(v, path, n);
-        if (n != 0 && n != 1)
-            Fail(path, "unknown award type " + std::to_string(n));
-        out = static_cast<Tasks::AwardType>(n);
+        ReadKind(v, path, out, [](int n) { return n == 0 || n == 1; }, "award type");
     }
     void ReadValue(const json& v, const std::string& path, Data::TerritoryPosition& out) const
     {
@@ -107,10 +95,32 @@ struct DefsLoader
         Get(v, path, "Y", out.Y);
     }
 
+    // An integer that must be one of an enum's values: valid(n) says which; what names the enum in the failure.
+    template <class Enum, class Valid>
+    void ReadKind(const json& v, const std::string& path, Enum& out, Valid valid, const char* what) const
+    {
+        int n = 0;
+        ReadValue(v, path, n);
+        if (!valid(n))
+            Fail(path, std::string("unknown ") + what + " " + std::to_string(n));
+        out = static_cast<Enum>(n);
+    }
+
     void Object(const json& v, const std::string& path) const
     {
         if (!v.is_object())
             Fail(path, "expected an object");
+    }
+
+    // An object member, read by fn(member, memberPath) when it is there.
+    template <class Fn> void GetObject(const json& object, const std::string& path, const char* name, Fn fn) const
+    {
+        const json* v = Member(object, name);
+        if (!v)
+            return;
+        const std::string at = Join(path, name);
+        Object(*v, at);
+        fn(*v, at);
     }
 
     template <class T> void Get(const json& object, const std::string& path, const char* name, T& out) const
@@ -139,39 +149,31 @@ struct DefsLoader
     template <class Record, class Fn>
     void GetFarms(const json& root, const char* name, Record& record, Fn fn) const
     {
-        const json* v = Member(root, name);
-        if (!v)
-            return;
-        Object(*v, name);
-        GetArray(*v, name, "SheepFarm", record.SheepFarm, fn);
-        GetArray(*v, name, "ChickenFarm", record.ChickenFarm, fn);
-        GetArray(*v, name, "CowFarm", record.CowFarm, fn);
+        GetObject(root, "", name, [&](const json& v, const std::string& at) {
+            GetArray(v, at, "SheepFarm", record.SheepFarm, fn);
+            GetArray(v, at, "ChickenFarm", record.ChickenFarm, fn);
+            GetArray(v, at, "CowFarm", record.CowFarm, fn);
+        });
     }
 
     void ReadPart(const json& v, const std::string& path, Settings::FarmPartSettings& row) const
     {
         Object(v, path);
-        if (const json* c = Member(v, "Collector"))
-        {
-            const std::string at = Join(path, "Collector");
-            Object(*c, at);
-            Get(*c, at, "Time", row.Collector.Time);
-            Get(*c, at, "Speed", row.Collector.Speed);
-            Get(*c, at, "ImprovePrice", row.Collector.ImprovePrice);
-        }
-        if (const json* t = Member(v, "Territory"))
-        {
-            const std::string at = Join(path, "Territory");
-            Object(*t, at);
+        GetObject(v, path, "Collector", [&](const json& c, const std::string& at) {
+            Get(c, at, "Time", row.Collector.Time);
+            Get(c, at, "Speed", row.Collector.Speed);
+            Get(c, at, "ImprovePrice", row.Collector.ImprovePrice);
+        });
+        GetObject(v, path, "Territory", [&](const json& t, const std::string& at) {
             auto& s = row.Territory;
-            Get(*t, at, "ImproveRepositoryPrice", s.ImproveRepositoryPrice);
-            Get(*t, at, "ImproveFairPrice", s.ImproveFairPrice);
-            Get(*t, at, "ImproveTerritoryPrice", s.ImproveTerritoryPrice);
-            Get(*t, at, "Regeneration", s.Regeneration);
-            Get(*t, at, "MaxRepositoryVolume", s.MaxRepositoryVolume);
-            Get(*t, at, "Cooldown", s.Cooldown);
-            Get(*t, at, "MaxFairLevel", s.MaxFairLevel);
-        }
+            Get(t, at, "ImproveRepositoryPrice", s.ImproveRepositoryPrice);
+            Get(t, at, "ImproveFairPrice", s.ImproveFairPrice);
+            Get(t, at, "ImproveTerritoryPrice", s.ImproveTerritoryPrice);
+            Get(t, at, "Regeneration", s.Regeneration);
+            Get(t, at, "MaxRepositoryVolume", s.MaxRepositoryVolume);
+            Get(t, at, "Cooldown", s.Cooldown);
+            Get(t, at, "MaxFairLevel", s.MaxFairLevel);
+        });
         Get(v, path, "Exchange", row.Exchange);
     }
 
@@ -267,10 +269,8 @@ struct DefsLoader
         Get(v, path, "Dollars", p.Dollars);
     }
 
-    void ReadGeneral(const json& v, Settings::GeneralSettings& g) const
+    void ReadGeneral(const json& v, const std::string& path, Settings::GeneralSettings& g) const
     {
-        const std::string path = "GeneralSettings";
-        Object(v, path);
         Get(v, path, "AutosaveSpeed", g.AutosaveSpeed);
         Get(v, path, "MaxMergingTime", g.MaxMergingTime);
         Get(v, path, "HerdBoostSpeedAnimal", g.HerdBoostSpeedAnimal);
@@ -296,22 +296,19 @@ struct DefsLoader
         Object(root, "(root)");
         GetFarms(root, "PartsSettings", defs._partsSettings,
                  [this](const json& v, const std::string& at, auto& row) { ReadPart(v, at, row); });
-        if (const json* tasks = Member(root, "Tasks"))
-        {
-            Object(*tasks, "Tasks");
-            auto part = [this](const json& v, const std::string& at, Tasks::PartTask& p) { ReadPartTask(v, at, p); };
-            GetArray(*tasks, "Tasks", "SheepTasks", defs._tasks.SheepTasks, part);
-            GetArray(*tasks, "Tasks", "ChickenTasks", defs._tasks.ChickenTasks, part);
-            GetArray(*tasks, "Tasks", "CowTasks", defs._tasks.CowTasks, part);
-        }
-        if (const json* packages = Member(root, "PackagesSettings"))
-        {
-            Object(*packages, "PackagesSettings");
-            GetArray(*packages, "PackagesSettings", "Packages", defs._packagesSettings.Packages,
-                     [this](const json& v, const std::string& at, auto& p) { ReadPackage(v, at, p); });
-        }
-        if (const json* general = Member(root, "GeneralSettings"))
-            ReadGeneral(*general, defs._generalSettings);
+        GetObject(root, "", "Tasks", [&](const json& tasks, const std::string& at) {
+            auto part = [this](const json& v, const std::string& elementAt, Tasks::PartTask& p) { ReadPartTask(v, elementAt, p); };
+            GetArray(tasks, at, "SheepTasks", defs._tasks.SheepTasks, part);
+            GetArray(tasks, at, "ChickenTasks", defs._tasks.ChickenTasks, part);
+            GetArray(tasks, at, "CowTasks", defs._tasks.CowTasks, part);
+        });
+        GetObject(root, "", "PackagesSettings", [&](const json& packages, const std::string& at) {
+            GetArray(packages, at, "Packages", defs._packagesSettings.Packages,
+                     [this](const json& v, const std::string& elementAt, auto& p) { ReadPackage(v, elementAt, p); });
+        });
+        GetObject(root, "", "GeneralSettings", [&](const json& general, const std::string& at) {
+            ReadGeneral(general, at, defs._generalSettings);
+        });
         GetFarms(root, "AnimalsSettings", defs._animalsSettings,
                  [this](const json& v, const std::string& at, auto& a) { ReadAnimal(v, at, a); });
         GetFarms(root, "UnlockTerritoriesSettings", defs._unlockTerritoriesSettings,
