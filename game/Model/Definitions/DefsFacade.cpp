@@ -95,7 +95,7 @@ struct DefsLoader
         Get(v, path, "Y", out.Y);
     }
 
-    // An integer that must be one of an enum's values: valid(n) says which; what names the enum in the failure.
+    // An integer naming one of an enum's values: valid(n) says which, what names the enum when it is not.
     template <class Enum, class Valid>
     void ReadKind(const json& v, const std::string& path, Enum& out, Valid valid, const char* what) const
     {
@@ -113,7 +113,8 @@ struct DefsLoader
     }
 
     // An object member, read by fn(member, memberPath) when it is there.
-    template <class Fn> void GetObject(const json& object, const std::string& path, const char* name, Fn fn) const
+    template <class Fn>
+    void GetObject(const json& object, const std::string& path, const char* name, Fn fn) const
     {
         const json* v = Member(object, name);
         if (!v)
@@ -297,14 +298,16 @@ struct DefsLoader
         GetFarms(root, "PartsSettings", defs._partsSettings,
                  [this](const json& v, const std::string& at, auto& row) { ReadPart(v, at, row); });
         GetObject(root, "", "Tasks", [&](const json& tasks, const std::string& at) {
-            auto part = [this](const json& v, const std::string& elementAt, Tasks::PartTask& p) { ReadPartTask(v, elementAt, p); };
+            auto part = [this](const json& v, const std::string& where, Tasks::PartTask& p) {
+                ReadPartTask(v, where, p);
+            };
             GetArray(tasks, at, "SheepTasks", defs._tasks.SheepTasks, part);
             GetArray(tasks, at, "ChickenTasks", defs._tasks.ChickenTasks, part);
             GetArray(tasks, at, "CowTasks", defs._tasks.CowTasks, part);
         });
         GetObject(root, "", "PackagesSettings", [&](const json& packages, const std::string& at) {
             GetArray(packages, at, "Packages", defs._packagesSettings.Packages,
-                     [this](const json& v, const std::string& elementAt, auto& p) { ReadPackage(v, elementAt, p); });
+                     [this](const json& v, const std::string& where, auto& p) { ReadPackage(v, where, p); });
         });
         GetObject(root, "", "GeneralSettings", [&](const json& general, const std::string& at) {
             ReadGeneral(general, at, defs._generalSettings);

@@ -1,6 +1,6 @@
-// What the game's two buttons share: three text slots (left, center, right), an icon picked by type from a set
-// of pictures and a background. Pressing tints the texts and the icon gray; each setter touches only a slot
-// that exists.
+// What the game's two buttons share: three text slots (left, center, right), an icon picked by type from
+// a set of pictures and a background. Pressing tints the texts and the icon gray; each setter touches only
+// a slot that exists.
 #pragma once
 
 #include "engine/core/Ref.h"
