@@ -336,7 +336,7 @@ GameObject* BuildResource(World& w, Transform* parent)
 {
     GameObject* root = w.CreateObject("Egg", parent);
     auto settings = ResourceSettings();
-    settings.renderer = Picture(root, settings.sprites[1].name, {0.42f, 0.5f}, Utils::LayerUtils::AnimalLayer, 0);
+    settings.renderer = Picture(root, settings.sprites[1].name, Layouts::Animals::AnimalTemplates::EggSize, Utils::LayerUtils::AnimalLayer, 0);
     root->AddComponent<CircleCollider2D>(L::ResourceRadius, Vec2{}, true);
     root->AddComponent<Components::Resources::ResourceComponent>(settings);
     return root;
