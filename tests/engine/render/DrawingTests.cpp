@@ -191,6 +191,8 @@ TEST_F(Drawing, WorldTextRowsHangBelowStraddleOrStandOnTheAnchor)
         EXPECT_GE(bottom, c.minBottom);
         EXPECT_LE(bottom, c.maxBottom);
         if (c.align == TextAlign::MiddleCenter)
+        {
             EXPECT_LE(std::abs((top + bottom) / 2 - 100), 6); // centred once, not half a line up
+        }
     }
 }

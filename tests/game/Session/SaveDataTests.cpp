@@ -58,6 +58,10 @@ TEST_F(SaveData, AutosaveSendsOnTheNthSecondOfThePeriodThenCountsAgain)
         SaveDataComponent* save = session->SaveData();
         ASSERT_NE(save, nullptr);
         ASSERT_EQ(StoredSheepTimer(), 0); // the new player's save
+        // The one-second tick may already have counted a few seconds while start-up waited for the server
+        // (a busy machine): begin a fresh period.
+        while (save->AutosaveTime() != 0)
+            save->TrySaveGame();
 
         session->SheepFarm().FreeSoftTimer.SetValue(41);
         session->SheepFarm().IncrementMoney(500, Model::Models::SoftIncomePlace::hand_collect);
