@@ -17,6 +17,8 @@
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/Session/SessionSettings.h"
+#include "game/Layouts/UI/UiLayouts.h"
+#include "game/Layouts/UI/WindowTemplates.h"
 #include "game/Model/GameSession.h"
 #include "game/Utils/AssetPaths.h"
 
@@ -29,10 +31,12 @@ using namespace Orvelle;
 
 namespace
 {
-void RegisterGame(Engine::World& world, const App::Options& options)
+void RegisterGame(Engine::World& world, const App::Options& options, const Engine::PlatformConfig& config)
 {
     Layouts::Session::SessionLayout::Register(world, Layouts::Session::SessionSettings::Load(options.server));
     Layouts::Farm::RegisterFarmScenes(world);
+    Layouts::UI::UiLayouts::Register(
+        world, config.GetString("/links/privacyPolicy", Layouts::UI::WindowTemplates::DefaultPrivacyPolicyUrl));
 }
 
 // The player's play id arrives with the start-up: the stored settings go to disk as soon as the start-up has
@@ -197,9 +201,10 @@ int main(int argc, char** argv)
     {
         // Made after the World, the platform is gone before it: the physics and services never outlive it.
         Engine::World world;
-        App::Platform platform(world, Engine::PlatformConfig::Load(Utils::AssetPaths::DataDir() / "config"), dataFolder);
+        const Engine::PlatformConfig config = Engine::PlatformConfig::Load(Utils::AssetPaths::DataDir() / "config");
+        App::Platform platform(world, config, dataFolder);
         App::ShowcaseScene::Register(world);
-        RegisterGame(world, options);
+        RegisterGame(world, options, config);
         const std::string scene = options.scene.empty() ? Layouts::Session::SessionLayout::BootScene : options.scene;
         if (!world.HasScene(scene))
         {

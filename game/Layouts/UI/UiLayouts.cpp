@@ -6,9 +6,9 @@
 namespace Orvelle::Layouts::UI
 {
 
-void UiLayouts::Register(Engine::World& world)
+void UiLayouts::Register(Engine::World& world, const std::string& privacyPolicyUrl)
 {
-    WindowTemplates::Register(world);
+    WindowTemplates::Register(world, privacyPolicyUrl);
     PreviewScene::Register(world);
 }
 

@@ -15,7 +15,8 @@ namespace Orvelle::Layouts::UI
 class UiLayouts
 {
 public:
-    static void Register(Engine::World& world);
+    // privacyPolicyUrl: the page the settings window links to (a setting of the program).
+    static void Register(Engine::World& world, const std::string& privacyPolicyUrl);
 };
 
 } // namespace Orvelle::Layouts::UI
