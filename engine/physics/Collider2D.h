@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ContactHandlers.h"
 #include "engine/physics/Layers.h"
 
 #include <cstdint>
@@ -67,6 +68,7 @@ private:
     Vec2 _builtLocal{};                // position relative to the attached body's object
     float _builtAngle = 0.0f;
     uint64_t _sequence = 0;
+    ContactHandlers _handlers;         // of this collider's object
 };
 
 } // namespace Orvelle::Engine

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactHandlers.h"
 #include "engine/physics/IContactHandler.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/system/Log.h"
@@ -15,7 +16,6 @@
 #include <array>
 #include <cassert>
 #include <cmath>
-#include <map>
 #include <utility>
 
 namespace Orvelle::Engine
@@ -64,21 +64,20 @@ public:
 };
 
 // Calls the contact handlers of one object; components added or removed by a handler do not disturb the walk.
-template <class Call> void CallHandlers(GameObject* object, Call&& call)
+template <class Call> void CallHandlers(ContactHandlers& cache, GameObject* object, Call&& call)
 {
     if (!object || !object->IsAlive())
         return;
-    std::vector<Ref<Component>> components;
-    components.reserve(object->Components().size());
-    for (auto& c : object->Components())
-        components.emplace_back(c.get());
-    for (auto& ref : components)
+    const auto& cached = cache.Of(*object);
+    if (cached.empty())
+        return;
+    std::vector<ContactHandlers::Entry> handlers(cached);
+    for (auto& entry : handlers)
     {
-        Component* c = ref.Get();
+        Component* c = entry.component.Get();
         if (!c || !c->IsActiveAndEnabled())
             continue;
-        if (auto* handler = dynamic_cast<IContactHandler*>(c))
-            call(*handler);
+        call(*entry.handler);
     }
 }
 } // namespace
@@ -104,10 +103,13 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         Vec2 normal{}; // from a towards b
     };
     using PairKey = std::pair<uint64_t, uint64_t>;
+    // A trigger pair: a is the collider registered first.
     struct Pair
     {
+        PairKey key;
         Collider2D* a;
         Collider2D* b;
+        bool operator<(const Pair& o) const { return key < o.key; }
     };
 
     explicit Impl(World& w) : world(&w), b2world(b2Vec2(0.0f, 0.0f))
@@ -121,7 +123,9 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     b2World b2world;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
-    std::map<PairKey, Pair> triggers;
+    std::vector<Pair> triggers; // overlapping after the last step, by key
+    std::vector<Pair> found;    // scratch of DetectTriggers
+    FixtureCollector query;     // scratch of DetectTriggers
     std::vector<Event> pending;
     std::array<uint32_t, Layers::Count> ignore;
     uint64_t nextSequence = 1;
@@ -403,11 +407,21 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
                              BodyOf(b)->GetTransform());
     }
 
+    // Whether a contact of this collider reaches any handler (on its object or its body's object).
+    static bool Heard(Collider2D* c)
+    {
+        GameObject* object = c->GetGameObject();
+        if (c->_handlers.Any(*object))
+            return true;
+        Rigidbody2D* body = c->_attached;
+        return body && body->GetGameObject() != object && body->_handlers.Any(*body->GetGameObject());
+    }
+
     // Trigger pairs: a trigger and another collider overlap, and at least one of them is on a moving body.
+    // Stays are queued only for pairs someone listens on; enters and exits always are.
     void DetectTriggers()
     {
-        std::map<PairKey, Pair> current;
-        FixtureCollector query;
+        found.clear();
         for (Collider2D* c : colliders)
         {
             if (!Moving(c) || !Usable(c))
@@ -425,32 +439,36 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
                     continue; // found from the other side
                 if (LayersIgnored(c, other) || !Overlap(c, other))
                     continue;
-                PairKey key = KeyOf(c, other);
-                current[key] = c->_sequence < other->_sequence ? Pair{c, other} : Pair{other, c};
+                found.push_back(c->_sequence < other->_sequence ? Pair{KeyOf(c, other), c, other}
+                                                                : Pair{KeyOf(c, other), other, c});
             }
         }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                    found.end());
         auto old = triggers.begin();
-        auto now = current.begin();
-        while (old != triggers.end() || now != current.end())
+        auto now = found.begin();
+        while (old != triggers.end() || now != found.end())
         {
-            if (now == current.end() || (old != triggers.end() && old->first < now->first))
+            if (now == found.end() || (old != triggers.end() && old->key < now->key))
             {
-                Push(Kind::TriggerExit, old->second.a, old->second.b);
+                Push(Kind::TriggerExit, old->a, old->b);
                 ++old;
             }
-            else if (old == triggers.end() || now->first < old->first)
+            else if (old == triggers.end() || now->key < old->key)
             {
-                Push(Kind::TriggerEnter, now->second.a, now->second.b);
+                Push(Kind::TriggerEnter, now->a, now->b);
                 ++now;
             }
             else
             {
-                Push(Kind::TriggerStay, now->second.a, now->second.b);
+                if (Heard(now->a) || Heard(now->b))
+                    Push(Kind::TriggerStay, now->a, now->b);
                 ++old;
                 ++now;
             }
         }
-        triggers = std::move(current);
+        triggers.swap(found);
     }
 
     void Push(Kind kind, Collider2D* a, Collider2D* b)
@@ -475,9 +493,9 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
             case Kind::CollisionExit: h.OnCollisionExit2D(collision); break;
             }
         };
-        CallHandlers(object, call);
+        CallHandlers(self->_handlers, object, call);
         if (bodyObject && bodyObject != object)
-            CallHandlers(bodyObject, call);
+            CallHandlers(self->_attached->_handlers, bodyObject, call);
     }
 
     // Delivers the queued events. An exit still reaches the live side when the other collider was destroyed
@@ -581,16 +599,11 @@ void PhysicsSystem::Unregister(Collider2D* collider, bool notify)
     auto& list = _impl->colliders;
     list.erase(std::remove(list.begin(), list.end(), collider), list.end());
     std::vector<Impl::Pair> ended;
-    for (auto it = _impl->triggers.begin(); it != _impl->triggers.end();)
-    {
-        if (it->second.a == collider || it->second.b == collider)
-        {
-            ended.push_back(it->second);
-            it = _impl->triggers.erase(it);
-        }
-        else
-            ++it;
-    }
+    auto& triggers = _impl->triggers;
+    auto gone = std::stable_partition(triggers.begin(), triggers.end(),
+                                      [collider](const Impl::Pair& p) { return p.a != collider && p.b != collider; });
+    ended.assign(gone, triggers.end());
+    triggers.erase(gone, triggers.end());
     _impl->DestroyFixture(collider);
     _impl->DestroyOwnBody(collider);
     collider->_system = nullptr;

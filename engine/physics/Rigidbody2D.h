@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ContactHandlers.h"
 
 #include <cstdint>
 
@@ -63,6 +64,7 @@ private:
     b2Body* _body = nullptr;
     uint64_t _syncedVersion = UINT64_MAX;
     uint64_t _sequence = 0;
+    ContactHandlers _handlers; // of this body's object
 };
 
 } // namespace Orvelle::Engine

@@ -36,6 +36,11 @@ public:
     }
 };
 
+// A component that handles no contacts.
+class Quiet : public Component
+{
+};
+
 class PhysicsTest : public ::testing::Test
 {
 protected:
@@ -239,4 +244,58 @@ TEST_F(PhysicsTest, ScaledObjectsScaleTheirShapes)
     EXPECT_EQ(physics.OverlapPoint({0.9f, 0}), nullptr);
     o->GetTransform().SetLocalScale({2, 2});
     EXPECT_NE(physics.OverlapPoint({0.9f, 0}), nullptr);
+}
+
+TEST_F(PhysicsTest, HandlersAddedRemovedOrDisabledDuringAnOverlapAreHeardFromTheNextStep)
+{
+    GameObject* zone = Box("zone", {0, 0}, {2, 2}, ZoneLayer, true);
+    GameObject* animal = Circle("animal", {0, 0}, 0.5f, AnimalLayer);
+    animal->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    backend.StepFrames(2); // nobody listens yet
+
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    backend.Step();
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"stay:animal"}));
+    auto* animalLog = animal->AddComponent<ContactLog>();
+    backend.Step();
+    EXPECT_EQ(animalLog->events, (std::vector<std::string>{"stay:zone"}));
+
+    zoneLog->events.clear();
+    zoneLog->SetEnabled(false);
+    backend.Step();
+    EXPECT_TRUE(zoneLog->events.empty());
+    zoneLog->SetEnabled(true);
+    backend.Step();
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"stay:animal"}));
+
+    // The log goes at the end of a frame and a new one takes its place: as many components as before.
+    world.Destroy(zoneLog);
+    backend.Step();
+    auto* second = zone->AddComponent<ContactLog>();
+    backend.Step();
+    EXPECT_EQ(second->events, (std::vector<std::string>{"stay:animal"}));
+    // A component that handles nothing leaves the handlers as they were.
+    zone->AddComponent<Quiet>();
+    backend.Step();
+    EXPECT_EQ(second->events.size(), 2u);
+    EXPECT_EQ(animalLog->events.size(), 6u);
+
+    animal->GetTransform().SetPosition({9, 0});
+    backend.Step();
+    EXPECT_EQ(second->events.back(), "exit:animal");
+    EXPECT_EQ(animalLog->events.back(), "exit:zone");
+}
+
+TEST_F(PhysicsTest, TheBodysObjectHearsTheTriggersOfItsChildColliders)
+{
+    Box("zone", {2, 0}, {1, 1}, ZoneLayer, true);
+    GameObject* animal = world.CreateObject("animal");
+    animal->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    auto* log = animal->AddComponent<ContactLog>();
+    GameObject* feet = world.CreateObject("feet", &animal->GetTransform());
+    feet->AddComponent<CircleCollider2D>(0.25f, Vec2{}, false);
+    backend.Step();
+    animal->GetTransform().SetPosition({2, 0});
+    backend.StepFrames(2);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:zone", "stay:zone"}));
 }
