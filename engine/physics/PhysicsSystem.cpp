@@ -401,10 +401,35 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         return a->_sequence < b->_sequence ? PairKey{a->_sequence, b->_sequence} : PairKey{b->_sequence, a->_sequence};
     }
 
+    // Whether the two shapes overlap (touching counts). Circles against circles or polygons take the direct
+    // tests; two polygons take the general distance test.
     bool Overlap(const Collider2D* a, const Collider2D* b) const
     {
-        return b2TestOverlap(a->_fixture->GetShape(), 0, b->_fixture->GetShape(), 0, BodyOf(a)->GetTransform(),
-                             BodyOf(b)->GetTransform());
+        const b2Shape* sa = a->_fixture->GetShape();
+        const b2Shape* sb = b->_fixture->GetShape();
+        const b2Transform& xa = BodyOf(a)->GetTransform();
+        const b2Transform& xb = BodyOf(b)->GetTransform();
+        const bool ca = sa->GetType() == b2Shape::e_circle, cb = sb->GetType() == b2Shape::e_circle;
+        if (ca && cb)
+        {
+            auto* circleA = static_cast<const b2CircleShape*>(sa);
+            auto* circleB = static_cast<const b2CircleShape*>(sb);
+            b2Vec2 d = b2Mul(xb, circleB->m_p) - b2Mul(xa, circleA->m_p);
+            float reach = circleA->m_radius + circleB->m_radius;
+            return b2Dot(d, d) <= reach * reach;
+        }
+        if (ca != cb && (ca ? sb : sa)->GetType() == b2Shape::e_polygon)
+        {
+            b2Manifold manifold;
+            if (ca)
+                b2CollidePolygonAndCircle(&manifold, static_cast<const b2PolygonShape*>(sb), xb,
+                                          static_cast<const b2CircleShape*>(sa), xa);
+            else
+                b2CollidePolygonAndCircle(&manifold, static_cast<const b2PolygonShape*>(sa), xa,
+                                          static_cast<const b2CircleShape*>(sb), xb);
+            return manifold.pointCount > 0;
+        }
+        return b2TestOverlap(sa, 0, sb, 0, xa, xb);
     }
 
     // Whether a contact of this collider reaches any handler (on its object or its body's object).

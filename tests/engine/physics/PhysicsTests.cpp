@@ -299,3 +299,44 @@ TEST_F(PhysicsTest, TheBodysObjectHearsTheTriggersOfItsChildColliders)
     backend.StepFrames(2);
     EXPECT_EQ(log->events, (std::vector<std::string>{"enter:zone", "stay:zone"}));
 }
+
+TEST_F(PhysicsTest, TouchingFollowsTheShapesNotTheirBoundsAtEdgesAndCorners)
+{
+    struct Case
+    {
+        const char* what;
+        bool box;        // the other shape: a 2 x 2 box at the origin, else a circle of radius 0.5 there
+        float degrees;   // the other shape's rotation
+        Vec2 at;         // a circle of radius 0.5, drawn 0.25 off its object
+        bool touching;
+    };
+    const Case cases[] = {
+        {"circles just meeting", false, 0, {0.74f, 0}, true},
+        {"circles just apart", false, 0, {0.76f, 0}, false},
+        {"circles apart on a slant, their bounds overlapping", false, 0, {0.5f, 0.75f}, false},
+        {"inside the box", true, 0, {-0.25f, 0.2f}, true},
+        {"at the box's side", true, 0, {1.2f, 0.4f}, true},
+        {"off the box's side", true, 0, {1.3f, 0.4f}, false},
+        {"near the box's corner", true, 0, {1.05f, 1.3f}, true},
+        {"inside the corner's bounds only", true, 0, {1.15f, 1.4f}, false},
+        {"at a turned box's corner", true, 45, {1.55f, 0}, true},
+        {"at a turned box's side", true, 45, {0.75f, 1.0f}, true},
+        {"off a turned box's side, inside its bounds", true, 45, {0.85f, 1.1f}, false},
+    };
+    for (const Case& c : cases)
+    {
+        World caseWorld;
+        PhysicsSystem casePhysics(caseWorld);
+        GameObject* other = caseWorld.CreateObject("other");
+        other->SetLayer(ZoneLayer);
+        other->GetTransform().SetRotation(c.degrees);
+        Collider2D* otherCollider = c.box ? static_cast<Collider2D*>(other->AddComponent<BoxCollider2D>(Vec2{2, 2}))
+                                          : other->AddComponent<CircleCollider2D>(0.5f);
+        GameObject* animal = caseWorld.CreateObject("animal");
+        animal->SetLayer(AnimalLayer);
+        animal->GetTransform().SetPosition(c.at);
+        auto* circle = animal->AddComponent<CircleCollider2D>(0.5f, Vec2{0.25f, 0}, true);
+        EXPECT_EQ(circle->IsTouchingLayers(Layers::MaskOf(ZoneLayer)), c.touching) << c.what;
+        EXPECT_EQ(otherCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer)), c.touching) << c.what << ", asked the other way";
+    }
+}
