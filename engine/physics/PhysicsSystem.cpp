@@ -109,7 +109,10 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         PairKey key;
         Collider2D* a;
         Collider2D* b;
-        bool operator<(const Pair& o) const { return key < o.key; }
+        bool operator<(const Pair& o) const
+        {
+            return key.first != o.key.first ? key.first < o.key.first : key.second < o.key.second;
+        }
     };
 
     explicit Impl(World& w) : world(&w), b2world(b2Vec2(0.0f, 0.0f))
@@ -475,12 +478,12 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         auto now = found.begin();
         while (old != triggers.end() || now != found.end())
         {
-            if (now == found.end() || (old != triggers.end() && old->key < now->key))
+            if (now == found.end() || (old != triggers.end() && *old < *now))
             {
                 Push(Kind::TriggerExit, old->a, old->b);
                 ++old;
             }
-            else if (old == triggers.end() || now->key < old->key)
+            else if (old == triggers.end() || *now < *old)
             {
                 Push(Kind::TriggerEnter, now->a, now->b);
                 ++now;
@@ -805,15 +808,27 @@ bool PhysicsSystem::IsTouchingLayers(const Collider2D& collider, LayerMask mask)
     _impl->Sync();
     if (collider._system != this || !Impl::Usable(&collider))
         return false;
-    for (b2Fixture* f : _impl->Query(collider._fixture->GetAABB(0)))
+    // Stops at the first overlap found.
+    struct Touching final : b2QueryCallback
     {
-        Collider2D* other = ColliderOf(f);
-        if (other == &collider || f->GetBody() == collider._fixture->GetBody() || !_impl->Accepts(other, mask))
-            continue;
-        if (!_impl->LayersIgnored(&collider, other) && _impl->Overlap(&collider, other))
-            return true;
-    }
-    return false;
+        Impl* impl;
+        const Collider2D* self;
+        LayerMask mask;
+        bool touching = false;
+        bool ReportFixture(b2Fixture* f) override
+        {
+            Collider2D* other = ColliderOf(f);
+            if (other == self || f->GetBody() == self->_fixture->GetBody() || !impl->Accepts(other, mask))
+                return true;
+            touching = !impl->LayersIgnored(self, other) && impl->Overlap(self, other);
+            return !touching;
+        }
+    } query;
+    query.impl = _impl.get();
+    query.self = &collider;
+    query.mask = mask;
+    _impl->b2world.QueryAABB(&query, collider._fixture->GetAABB(0));
+    return query.touching;
 }
 
 void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore)
