@@ -86,7 +86,10 @@ TEST_F(SaveData, AutosaveSendsOnTheNthSecondOfThePeriodThenCountsAgain)
     Game game;
     GameSession* session = Start(game);
     EXPECT_GE(session->SheepFarm().Money.Value(), 500u);
-    EXPECT_EQ(session->SheepFarm().FreeSoftTimer.Value(), 42);
+    // The timer comes back as saved, less the whole wall-clock seconds the server counts between the save
+    // and this load (a second or two on a busy machine).
+    EXPECT_LE(session->SheepFarm().FreeSoftTimer.Value(), 42);
+    EXPECT_GE(session->SheepFarm().FreeSoftTimer.Value(), 37);
 }
 
 TEST_F(SaveData, PauseAndResumeEachSaveAndLeaveTheAutosaveCountAlone)
