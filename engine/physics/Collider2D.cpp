@@ -10,17 +10,6 @@
 namespace Orvelle::Engine
 {
 
-namespace
-{
-PhysicsSystem* SystemFor(Component& c)
-{
-    PhysicsSystem* system = PhysicsSystem::Of(c.GetGameObject()->GetWorld());
-    if (!system)
-        Log::Once("physics/none", "A collider or body was enabled in a world without physics; it is ignored");
-    return system;
-}
-} // namespace
-
 Collider2D::~Collider2D()
 {
     if (_system)
@@ -64,7 +53,7 @@ bool Collider2D::IsTouchingLayers(LayerMask mask) const
 void Collider2D::OnEnable()
 {
     if (!_system)
-        if (PhysicsSystem* system = SystemFor(*this))
+        if (PhysicsSystem* system = PhysicsSystem::ForEnabling(*this))
             system->Register(this);
 }
 

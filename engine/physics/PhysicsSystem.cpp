@@ -609,6 +609,14 @@ PhysicsSystem* PhysicsSystem::Of(const World& world)
     return nullptr;
 }
 
+PhysicsSystem* PhysicsSystem::ForEnabling(const Component& component)
+{
+    PhysicsSystem* system = Of(component.GetGameObject()->GetWorld());
+    if (!system)
+        Log::Once("physics/none", "A collider or body was enabled in a world without physics; it is ignored");
+    return system;
+}
+
 void PhysicsSystem::Register(Collider2D* collider)
 {
     assert(!collider->_system);

@@ -16,6 +16,7 @@ namespace Orvelle::Engine
 {
 
 class Collider2D;
+class Component;
 class Rigidbody2D;
 class World;
 
@@ -29,6 +30,8 @@ public:
 
     // The physics of a World; nullptr when it has none.
     static PhysicsSystem* Of(const World& world);
+    // The system of the component's world for a collider or body being enabled; logs once when there is none.
+    static PhysicsSystem* ForEnabling(const Component& component);
 
     void FixedStep(World& world, float dt) override;
 

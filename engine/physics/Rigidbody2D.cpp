@@ -9,17 +9,6 @@
 namespace Orvelle::Engine
 {
 
-namespace
-{
-PhysicsSystem* SystemFor(Component& c)
-{
-    PhysicsSystem* system = PhysicsSystem::Of(c.GetGameObject()->GetWorld());
-    if (!system)
-        Log::Once("physics/none", "A collider or body was enabled in a world without physics; it is ignored");
-    return system;
-}
-} // namespace
-
 Rigidbody2D::~Rigidbody2D()
 {
     if (_system)
@@ -91,7 +80,7 @@ Vec2 Rigidbody2D::Position() const { return GetGameObject()->GetTransform().Posi
 void Rigidbody2D::OnEnable()
 {
     if (!_system)
-        if (PhysicsSystem* system = SystemFor(*this))
+        if (PhysicsSystem* system = PhysicsSystem::ForEnabling(*this))
             system->Register(this);
 }
 
