@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace Orvelle::Engine
@@ -99,6 +100,17 @@ public:
     uint64_t FrameCount() const { return _frame; }
     static constexpr float FixedDeltaTime = 0.02f;
 
+    // One object of type T for the whole life of this World, made on first use (default-constructed) and kept
+    // across scene loads: program-wide state that belongs to a World rather than to a static, so each test
+    // World starts clean.
+    template <class T> T& State()
+    {
+        auto it = _states.find(std::type_index(typeid(T)));
+        if (it == _states.end())
+            it = _states.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>())).first;
+        return *static_cast<T*>(it->second.get());
+    }
+
     // Components by kind of callback, for systems that dispatch (physics contacts, pointer events).
     const std::vector<Component*>& AllComponents() const { return _components; }
 
@@ -138,6 +150,7 @@ private:
     std::unique_ptr<TweenManager> _tweens;
     World* _previousCurrent = nullptr;
     int _buildDepth = 0;
+    std::map<std::type_index, std::shared_ptr<void>> _states;
     double _time = 0.0;
     double _fixedAccumulator = 0.0;
     float _delta = 0.0f;
