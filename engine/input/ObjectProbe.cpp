@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace Orvelle::Engine
 {
@@ -148,6 +150,58 @@ bool DrawsSomething(const GameObject& o, float alpha)
     return false;
 }
 
+// The chain from the root down to the object.
+std::vector<const GameObject*> Chain(const GameObject* o)
+{
+    std::vector<const GameObject*> chain;
+    for (; o; o = ParentOf(o))
+        chain.push_back(o);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+// Whether a comes after b in drawing order inside one canvas tree (children over parents, later siblings
+// over earlier ones).
+bool LaterInTree(const GameObject* a, const GameObject* b)
+{
+    const auto ca = Chain(a), cb = Chain(b);
+    size_t i = 0;
+    while (i < ca.size() && i < cb.size() && ca[i] == cb[i])
+        ++i;
+    if (i == 0 || i == ca.size() || i == cb.size())
+        return i == cb.size(); // a below b: drawn after it
+    return ca[i]->GetTransform().GetSiblingIndex() > cb[i]->GetTransform().GetSiblingIndex();
+}
+
+std::tuple<int, int, uint64_t> WorldRank(const GameObject* o)
+{
+    auto* s = o->GetComponentInChildren<SpriteRenderer>();
+    if (!s)
+        return {-1, 0, 0};
+    return {s->SortingLayerIndex(), s->SortingOrder(), s->Sequence()};
+}
+
+// Whether what a press hit is drawn over the object (and so hides it), rather than lying under an object
+// that takes no press itself.
+bool DrawnOver(const GameObject* hit, const GameObject* object)
+{
+    Canvas* hitCanvas = RootCanvas(hit);
+    Canvas* objectCanvas = RootCanvas(object);
+    if (hitCanvas && !objectCanvas)
+        return true; // the interface is over the world
+    if (!hitCanvas && objectCanvas)
+        return false;
+    if (!hitCanvas)
+        return WorldRank(hit) >= WorldRank(object);
+    if (hitCanvas != objectCanvas)
+    {
+        if (hitCanvas->SortOrder() != objectCanvas->SortOrder())
+            return hitCanvas->SortOrder() > objectCanvas->SortOrder();
+        return hitCanvas->Sequence() > objectCanvas->Sequence();
+    }
+    return LaterInTree(hit, object);
+}
+
 float GroupAlphaAbove(const GameObject& o)
 {
     const GameObject* parent = ParentOf(&o);
@@ -187,15 +241,44 @@ bool ObjectProbe::ReferenceRect(GameObject& object, Rect& out)
 std::string ObjectProbe::ShownText(const GameObject& object)
 {
     if (auto* t = object.GetComponent<Text>())
-        return t->GetText();
+        return t->RichText() ? PlainText(t->GetText()) : t->GetText();
     if (auto* w = object.GetComponent<WorldText>())
-        return w->Text();
-    // A widget shows the text of its first active label.
-    if (auto* t = object.GetComponentInChildren<Text>())
-        return t->GetText();
-    if (auto* w = object.GetComponentInChildren<WorldText>())
-        return w->Text();
-    return "";
+        return w->Style().richText ? PlainText(w->Text()) : w->Text();
+    // A widget with one label shows that label's text; a group of several shows none of its own.
+    auto texts = object.GetComponentsInChildren<Text>();
+    auto worldTexts = object.GetComponentsInChildren<WorldText>();
+    if (texts.size() + worldTexts.size() != 1)
+        return "";
+    return texts.empty() ? ShownText(*worldTexts[0]->GetGameObject()) : ShownText(*texts[0]->GetGameObject());
+}
+
+std::string ObjectProbe::PlainText(const std::string& rich)
+{
+    // The tags the text layout reads: b, i, size=..., color=... and their ends.
+    static const char* const Tags[] = {"b", "i", "size", "color"};
+    std::string out;
+    size_t i = 0;
+    while (i < rich.size())
+    {
+        if (rich[i] == '<')
+        {
+            const size_t close = rich.find('>', i);
+            if (close != std::string::npos)
+            {
+                std::string tag = rich.substr(i + 1, close - i - 1);
+                if (!tag.empty() && tag[0] == '/')
+                    tag.erase(0, 1);
+                tag = tag.substr(0, tag.find('='));
+                if (std::find(std::begin(Tags), std::end(Tags), tag) != std::end(Tags))
+                {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += rich[i++];
+    }
+    return out;
 }
 
 bool ObjectProbe::Interactable(const GameObject& object)
@@ -212,7 +295,7 @@ bool ObjectProbe::Reaches(GameObject& object, Vec2 reference, GameObject** hit) 
     GameObject* h = _events.RaycastAll(ReferenceToScreen(reference));
     *hit = h;
     // Nothing takes the press: nothing lies on top either.
-    return !h || IsUnder(h, &object) || IsUnder(&object, h);
+    return !h || IsUnder(h, &object) || IsUnder(&object, h) || !DrawnOver(h, &object);
 }
 
 ObjectView ObjectProbe::Look(GameObject& object) const

@@ -43,7 +43,9 @@ public:
 
     // The object's rectangle in reference space (top-left origin), not clipped; false when it has no extent.
     static bool ReferenceRect(GameObject& object, Rect& out);
+    // The object's text as shown (rich-text tags taken out); a widget shows its only label's.
     static std::string ShownText(const GameObject& object);
+    static std::string PlainText(const std::string& rich);
     static bool Interactable(const GameObject& object);
 
 private:

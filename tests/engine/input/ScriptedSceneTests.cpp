@@ -203,6 +203,16 @@ TEST_F(ScriptedScene, ProbeGivesReferenceRectanglesCoverTextAndInteractable)
     EXPECT_EQ(v.coveredBy, "Overlay/Sheet");
     EXPECT_FALSE(v.interactable);
     EXPECT_FALSE(probe.Look(*sheet).covered);
+    // A label that takes no press is not covered by the picture drawn under it, though a press goes there.
+    sheet->SetActive(false);
+    GameObject* panel = ok->GetTransform().Parent()->GetGameObject();
+    Box(panel, "Plate", {0, 80}, {300, 80});
+    Box(panel, "Badge", {0, 80}, {100, 40}, false)->GetGameObject()->AddComponent<Text>()->SetText("<b>New</b>");
+    world.Frame(1.0f / 60.0f);
+    v = probe.Look(*ObjectPath::Resolve(world, "Panel/Badge"));
+    EXPECT_FALSE(v.covered) << v.coveredBy;
+    EXPECT_EQ(v.text, "New"); // as shown, without its tags
+    EXPECT_EQ(probe.Look(*panel).text, "");   // two labels: none is the panel's own
 }
 
 TEST_F(ScriptedScene, TapPressesTheObjectThroughTheEventSystem)
