@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/Components/Session/SaveJson.h"
 #include "game/Components/Session/SaveSession.h"
+#include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/WindowUtils.h"
 
@@ -44,13 +45,14 @@ std::string Lower(std::string_view s)
 
 nlohmann::json FarmState(const Model::Models::FarmModel& farm)
 {
+    // Breeds are named as the field names the animals' objects (Sheep_3); every breed the farm has is there,
+    // at 0 when none of it lives on the farm.
+    auto breedName = [&](int breed) { return std::string(Model::FarmTypeName(farm.Type)) + "_" + std::to_string(breed); };
     nlohmann::json animals = {{"count", farm.AnimalCount()}};
+    for (int breed = 0; Model::Definitions::DefsFacade::I().Animal(farm.Type, breed); ++breed)
+        animals[breedName(breed)] = 0;
     for (const auto& animal : farm.Animals())
-    {
-        // Named as the field names the animal's object: Sheep_3.
-        const std::string breed = std::string(Model::FarmTypeName(farm.Type)) + "_" + std::to_string(animal->Type());
-        animals[breed] = animals.value(breed, 0) + 1;
-    }
+        animals[breedName(animal->Type())] = animals.value(breedName(animal->Type()), 0) + 1;
     nlohmann::json territories = nlohmann::json::object();
     int64_t volume = 0, money = 0, produce = 0;
     for (const auto& territory : farm.Territories())

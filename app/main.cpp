@@ -193,11 +193,6 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
         float dt = backend.NextDelta() * (player ? player->Speed() : 1.0f);
         if (player)
             player->Update(dt, Engine::Screen::Size());
-        if (player && player->Failed())
-        {
-            std::cerr << "orvelle: " << options.script << ": " << player->Error() << "\n";
-            return 3;
-        }
         world.Frame(dt);
         // Offscreen frames run on a fixed clock, not the wall's: wait for the server's answers (up to a few
         // seconds) so that a script's timeline does not depend on how busy the machine is.
@@ -217,6 +212,12 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
             if (!backend.SaveScreenshot(pendingShot))
                 ++failures;
             pendingShot.clear();
+        }
+        // A failed line ends the run once the pictures asked for before it are taken.
+        if (player && player->Failed())
+        {
+            std::cerr << "orvelle: " << options.script << ": " << player->Error() << "\n";
+            return 3;
         }
         bool shotDue = shotFrame > 0 && (backend.Offscreen() ? frame >= shotFrame : elapsed >= options.after && frame >= 1);
         if (shotDue)

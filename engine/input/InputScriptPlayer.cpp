@@ -6,6 +6,8 @@
 #include "engine/input/IStateProvider.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ObjectProbe.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 #include <nlohmann/json.hpp>
@@ -241,6 +243,8 @@ InputScriptPlayer::Step InputScriptPlayer::Run(const ScriptCommand& c, float& bu
                 if (!target)
                     return Fail(c, why);
                 _dragTarget = target;
+                _toStart = _to;
+                _targetStart = target->GetTransform().Position();
             }
             else
             {
@@ -255,14 +259,17 @@ InputScriptPlayer::Step InputScriptPlayer::Run(const ScriptCommand& c, float& bu
         }
         _elapsed += budget;
         budget = 0;
-        // A target that walks is followed to where it stands now.
+        // A target that walks is followed by as far as it walked in the world; the camera scrolling under the
+        // finger does not move the goal.
         if (byPath)
             if (GameObject* target = _dragTarget.Get())
-            {
-                Rect r{};
-                if (ObjectProbe::ReferenceRect(*target, r))
-                    _to = r.Center();
-            }
+                if (Camera* camera = Camera::Main(); camera && !target->GetComponent<RectTransform>())
+                {
+                    const Vec2 moved = camera->WorldToScreenPoint(target->GetTransform().Position()) -
+                                       camera->WorldToScreenPoint(_targetStart);
+                    _to = _toStart + Vec2{moved.x * ObjectProbe::ReferenceWidth / screen.x,
+                                          -moved.y * ObjectProbe::ReferenceHeight / screen.y};
+                }
         const float t = c.seconds > 0 ? std::min(1.0f, _elapsed / c.seconds) : 1.0f;
         const Vec2 p = InputScript::ToScreen(Vec2::Lerp(_from, _to, t), screen);
         _events.QueuePointer(EventSystem::Action::Move, p);

@@ -62,7 +62,8 @@ private:
     size_t _index = 0;
     float _elapsed = 0; // in the current command
     int _phase = 0;
-    Vec2 _from{}, _to{};
+    Vec2 _from{}, _to{}, _toStart{};
+    Vec2 _targetStart{}; // world position of a dragged-to object when the drag began
     Ref<GameObject> _dragTarget;
     std::string _lastWhy;
     float _speed = 1.0f;

@@ -6,6 +6,7 @@
 #include "engine/input/WorldRaycaster.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -202,6 +203,18 @@ bool DrawnOver(const GameObject* hit, const GameObject* object)
     return LaterInTree(hit, object);
 }
 
+bool TakesPresses(const GameObject& o)
+{
+    if (o.GetComponent<RectTransform>())
+    {
+        for (auto* g : o.GetComponents<Graphic>())
+            if (g->Enabled() && g->RaycastTarget())
+                return true;
+        return false;
+    }
+    return WorldRaycaster::HandlesPointer(&o) || o.GetComponent<Collider2D>() != nullptr;
+}
+
 float GroupAlphaAbove(const GameObject& o)
 {
     const GameObject* parent = ParentOf(&o);
@@ -295,7 +308,11 @@ bool ObjectProbe::Reaches(GameObject& object, Vec2 reference, GameObject** hit) 
     GameObject* h = _events.RaycastAll(ReferenceToScreen(reference));
     *hit = h;
     // Nothing takes the press: nothing lies on top either.
-    return !h || IsUnder(h, &object) || IsUnder(&object, h) || !DrawnOver(h, &object);
+    if (!h || IsUnder(h, &object) || IsUnder(&object, h))
+        return true;
+    // An object that takes presses itself must get this one; a picture or label that takes none is only
+    // covered by what is drawn over it.
+    return !TakesPresses(object) && !DrawnOver(h, &object);
 }
 
 ObjectView ObjectProbe::Look(GameObject& object) const
