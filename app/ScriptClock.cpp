@@ -18,8 +18,13 @@ ScriptClock::ScriptClock(Engine::World& world, std::function<void()> waitForServ
 
 ScriptClock::~ScriptClock()
 {
-    if (_on)
-        Engine::System::SetUnixTimeOverride(nullptr);
+    if (!_on)
+        return;
+    // The rest of the run (the save on the way out) is on the machine's clock again, on both sides.
+    Engine::System::SetUnixTimeOverride(nullptr);
+    if (auto* server = _server.Get())
+        if (Server::ServerClock* clock = server->Clock())
+            clock->FollowSystem();
 }
 
 void ScriptClock::SwitchOn(int64_t start)
