@@ -237,11 +237,17 @@ InputScriptPlayer::Step InputScriptPlayer::Run(const ScriptCommand& c, float& bu
             if (byPath)
             {
                 std::string why;
-                if (!Target(c.path, true, _from, why))
+                GameObject* source = Target(c.path, true, _from, why);
+                if (!source)
                     return Fail(c, why);
                 GameObject* target = Target(c.path2, false, _to, why);
                 if (!target)
                     return Fail(c, why);
+                // The finger keeps its place on what it carries: the carried object's middle lands on the
+                // target's middle even when it was pressed off its own middle.
+                Rect held{};
+                if (ObjectProbe::ReferenceRect(*source, held))
+                    _to = _to + (_from - held.Center());
                 _dragTarget = target;
                 _toStart = _to;
                 _targetStart = target->GetTransform().Position();
