@@ -120,7 +120,7 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptCommand>& out
                 n.push_back(v);
         }
         const size_t args = w.size() - 1;
-        auto number_at = [&](size_t i, float& v) { return i < w.size() && !w[i].quoted && Number(w[i].text, v); };
+        auto numberAt = [&](size_t i, float& v) { return i < w.size() && !w[i].quoted && Number(w[i].text, v); };
         const std::string& cmd = w[0].text;
         if (cmd == "wait")
         {
@@ -146,7 +146,7 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptCommand>& out
                 c.to = {n[2], n[3]};
                 c.seconds = n[4];
             }
-            else if (args == 3 && number_at(3, seconds) && seconds >= 0)
+            else if (args == 3 && numberAt(3, seconds) && seconds >= 0)
             {
                 c.path = w[1].text;
                 c.path2 = w[2].text;
@@ -191,7 +191,7 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptCommand>& out
         {
             c.kind = ScriptCommand::Kind::WaitFor;
             c.seconds = DefaultWaitForSeconds;
-            if (args < 1 || args > 2 || (args == 2 && (!number_at(2, c.seconds) || c.seconds < 0)))
+            if (args < 1 || args > 2 || (args == 2 && (!numberAt(2, c.seconds) || c.seconds < 0)))
                 return fail("wait-for needs an object path and may take a timeout in seconds");
             c.path = w[1].text;
         }
@@ -221,7 +221,7 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptCommand>& out
             c.op = w[2].text;
             c.value = w[3].text;
             float v;
-            c.valueIsNumber = number_at(3, v);
+            c.valueIsNumber = numberAt(3, v);
             if (!c.valueIsNumber && c.op != "==" && c.op != "!=")
                 return fail("expect-state compares words only with == or !=");
         }
