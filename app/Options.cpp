@@ -38,12 +38,15 @@ std::string Options::Usage()
            "  --frames N             with --headless: stop after N frames\n"
            "  --offscreen            draw into an offscreen surface instead of a window\n"
            "  --screenshot FILE      write a PNG of the screen and quit\n"
-           "  --after SECONDS        with --screenshot: wait this long first (default 0)\n"
-           "  --script FILE          play an input script (wait, press, drag, key, screenshot, quit)\n"
+           "  --after SECONDS        with --screenshot or --dump: wait this long first (default 0)\n"
+           "  --script FILE          play an input script (see docs/automation.md); exits 0 when it ran to its\n"
+           "                         end, 3 when a line failed (the reason on stderr), 2 for a bad script\n"
+           "  --script-log FILE      with --script: a JSON line per script line with its result and game time\n"
+           "  --dump FILE            write the scene's objects and the game's state as JSON and quit\n"
            "  --size WxH             window or surface size in pixels (default 540x960)\n"
            "  --data-dir DIR         the player's data folder\n"
            "  --server URL           the game server's address, or \"embedded\" for one inside the game\n"
-           "Without a display, --screenshot and --script draw offscreen.\n";
+           "Without a display, --screenshot, --script and --dump draw offscreen.\n";
 }
 
 Options Options::Parse(const std::vector<std::string>& args)
@@ -83,6 +86,8 @@ Options Options::Parse(const std::vector<std::string>& args)
                 fail("--after needs seconds, not \"" + v + "\"");
         }
         else if (a == "--script") value(o.script);
+        else if (a == "--script-log") value(o.scriptLog);
+        else if (a == "--dump") value(o.dump);
         else if (a == "--data-dir") value(o.dataDir);
         else if (a == "--server") value(o.server);
         else if (a == "--size")
@@ -105,8 +110,10 @@ Options Options::Parse(const std::vector<std::string>& args)
     }
     if (o.frames >= 0 && !o.headless)
         fail("--frames only goes with --headless");
-    if (o.headless && (!o.screenshot.empty() || !o.script.empty()))
-        fail("--headless draws nothing: use --screenshot and --script without it");
+    if (o.headless && (!o.screenshot.empty() || !o.script.empty() || !o.dump.empty()))
+        fail("--headless draws nothing: use --screenshot, --script and --dump without it");
+    if (!o.scriptLog.empty() && o.script.empty())
+        fail("--script-log goes with --script");
     return o;
 }
 

@@ -19,6 +19,8 @@ struct Options
     std::string screenshot;        // write a PNG of the screen after `after` seconds, then quit
     double after = 0.0;
     std::string script;            // input script to play
+    std::string scriptLog;         // a JSON line per script line: what it did, its result, the game time
+    std::string dump;              // write the objects and the state as JSON after `after` seconds, then quit
     std::string dataDir;           // the player's data folder
     std::string server;            // server address for the game to read
     int width = 540;

@@ -2,8 +2,10 @@
 // platform under the game, registers the game's scenes, picks the backend (a window, an offscreen surface
 // when there is no display, or headless with no drawing at all) and runs the chosen scene ("Boot" unless
 // told otherwise).
+#include "app/GameStateProvider.h"
 #include "app/Options.h"
 #include "app/Platform.h"
+#include "app/ScriptClock.h"
 #include "app/ShowcaseScene.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -22,8 +24,11 @@
 #include "game/Model/GameSession.h"
 #include "game/Utils/AssetPaths.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -95,6 +100,23 @@ int RunHeadless(Engine::World& world, App::Platform& platform, const App::Option
     return 0;
 }
 
+// A JSON line per script line: its number, the line, whether it did what it says, and the game time.
+void LogLine(std::ofstream& log, const Engine::ScriptCommand& c, const std::string& error, double gameTime)
+{
+    nlohmann::json line = {{"line", c.line}, {"command", c.source}, {"ok", error.empty()}, {"time", gameTime}};
+    if (!error.empty())
+        line["error"] = error;
+    log << line.dump() << "\n" << std::flush;
+}
+
+bool WriteDump(const std::string& file, Engine::World& world, const Engine::EventSystem& events,
+               const Engine::IStateProvider& state)
+{
+    std::ofstream out(file);
+    out << Engine::InputScriptPlayer::Dump(world, events, &state).dump(1) << "\n";
+    return static_cast<bool>(out);
+}
+
 int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& options, const std::string& scene)
 {
     Engine::SdlBackendSettings settings;
@@ -107,9 +129,19 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
         std::cerr << "orvelle: " << backend.Error() << "\n";
         return 1;
     }
-    world.LoadSceneNow(scene);
+    App::GameStateProvider state(world);
+    // A pause waits for the server to take its save, as the end of a run does.
+    App::ScriptClock clock(world, [&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (platform.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
+        {
+            world.Frame(1.0f / 60.0f);
+            platform.Http().Poll(5);
+        }
+    });
 
     std::optional<Engine::InputScriptPlayer> player;
+    std::ofstream scriptLog;
     std::string pendingShot;
     bool scriptQuit = false;
     int failures = 0;
@@ -122,20 +154,43 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
             std::cerr << "orvelle: " << options.script << ": " << error << "\n";
             return 2;
         }
-        player.emplace(std::move(commands), backend.Events());
+        if (!options.scriptLog.empty())
+        {
+            scriptLog.open(options.scriptLog);
+            if (!scriptLog)
+            {
+                std::cerr << "orvelle: cannot write " << options.scriptLog << "\n";
+                return 2;
+            }
+        }
+        // Only a script that leaves the game moves the clocks; it runs on its own clock from the start.
+        for (const auto& c : commands)
+            if (c.kind == Engine::ScriptCommand::Kind::Away && !clock.On())
+                clock.SwitchOn(Engine::System::UnixTime());
+        player.emplace(std::move(commands), backend.Events(), &world, &state);
         player->onScreenshot = [&](const std::string& file) { pendingShot = file; };
         player->onQuit = [&] { scriptQuit = true; };
+        player->onAway = [&](double seconds, std::string& why) {
+            return clock.Away(static_cast<int64_t>(seconds), why);
+        };
+        if (scriptLog.is_open())
+            player->onLine = [&](const Engine::ScriptCommand& c, const std::string& failure) {
+                LogLine(scriptLog, c, failure, world.GameTime());
+            };
     }
+    world.LoadSceneNow(scene);
     StartWatch start;
-    // --screenshot: the frame that ends `after` seconds in (at least one frame is drawn).
-    long shotFrame = options.screenshot.empty() ? -1 : std::max(1L, std::lround(options.after * 60.0));
+    // --screenshot and --dump: the frame that ends `after` seconds in (at least one frame is drawn).
+    const bool lookAfter = !options.screenshot.empty() || !options.dump.empty();
+    long shotFrame = lookAfter ? std::max(1L, std::lround(options.after * 60.0)) : -1;
     double elapsed = 0;
     long frame = 0;
     while (true)
     {
         if (!backend.PollEvents())
             break;
-        float dt = backend.NextDelta();
+        // A `speed` line makes every frame longer in game time; the fixed steps keep physics stable.
+        float dt = backend.NextDelta() * (player ? player->Speed() : 1.0f);
         if (player)
             player->Update(dt, Engine::Screen::Size());
         world.Frame(dt);
@@ -148,6 +203,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
                 platform.Http().Poll(5);
         }
         platform.AfterFrame(dt);
+        clock.AfterFrame();
         start.AfterFrame(world);
         elapsed += dt;
         ++frame;
@@ -157,10 +213,21 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
                 ++failures;
             pendingShot.clear();
         }
+        // A failed line ends the run once the pictures asked for before it are taken.
+        if (player && player->Failed())
+        {
+            std::cerr << "orvelle: " << options.script << ": " << player->Error() << "\n";
+            return 3;
+        }
         bool shotDue = shotFrame > 0 && (backend.Offscreen() ? frame >= shotFrame : elapsed >= options.after && frame >= 1);
         if (shotDue)
         {
-            bool ok = backend.SaveScreenshot(options.screenshot);
+            bool ok = options.screenshot.empty() || backend.SaveScreenshot(options.screenshot);
+            if (!options.dump.empty() && !WriteDump(options.dump, world, backend.Events(), state))
+            {
+                std::cerr << "orvelle: cannot write " << options.dump << "\n";
+                ok = false;
+            }
             return ok && failures == 0 ? 0 : 1;
         }
         backend.Present();

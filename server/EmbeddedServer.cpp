@@ -47,6 +47,8 @@ bool EmbeddedServer::Start(const Options& options, std::string* error) {
 
 std::string EmbeddedServer::Url() const { return _server ? _server->Url() : std::string(); }
 
+ServerClock* EmbeddedServer::Clock() { return _server ? &_server->Clock() : nullptr; }
+
 void EmbeddedServer::Stop() {
     if (_server) {
         _server->Stop();

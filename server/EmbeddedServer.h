@@ -8,6 +8,7 @@
 namespace Orvelle::Server {
 
 class GameServer;
+class ServerClock;
 
 class EmbeddedServer {
 public:
@@ -27,6 +28,8 @@ public:
     bool Start(const Options& options, std::string* error);
     // The base address the game's client uses ("http://127.0.0.1:PORT", no trailing "/").
     std::string Url() const;
+    // The clock the server's rules read; nullptr until started. Tests and scripts move it on.
+    ServerClock* Clock();
     void Stop();
 
 private:

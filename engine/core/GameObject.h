@@ -102,6 +102,8 @@ public:
     bool KeptAcrossLoads() const { return _keepAcrossLoads; }
 
     Transform* Find(const std::string& childName) const;
+    // Program-wide creation stamp: a later object has a larger one (tells equal names apart by age).
+    uint64_t CreationSequence() const { return _creationSequence; }
 
 private:
     friend class World;
@@ -129,6 +131,7 @@ private:
     bool _keepAcrossLoads = false;
     bool _destroyed = false;
     size_t _objectIndex = 0;
+    uint64_t _creationSequence = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

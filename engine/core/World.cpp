@@ -249,6 +249,17 @@ GameObject* World::Find(const std::string& name) const
     return nullptr;
 }
 
+std::vector<GameObject*> World::RootObjects() const
+{
+    std::vector<GameObject*> out;
+    for (auto& o : _objects)
+        if (!o->_destroyed && !o->_transform.Parent())
+            out.push_back(o.get());
+    std::sort(out.begin(), out.end(),
+              [](const GameObject* a, const GameObject* b) { return a->CreationSequence() < b->CreationSequence(); });
+    return out;
+}
+
 size_t World::ObjectCount() const
 {
     return static_cast<size_t>(std::count_if(_objects.begin(), _objects.end(), [](auto& o) { return !o->_destroyed; }));

@@ -64,6 +64,8 @@ public:
         return out;
     }
     size_t ObjectCount() const;
+    // The live root objects (active or not), oldest first.
+    std::vector<GameObject*> RootObjects() const;
 
     // Scenes and templates are builders registered by name ("SheepFarm", "UI/ShopWindow").
     void RegisterScene(const std::string& name, SceneBuilder builder);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The field demo: prepares a returning player for each farm (seed.py), plays that farm's script in the
-# game offscreen and leaves the screenshots in OUT (default docs/field/shots).
+# game offscreen and leaves the screenshots in OUT (default docs/field/shots). The scripts touch objects by
+# their names and check the farms' state themselves (expect-state lines): a run fails when a line fails.
 #   scripts/demo/run.sh [--build DIR] [--out DIR] [--size WxH]
 # No display is needed. The game's data folders are made under /dev/shm when it exists: the embedded
 # server writes every save durably, and on a memory file system its answers come within a frame or two,
@@ -24,8 +25,8 @@ work="$(mktemp -d "$base/orvelle-demo.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# The scripts' clock starts with the program, the farm with the server's answers: on a busy machine the
-# farm may come up late and a touch miss its animal. The saved farm tells, and such a run is played again.
+# A script waits for its farm to come up; on a very busy machine an animal may still walk off under a
+# finger, and such a run is played again. The saved farm is checked as well.
 failed=0
 for farm in ${farms:-sheep chicken cow}; do
   ok=0
@@ -35,7 +36,10 @@ for farm in ${farms:-sheep chicken cow}; do
     sed "s|SHOTS|$work/shots-$farm|g" "$root/scripts/demo/$farm.txt" > "$work/$farm.txt"
     rm -rf "$work/shots-$farm"; mkdir -p "$work/shots-$farm"
     echo "run.sh: playing the $farm farm's script (attempt $attempt)"
-    "$build/app/orvelle" --data-dir "$data" --size "$size" --script "$work/$farm.txt"
+    status=0
+    "$build/app/orvelle" --data-dir "$data" --size "$size" --script "$work/$farm.txt" || status=$?
+    [ "$status" = 0 ] || [ "$status" = 3 ] || { echo "run.sh: the game stopped with status $status" >&2; exit 1; }
+    [ "$status" = 0 ] || continue
     # A picture taken before the farm came up is black (and tiny as a PNG).
     dark=$(find "$work/shots-$farm" -name '*.png' -size -20k | head -1)
     [ -z "$dark" ] || echo "run.sh: $(basename "$dark") was taken before the farm came up"

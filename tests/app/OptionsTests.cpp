@@ -41,5 +41,12 @@ TEST(Options, RefusesWhatCannotWork)
     }
     EXPECT_NE(Options::Parse({"--frames", "3"}).error, "");                       // frames need headless
     EXPECT_NE(Options::Parse({"--headless", "--screenshot", "a.png"}).error, ""); // headless draws nothing
-    EXPECT_NE(Options::Usage().find("--script FILE"), std::string::npos);
+    EXPECT_NE(Options::Parse({"--headless", "--dump", "a.json"}).error, "");       // nothing to look at
+    EXPECT_NE(Options::Parse({"--script-log", "log.jsonl"}).error, "");           // a log of no script
+    for (const char* option : {"--script FILE", "--script-log FILE", "--dump FILE"})
+        EXPECT_NE(Options::Usage().find(option), std::string::npos) << option;
+    const Options scripted = Options::Parse({"--script", "s.txt", "--script-log", "l.jsonl", "--dump", "d.json"});
+    EXPECT_EQ(scripted.error, "");
+    EXPECT_EQ(scripted.scriptLog, "l.jsonl");
+    EXPECT_EQ(scripted.dump, "d.json");
 }

@@ -109,6 +109,8 @@ Engine::GameObject* TerritorySpawner::Spawn(std::shared_ptr<Model::Data::Territo
     if (!object)
         return nullptr;
     object->GetTransform().SetPosition(CellPosition(data->Position().X, data->Position().Y));
+    // Cells are named by column and row, whatever their kind: Cell_1_2.
+    object->SetName("Cell_" + std::to_string(data->Position().X) + "_" + std::to_string(data->Position().Y));
     auto* territory = object->GetComponent<Territory>();
     if (!territory)
     {

@@ -99,7 +99,8 @@ GameObject* BuildAnimal(World& world, Transform* parent, FarmType farm, int bree
 {
     const float scale = BreedScale(breed);
     const std::string folder = std::string("animals/") + FarmFolder(farm) + "/";
-    GameObject* root = world.CreateObject(std::string(FarmName(farm)) + std::to_string(breed), parent);
+    // Scripts name animals by farm and breed: Sheep_3, and Sheep_3[1] for the second of them.
+    GameObject* root = world.CreateObject(std::string(FarmName(farm)) + "_" + std::to_string(breed), parent);
     root->SetLayer(AnimalTemplates::AnimalLayer);
     Transform* rootT = &root->GetTransform();
 

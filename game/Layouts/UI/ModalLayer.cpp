@@ -29,7 +29,7 @@ ModalController* ModalLayer::Build(World& world)
     layer->SetTag(WindowUtils::ModalCanvasTag);
     layer->AddComponent<Canvas>()->SetSortOrder(CanvasSortOrder);
 
-    RectTransform* backdrop = UiKit::Fill(world, "Background", &layer->GetTransform());
+    RectTransform* backdrop = UiKit::Fill(world, "Backdrop", &layer->GetTransform());
     UiKit::Picture(backdrop, "", UiStyle::Backdrop); // it also swallows taps meant for the farm behind
     auto* group = backdrop->GetGameObject()->AddComponent<CanvasGroup>();
     group->SetAlpha(0);

@@ -125,7 +125,7 @@ RectTransform* UiKit::WindowFrame(World& world, Transform* root, const std::stri
     title->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(UiStyle::TitleSize);
     if (titleText)
         *titleText = text;
-    Button* closeButton = RoundButton(world, "Close", &frame->GetTransform(), "ui/button-round-close", {1.0f, 1.0f},
+    Button* closeButton = RoundButton(world, "CloseButton", &frame->GetTransform(), "ui/button-round-close", {1.0f, 1.0f},
                                       {-34, -34}, UiStyle::RoundButtonSize);
     if (close)
         *close = closeButton;

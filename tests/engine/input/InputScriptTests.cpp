@@ -37,7 +37,18 @@ TEST(InputScript, RefusesBadLinesNamingTheLine)
         {"wait -1\n", "line 1: wait needs seconds"},
         {"wait 1\npress 10\n", "line 2: press needs X Y"},
         {"press ten 20\n", "line 1: press needs X Y"},
-        {"drag 1 2 3 4\n", "line 1: drag needs X1 Y1 X2 Y2 SECONDS"},
+        {"drag 1 2 3 4\n", "line 1: drag needs X1 Y1 X2 Y2 SECONDS or PATH1 PATH2 SECONDS"},
+        {"drag A B\n", "line 1: drag needs X1 Y1 X2 Y2 SECONDS or PATH1 PATH2 SECONDS"},
+        {"tap\n", "line 1: tap needs an object path"},
+        {"tap \"HUD/Buy\n", "line 1: a quote is not closed"},
+        {"wait-for A soon\n", "line 1: wait-for needs an object path and may take a timeout in seconds"},
+        {"expect A shown\n", "line 1: expect needs PATH text \"...\" or PATH visible|hidden|enabled|disabled"},
+        {"expect A text\n", "line 1: expect needs PATH text \"...\" or PATH visible|hidden|enabled|disabled"},
+        {"expect-state sheep.money => 5\n", "line 1: expect-state needs KEY OP VALUE with OP one of == != < <= > >="},
+        {"expect-state scene > Boot\n", "line 1: expect-state compares words only with == or !="},
+        {"speed 0\n", "line 1: speed needs a factor above 0"},
+        {"away 1.5\n", "line 1: away needs whole seconds"},
+        {"dump\n", "line 1: dump needs a file name"},
         {"key f13\n", "line 1: unknown key \"f13\""},
         {"jump 1\n", "line 1: unknown command \"jump\""},
         {"quit now\n", "line 1: quit takes nothing"},
@@ -49,6 +60,36 @@ TEST(InputScript, RefusesBadLinesNamingTheLine)
         EXPECT_FALSE(InputScript::Parse(k.text, c, error)) << k.text;
         EXPECT_EQ(error, k.error) << k.text;
     }
+}
+
+TEST(InputScript, ParsesObjectLinesWithQuotedWords)
+{
+    std::vector<ScriptCommand> c;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("tap \"House advertisement/Play\"\ndrag Sheep_2 Sheep_2[1] 0.4\nwait-for HUD\n"
+                                   "wait-for HUD 3 # long\nexpect Title text \"Say \\\"hi\\\" # not a comment\"\n"
+                                   "expect HUD/Buy disabled\nexpect-state sheep.money >= 100\nexpect-state scene == SheepFarm\n"
+                                   "dump out.json\nspeed 4\naway 3600\n",
+                                   c, error))
+        << error;
+    ASSERT_EQ(c.size(), 11u);
+    EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Tap);
+    EXPECT_EQ(c[0].path, "House advertisement/Play");
+    EXPECT_EQ(c[1].path2, "Sheep_2[1]");
+    EXPECT_FLOAT_EQ(c[1].seconds, 0.4f);
+    EXPECT_FLOAT_EQ(c[2].seconds, InputScript::DefaultWaitForSeconds);
+    EXPECT_FLOAT_EQ(c[3].seconds, 3.0f);
+    EXPECT_EQ(c[3].source, "wait-for HUD 3");
+    EXPECT_EQ(c[4].check, ScriptCommand::Check::Text);
+    EXPECT_EQ(c[4].value, "Say \"hi\" # not a comment");
+    EXPECT_EQ(c[5].check, ScriptCommand::Check::Disabled);
+    EXPECT_EQ(c[6].stateKey, "sheep.money");
+    EXPECT_EQ(c[6].op, ">=");
+    EXPECT_TRUE(c[6].valueIsNumber);
+    EXPECT_FALSE(c[7].valueIsNumber);
+    EXPECT_EQ(c[8].kind, ScriptCommand::Kind::Dump);
+    EXPECT_FLOAT_EQ(c[9].seconds, 4.0f);
+    EXPECT_EQ(c[10].kind, ScriptCommand::Kind::Away);
 }
 
 TEST(InputScript, ReferencePointsMapToTheScreenWithYUp)

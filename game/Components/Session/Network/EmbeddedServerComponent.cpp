@@ -27,6 +27,8 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
 
 std::string EmbeddedServerComponent::Url() const { return _running ? _server->Url() : std::string(); }
 
+Server::ServerClock* EmbeddedServerComponent::Clock() const { return _running ? _server->Clock() : nullptr; }
+
 void EmbeddedServerComponent::OnDestroy()
 {
     if (_running)

@@ -10,6 +10,7 @@
 namespace Orvelle::Server
 {
 class EmbeddedServer;
+class ServerClock;
 } // namespace Orvelle::Server
 
 namespace Orvelle::Components::Session::Network
@@ -32,6 +33,8 @@ public:
     bool Start(const Options& options, std::string* error);
     // "http://127.0.0.1:PORT", empty until started.
     std::string Url() const;
+    // The server's clock, for scripts that move time on; nullptr until started.
+    Server::ServerClock* Clock() const;
 
 protected:
     void OnDestroy() override;
