@@ -84,7 +84,7 @@ void SheepTutorialController::ShowTutorial()
     if (step < 0)
         return;
     if (GameObject* skip = GetSettings().skipTutorial.Get())
-        skip->SetActive(step >= 40);
+        skip->SetActive(step >= _sheep.skipFromStep);
     Prepare(step);
 }
 

@@ -50,6 +50,7 @@ public:
         float walkSeconds = 2.5f;
         int step75Volume = 500;                  // the merged sheep's wool when shown
         int arrowVolume = 900;                   // the sheep is ready: the pointer replaces the bar
+        int skipFromStep = 10;                   // the skip control is offered from this step on
         Engine::Ref<Engine::GameObject> animalProgressBar; // the bar over the sheep in step 40
         Engine::Ref<Engine::Image> animalBarImage;         // its fill
         Engine::Ref<Engine::GameObject> arrowStep40;       // points at the sheep once it can be shorn
