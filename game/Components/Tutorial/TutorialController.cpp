@@ -49,15 +49,13 @@ void TutorialController::OnDestroy()
 bool TutorialController::TakeSession()
 {
     Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld());
-    if (!session && _settings.previewFarm)
-        _farmModel = _settings.previewFarm;
-    else if (!session || !session->IsLoad())
-        return false;
-    else
+    if (session && session->IsLoad())
     {
         _gameSession = session;
         _farmModel = session->Farm(_settings.farm);
     }
+    else if (_settings.previewFarm)
+        _farmModel = _settings.previewFarm;
     if (!_farmModel)
         return false;
     if (_farmModel->Tutorial.Value() < _settings.firstStep)

@@ -55,7 +55,7 @@ public:
         Engine::Ref<Engine::GameObject> skipTutorial; // the skip control (none: the farm has no skip)
         // Where additional tutorials offered by the field go (the sheep farm's scene has one).
         Engine::Ref<AdditionalTutorialController> additional;
-        // The farm shown while the World has no session root (previews, tests); it outlives the scene.
+        // The farm shown while the World has no loaded session root (previews, tests); it outlives the scene.
         Model::Models::FarmModel* previewFarm = nullptr;
     };
 

@@ -79,8 +79,9 @@ GameObject* StandIn(Engine::World& world, Engine::Transform* parent, const std::
     return object;
 }
 
-// The set-up window of bought land: its three buttons give the cell its use and tell the tutorial.
-void RegisterSetTerritoryStandIn(Engine::World& world)
+// The set-up window of bought land (its three buttons give the cell its use and tell the tutorial, as the
+// real one does) and an empty shop.
+void RegisterWindowStandIns(Engine::World& world)
 {
     using Hook = void (*)(Components::Tutorial::ITutorialHooks&);
     world.RegisterTemplate("UI/SetTerritoryWindow", [](Engine::World& w, Engine::Transform* parent) {
@@ -120,6 +121,12 @@ void RegisterSetTerritoryStandIn(Engine::World& world)
         }
         return window;
     });
+    world.RegisterTemplate("UI/ShopWindow", [](Engine::World& w, Engine::Transform* parent) {
+        GameObject* window = w.CreateObject("ShopWindow", parent);
+        window->SetTag(UI::Windows::WindowUtils::WindowTag);
+        window->AddComponent<Engine::RectTransform>()->Stretch();
+        return window;
+    });
 }
 
 struct TutorialRun
@@ -139,7 +146,7 @@ struct TutorialRun
         game.world.AddSystem(&events);
         Layouts::Farm::RegisterFarmScenes(game.world);
         Layouts::UI::UiLayouts::Register(game.world, "https://example.org/privacy");
-        RegisterSetTerritoryStandIn(game.world);
+        RegisterWindowStandIns(game.world);
         session = Layouts::Session::SessionLayout::Build(game.world, settings);
     }
     ~TutorialRun()
@@ -458,6 +465,207 @@ TEST_F(Tutorials, TheBackKeyClosesNoWindowDuringAFirstTutorialButStillOffersToCl
     ASSERT_FALSE(modals->Queue().empty());
     EXPECT_EQ(modals->Queue().back(), UI::Windows::Modals::CloseGameWindow);
     EXPECT_NE(run.game.world.FindWithTag(UI::Windows::WindowUtils::WindowTag), nullptr);
+}
+
+TEST_F(Tutorials, LeftAloneOutsideThePenDuringTheMergeStepTheOverlayComesBack)
+{
+    PrepareReturningPlayer(SheepFarmAt(70));
+    TutorialRun run(settings);
+    ASSERT_TRUE(run.Start()) << run.session->FailureText();
+    ASSERT_EQ(run.Value(), 70);
+    run.Tap(run.Path("SheepTutorialController/Step70/Bubble/TextBg/Ok"));
+    ASSERT_EQ(run.Path("SheepTutorialController/Background"), nullptr);
+    run.Seconds(1.6f);
+    EXPECT_NE(run.Path("SheepTutorialController/MergeHand/Hand"), nullptr) << "the hand demonstrates meanwhile";
+    run.Seconds(6.0f);
+    EXPECT_NE(run.Path("SheepTutorialController/Step70"), nullptr) << "seven seconds without a sheep in the pen";
+    EXPECT_NE(run.Path("SheepTutorialController/Background"), nullptr);
+    EXPECT_EQ(run.Value(), 70);
+}
+
+TEST_F(Tutorials, TheChickenFarmsFirstTutorialIsOneStepThatAnyTapFinishes)
+{
+    PrepareReturningPlayer([](GameSession& session) {
+        session.SheepFarm().Tutorial.SetValue(101);
+        session.ChickenFarm().Part.SetValue(1);
+    });
+    TutorialRun run(settings);
+    ASSERT_TRUE(run.Start()) << run.session->FailureText();
+    run.session->SetActiveFarm(Model::FarmType::Chicken);
+    run.game.world.LoadScene("ChickenFarm");
+    run.game.backend.StepFrames(3);
+    ASSERT_EQ(run.game.world.ActiveScene(), "ChickenFarm");
+    ASSERT_NE(run.Path("TutorialController/Step0"), nullptr);
+    EXPECT_TRUE(CameraController::Tutorial);
+    run.TapAt({40, 640}); // on the dimming
+    EXPECT_EQ(run.session->ChickenFarm().Tutorial.Value(), 10);
+    EXPECT_TRUE(run.session->ChickenFarm().TutorialCompleted());
+    run.Seconds(1.5f);
+    EXPECT_FALSE(CameraController::Tutorial) << "once the pause after the step shows nothing is left";
+    EXPECT_EQ(run.Path("TutorialController/Step0"), nullptr);
+}
+
+TEST(TutorialAvailable, ShowsItsObjectFromItsStepOnAndReactsOnceWhenItAppears)
+{
+    Engine::World world;
+    Model::Models::FarmModel farm;
+    farm.Tutorial.SetValue(40);
+    GameObject* object = world.CreateObject("CollectorButtonWidget");
+    auto* available = object->AddComponent<Components::Tutorial::TutorialAvailableComponent>(50);
+    int reactions = 0;
+    available->OnAvailableChange().Connect([&reactions] { ++reactions; });
+    available->SetFarmModel(&farm);
+    EXPECT_FALSE(object->ActiveSelf());
+    farm.Tutorial.SetValue(45);
+    EXPECT_FALSE(object->ActiveSelf());
+    farm.Tutorial.SetValue(50);
+    EXPECT_TRUE(object->ActiveSelf());
+    farm.Tutorial.SetValue(60);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(reactions, 1);
+}
+
+// The additional tutorials' conditions, each on a sheep farm past its first tutorial with only the flag of
+// the tutorial under test still clear.
+TEST_F(Tutorials, EachAdditionalTutorialAppearsWhenItsConditionsHoldAndOnlyThen)
+{
+    enum Flag
+    {
+        Collector,
+        Balance,
+        Cave,
+        Boost
+    };
+    struct Row
+    {
+        const char* what;
+        Flag open;
+        int chapter;
+        int collectorSeconds;
+        int herd;            // sheep of breed 1 with no pasture or pond: the farm is short
+        int firstTutorial;   // the sheep farm's Tutorial value
+        bool window;         // a window is open
+        float before, after; // seconds: nothing shown before, `shown` after
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"collector after ten seconds without collectors", Collector, 1, 0, 0, 100, false, 9.0f, 2.0f, "collector"},
+        {"no collector tutorial while collectors work", Collector, 1, 600, 0, 100, false, 12.0f, 0.0f, ""},
+        {"no collector tutorial during the first tutorial", Collector, 1, 0, 0, 60, false, 12.0f, 0.0f, ""},
+        {"balance as soon as the farm is short", Balance, 1, 600, 6, 100, false, 0.0f, 1.0f, "balance"},
+        {"cave one second into chapter 3", Cave, 3, 600, 0, 100, false, 0.5f, 1.0f, "cave1"},
+        {"boost one second into chapter 6", Boost, 6, 600, 0, 100, false, 0.5f, 1.0f, "boost1"},
+        {"no boost while a window is open", Boost, 6, 600, 0, 100, true, 3.0f, 0.0f, ""},
+        {"no cave before chapter 3", Cave, 2, 600, 0, 100, false, 3.0f, 0.0f, ""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        PrepareReturningPlayer([&row](GameSession& session) {
+            auto& farm = session.SheepFarm();
+            farm.Tutorial.SetValue(row.firstTutorial);
+            farm.Part.SetValue(row.window ? row.chapter - 1 : row.chapter); // the chapter comes under the window
+            farm.Collector.SetValue(row.collectorSeconds);
+            for (int n = 0; n < row.herd; ++n)
+                farm.AddAnimal(std::make_shared<Model::Data::AnimalData>("herd-" + std::to_string(n), 1, 0, 0));
+            auto& flags = session.User().Tutorials;
+            flags.Collector = row.open != Collector;
+            flags.Balance = row.open != Balance;
+            flags.Cave = row.open != Cave;
+            flags.Boost = row.open != Boost;
+        });
+        TutorialRun run(settings);
+        ASSERT_TRUE(run.Start()) << run.session->FailureText();
+        ASSERT_NE(run.Additional(), nullptr);
+        if (row.window)
+        {
+            run.game.world.FindObjectOfType<UI::Windows::ModalController>()->OpenModal(UI::Windows::Modals::SettingsWindow);
+            run.game.backend.StepFrames(2);
+            run.session->SheepFarm().Part.SetValue(row.chapter);
+        }
+        run.Seconds(row.before);
+        EXPECT_EQ(run.Additional()->CurrentId(), "");
+        run.Seconds(row.after);
+        EXPECT_EQ(run.Additional()->CurrentId(), row.shown);
+        if (*row.shown)
+        {
+            EXPECT_NE(run.Path(std::string("AdditionalTutorialController/") + row.shown), nullptr);
+            EXPECT_TRUE(CameraController::Tutorial);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(Tutorials, TheCaveTutorialGivesADiamondAnimalThatLeavesAfterTwoMoreDiamondsWithItsLastStep)
+{
+    PrepareReturningPlayer([](GameSession& session) {
+        session.SheepFarm().Tutorial.SetValue(101);
+        session.SheepFarm().Part.SetValue(3);
+        session.SheepFarm().Collector.SetValue(600);
+        auto& flags = session.User().Tutorials;
+        flags.Collector = flags.Balance = flags.Boost = true;
+    });
+    TutorialRun run(settings);
+    ASSERT_TRUE(run.Start()) << run.session->FailureText();
+    run.Seconds(1.5f);
+    ASSERT_EQ(run.Additional()->CurrentId(), "cave1");
+    run.Tap(run.Path("AdditionalTutorialController/cave1/Bubble/TextBg/Ok"));
+    EXPECT_TRUE(run.session->User().Tutorials.Cave);
+    EXPECT_TRUE(run.session->CaveTutor);
+    auto diamond = run.AnimalsOfBreed(0);
+    ASSERT_EQ(diamond.size(), 1u);
+    EXPECT_EQ(diamond[0]->GetComponent<ControlVolumeComponent>()->Data()->Diamond(), 1) << "counted as one given";
+
+    run.Seconds(1.5f);
+    ASSERT_EQ(run.Additional()->CurrentId(), "cave2");
+    EXPECT_FALSE(diamond[0]->ActiveSelf()) << "shown once its step is read";
+    run.Tap(run.Path("AdditionalTutorialController/cave2/Bubble/TextBg/Ok"));
+    ASSERT_TRUE(diamond[0]->ActiveSelf());
+    EXPECT_FALSE(CameraController::Tutorial);
+
+    const int before = run.session->User().Diamonds.Value();
+    Engine::Ref<GameObject> animal(diamond[0]);
+    for (int harvest = 0; harvest < 2 && animal; ++harvest)
+    {
+        animal->GetComponent<ControlVolumeComponent>()->Data()->Volume.SetValue(1000);
+        run.game.backend.StepFrames(2);
+        run.Tap(animal.Get());
+    }
+    EXPECT_EQ(run.session->User().Diamonds.Value(), before + 2);
+    EXPECT_FALSE(animal) << "it went back to the cave";
+    EXPECT_EQ(run.Additional()->CurrentId(), "cave3");
+    EXPECT_FALSE(run.session->CaveTutor);
+    run.Tap(run.Path("AdditionalTutorialController/cave3/Bubble/TextBg/Ok"));
+    EXPECT_EQ(run.Additional()->CurrentId(), "");
+}
+
+TEST_F(Tutorials, TheBoostTutorialOpensTheShopAndExplainsItOverTheOpenWindow)
+{
+    PrepareReturningPlayer([](GameSession& session) {
+        session.SheepFarm().Tutorial.SetValue(101);
+        session.SheepFarm().Part.SetValue(6);
+        session.SheepFarm().Collector.SetValue(600);
+        auto& flags = session.User().Tutorials;
+        flags.Collector = flags.Balance = flags.Cave = true;
+    });
+    TutorialRun run(settings);
+    ASSERT_TRUE(run.Start()) << run.session->FailureText();
+    run.Seconds(1.5f);
+    ASSERT_EQ(run.Additional()->CurrentId(), "boost1");
+    run.Tap(run.Path("AdditionalTutorialController/boost1/Bubble/TextBg/Ok"));
+    EXPECT_TRUE(run.session->User().Tutorials.Boost);
+    auto* modals = run.game.world.FindObjectOfType<UI::Windows::ModalController>();
+    ASSERT_FALSE(modals->Queue().empty());
+    EXPECT_EQ(modals->Queue().back(), UI::Windows::Modals::ShopWindow);
+    run.Seconds(0.5f);
+    EXPECT_EQ(run.Additional()->CurrentId(), "boost2");
+    EXPECT_FALSE(modals->Queue().empty()) << "the shop stays open under it";
+    ASSERT_TRUE(run.Save());
+    TutorialRun again(settings);
+    ASSERT_TRUE(again.Start()) << again.session->FailureText();
+    again.Seconds(3.0f);
+    EXPECT_EQ(again.Additional()->CurrentId(), "") << "a flag once set is saved with the user";
 }
 
 } // namespace
