@@ -53,10 +53,12 @@ constexpr Vec2 BubbleHome{0, -120};
 constexpr Vec2 FarmerSize{180, 216};
 constexpr Vec2 PanelSize{490, 244};
 constexpr Vec2 OkSize{250, 96};
+constexpr float OkDrop = 12;  // the button's centre above the panel's lower edge: it hangs below the text
+constexpr float OkRoom = 70;  // of the panel's height, left to the button
 constexpr float TextSize = 27;
 constexpr Vec2 HandSize{120, 140};
-constexpr Vec2 SkipSize{240, 80};
-constexpr Vec2 SkipAt{-140, -200}; // from the top right, under the top strip
+constexpr Vec2 SkipSize{300, 80};
+constexpr Vec2 SkipAt{-170, -200}; // from the top right, under the top strip
 constexpr Vec2 BarSize{160, 36};
 constexpr Vec2 BarFillSize{144, 20};
 constexpr Vec2 MergeHandStart{0, -60};
@@ -153,8 +155,8 @@ BuiltStep StepOverlay(World& world, Transform* parent, StepLook look, TutorialCu
     RectTransform* triangle = UiKit::Rect(world, "Triangle", &bubble->GetTransform(), {1.0f, 0.5f}, {-PanelSize.x - 16, 10}, {36, 48});
     Flat(triangle, "ui/hint-triangle");
     const bool withOk = static_cast<bool>(look.ok);
-    RectTransform* text = UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, withOk ? 22.0f : 0.0f},
-                                      {PanelSize.x - 44, withOk ? PanelSize.y - 84 : PanelSize.y - 30});
+    RectTransform* text = UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, withOk ? OkRoom / 2 : 0.0f},
+                                      {PanelSize.x - 44, withOk ? PanelSize.y - 30 - OkRoom : PanelSize.y - 30});
     Text* label = UiKit::LocalizedLabel(text, look.textKey, TextSize, UiStyle::Ink);
     label->SetWrap(true);
     label->SetRaycastTarget(false);
@@ -183,7 +185,7 @@ BuiltStep StepOverlay(World& world, Transform* parent, StepLook look, TutorialCu
     if (withOk)
     {
         auto* ok = UiKit::TextButton(world, "Ok", &panel->GetTransform(), "ui/button-green", {0.5f, 0.0f},
-                                     {0, OkSize.y / 2 + 8}, OkSize, "ok", UiStyle::LeafDark);
+                                     {0, OkDrop}, OkSize, "ok", UiStyle::LeafDark);
         ok->OnClick().Connect(look.ok);
         if (look.okOnlyWhenMissing)
             focus.fallback = ok->GetGameObject()->GetComponent<RectTransform>();

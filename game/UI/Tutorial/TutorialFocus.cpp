@@ -127,7 +127,11 @@ void TutorialFocus::Refresh()
             // The fingertip (the picture's top left) rests on the hole's lower right and moves to and fro.
             const Vec2 size = pointer->Size();
             const float swing = (0.5f + 0.5f * std::sin(_clock * _settings.handSpeed)) * _settings.handReach;
-            const Vec2 tip{_hole->x + _hole->width * 0.75f, _hole->y + _hole->height * 0.25f};
+            // Near the right edge of the screen the tip moves left along the hole, so the hand stays in view.
+            Engine::Canvas* own = OwnCanvas();
+            const float right = own ? own->ReferenceSize().x * 0.5f : 360.0f;
+            const float tipX = std::min(_hole->x + _hole->width * 0.75f, right - size.x * 0.85f - _settings.handReach);
+            const Vec2 tip{std::max(tipX, _hole->x), _hole->y + _hole->height * 0.25f};
             Place(pointer, tip + Vec2{size.x * 0.35f + swing, -size.y * 0.35f - swing});
         }
     }
