@@ -30,6 +30,7 @@
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/UI/UiLayouts.h"
 #include "game/Model/GameSession.h"
+#include "game/UI/Tutorial/TutorialFocus.h"
 #include "game/UI/Windows/ModalController.h"
 #include "game/UI/Windows/WindowUtils.h"
 #include "game/Utils/Cameras/CameraController.h"
@@ -353,6 +354,18 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
         EXPECT_EQ(run.Sheep()->CurrentStep()->Step(), row.value);
         EXPECT_NE(run.Path("SheepTutorialController/Step" + std::to_string(row.value)), nullptr);
         EXPECT_NE(run.Path("SheepTutorialController/Skip"), nullptr) << "skipping is offered at every step";
+        // The bubble never covers the hole left open round the step's target.
+        auto* focus = run.Path("SheepTutorialController/Step" + std::to_string(row.value))->GetComponent<UI::Tutorial::TutorialFocus>();
+        auto* bubble = run.Path("SheepTutorialController/Step" + std::to_string(row.value) + "/Bubble");
+        if (focus->Hole() && bubble)
+        {
+            Vec2 c[4];
+            bubble->GetComponent<Engine::RectTransform>()->CanvasCorners(c);
+            const Engine::Rect hole = *focus->Hole();
+            const bool apart = c[2].y <= hole.y || c[0].y >= hole.y + hole.height || c[2].x <= hole.x ||
+                               c[0].x >= hole.x + hole.width;
+            EXPECT_TRUE(apart) << "the farmer's bubble covers the target";
+        }
         // A tap on the dimming finishes none of these steps.
         run.TapAt({40, 640});
         EXPECT_EQ(run.Value(), row.value);
@@ -465,6 +478,26 @@ TEST_F(Tutorials, TheBackKeyClosesNoWindowDuringAFirstTutorialButStillOffersToCl
     ASSERT_FALSE(modals->Queue().empty());
     EXPECT_EQ(modals->Queue().back(), UI::Windows::Modals::CloseGameWindow);
     EXPECT_NE(run.game.world.FindWithTag(UI::Windows::WindowUtils::WindowTag), nullptr);
+}
+
+TEST_F(Tutorials, TheCutOutFollowsItsTargetWhenTheFieldMoves)
+{
+    PrepareReturningPlayer(SheepFarmAt(20));
+    TutorialRun run(settings);
+    ASSERT_TRUE(run.Start()) << run.session->FailureText();
+    auto* focus = run.Path("SheepTutorialController/Step20")->GetComponent<UI::Tutorial::TutorialFocus>();
+    ASSERT_TRUE(focus->Hole());
+    const Engine::Rect before = *focus->Hole();
+    Engine::Camera* camera = Engine::Camera::Main();
+    camera->GetTransform().SetPosition(camera->GetTransform().Position() + Vec2{0, -1.0f}); // the field goes up
+    run.game.backend.StepFrames(2);
+    ASSERT_TRUE(focus->Hole());
+    EXPECT_GT(focus->Hole()->y, before.y + 10.0f);
+    EXPECT_NEAR(focus->Hole()->height, before.height, 1.0f);
+    // A tap where the cell is now still takes the step on.
+    run.Tap(run.Sheep()->CellObject(2, 1));
+    run.Seconds(0.5f);
+    EXPECT_NE(run.Path("ModalUICanvas/SetTerritoryWindow"), nullptr);
 }
 
 TEST_F(Tutorials, LeftAloneOutsideThePenDuringTheMergeStepTheOverlayComesBack)
