@@ -7,6 +7,7 @@
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/IAnimalScene.h"
 #include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Tutorial/ITutorialHooks.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/Utils/SessionUtils.h"
@@ -68,7 +69,8 @@ void ControlVolumeComponent::ClearVolume()
     const auto data = _data; // the record outlives a diamond animal that leaves here
     const Engine::Vec2 screen = ScreenPoint(GetTransform().Position());
     if (farm && farm->Type == Model::FarmType::Sheep && farm->Tutorial.Value() == SheepHarvestTutorial)
-        spawner->Scene().SheepTutorialStepDone(SheepHarvestTutorial);
+        if (auto* hooks = GetGameObject()->GetWorld().State<Tutorial::TutorialHooks>().hooks)
+            hooks->DoneStep40();
 
     if (data->Type() >= 1)
     {
@@ -99,7 +101,8 @@ void ControlVolumeComponent::ClearVolume()
         {
             if (session && session->CaveTutor && session->ActiveFarm() == Model::FarmType::Sheep)
             {
-                spawner->Scene().ShowAdditionalTutorial("cave3");
+                if (auto* hooks = GetGameObject()->GetWorld().State<Tutorial::TutorialHooks>().hooks)
+                    hooks->ShowAdditionalTutorial("cave3");
                 session->CaveTutor = false;
             }
             if (auto* effects = GetGameObject()->GetComponent<AnimalEffects>())

@@ -9,6 +9,7 @@
 #include "game/Components/Animals/IAnimalScene.h"
 #include "game/Components/Animals/IMergingPen.h"
 #include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Tutorial/ITutorialHooks.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Models/FarmModel.h"
 
@@ -84,7 +85,8 @@ bool MergeComponent::CheckMerge(Engine::GameObject* other, Engine::Vec2 point)
     auto* spawner = SpawnerOf(*this);
     const auto* farm = spawner ? spawner->FarmModel() : nullptr;
     if (farm && farm->Type == Model::FarmType::Sheep && farm->Tutorial.Value() <= SheepPenTutorial)
-        spawner->Scene().SheepTutorialStepDone(SheepPenTutorial);
+        if (auto* hooks = GetGameObject()->GetWorld().State<Tutorial::TutorialHooks>().hooks)
+            hooks->DoneStep70();
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The three farm scenes, "SheepFarm", "ChickenFarm" and "CowFarm": the camera with its follow point and
 // field limits, the territory grid with a template for every kind, the animals with their spawner, the
 // field's edges, the produce container, the heads-up display's counter places with the reward flights, the
-// hint bubble, the task check and the window layer.
+// hint bubble, the task check, the window layer and the tutorials.
 //
 // A program calls RegisterFarmScenes once per World (the session then loads the active farm's scene). The
 // World needs its PhysicsSystem (animals, taps and the camera's limits use it).
@@ -36,9 +36,6 @@ public:
     {
         // Shown while the World has no loaded session root (previews, tests).
         Model::Models::FarmModel* previewFarm = nullptr;
-        // With no first tutorial in the scene, the interface-state flag of tutorials is cleared at once so
-        // the field scrolls; a first tutorial takes this over when it is added.
-        bool releaseTutorialFlag = true;
     };
 
     // Builds the scene of a farm into the World now.

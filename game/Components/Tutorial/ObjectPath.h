@@ -1,0 +1,30 @@
+// Finds a live, active object by its path of names ("HUD/BuyButtonWidget/Button"): the first segment is any
+// active object of that name, each further one a child of the previous by name. nullptr when a segment is
+// missing. Tutorials find the heads-up display's and the windows' controls this way when a step needs them.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+#include <string>
+
+namespace Orvelle::Components::Tutorial
+{
+
+inline Engine::GameObject* FindByPath(Engine::World& world, const std::string& path)
+{
+    size_t start = 0;
+    size_t slash = path.find('/');
+    Engine::GameObject* found = world.Find(path.substr(0, slash));
+    while (found && slash != std::string::npos)
+    {
+        start = slash + 1;
+        slash = path.find('/', start);
+        Engine::Transform* child = found->Find(path.substr(start, slash == std::string::npos ? slash : slash - start));
+        found = child && child->GetGameObject()->ActiveInHierarchy() ? child->GetGameObject() : nullptr;
+    }
+    return found;
+}
+
+} // namespace Orvelle::Components::Tutorial
