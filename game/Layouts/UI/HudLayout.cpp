@@ -327,7 +327,7 @@ Button* FarmRow(World& world, Transform* panel, Model::FarmType farm, float y, P
     RectTransform* coin = UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.0f, 0.5f}, {70, 0}, {84, 84});
     UiKit::Picture(coin, CoinPicture(farm))->SetRaycastTarget(false);
     RectTransform* title = UiKit::Rect(world, "Name", &rect->GetTransform(), {0.0f, 0.5f}, {300, 30}, {380, 48});
-    const char* keys[] = {"sheepFarm", "chickenFarm", "cowFarm"};
+    const char* keys[] = {"farmSheep", "farmChicken", "farmCow"};
     UiKit::LocalizedLabel(title, keys[static_cast<int>(farm)], 32, UiStyle::Ink, TextAlign::MiddleLeft)->SetBold(true);
     RectTransform* track = UiKit::Rect(world, "Bar", &rect->GetTransform(), {0.0f, 0.5f}, {290, -26}, {360, 36});
     UiKit::Picture(track, "ui/hud/progress-track")->SetRaycastTarget(false);
@@ -379,7 +379,7 @@ ProfileWidget* Profile(World& world, Transform* root, HudServices* services)
     RectTransform* ribbon = UiKit::Rect(world, "Ribbon", &frame->GetTransform(), {0.5f, 1.0f}, {0, -12}, UiStyle::RibbonSize);
     UiKit::Picture(ribbon, "ui/window-ribbon")->SetRaycastTarget(false);
     RectTransform* title = UiKit::Rect(world, "Title", &ribbon->GetTransform(), {0.5f, 0.5f}, {0, 8}, {400, 70});
-    Text* titleText = UiKit::LocalizedLabel(title, "farmsTitle", UiStyle::TitleSize, Color::White());
+    Text* titleText = UiKit::LocalizedLabel(title, "profileTitle", UiStyle::TitleSize, Color::White());
     titleText->SetBold(true);
     titleText->SetOutline(UiStyle::TitleOutline, UiStyle::BerryDark);
     RectTransform* name = UiKit::Rect(world, "Name", &frame->GetTransform(), {0.5f, 1.0f}, {0, -120}, {520, 40});

@@ -35,8 +35,8 @@ void DiamondPackWidget::SetId(int id)
         }
     if (_settings.Stock > 0 && _layout.stockText)
         _layout.stockText->SetText("+" + std::to_string(_settings.Stock) + "%");
-    if (_layout.stockText)
-        _layout.stockText->GetGameObject()->SetActive(_settings.Stock > 0);
+    if (_layout.stockBadge)
+        _layout.stockBadge->SetActive(_settings.Stock > 0);
     if (_layout.countText)
         _layout.countText->SetText(std::to_string(_settings.Diamonds + _settings.Bonus));
     if (_layout.bonusText)

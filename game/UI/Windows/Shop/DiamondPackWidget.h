@@ -14,6 +14,7 @@
 
 namespace Orvelle::Engine
 {
+class GameObject;
 class Image;
 class IStore;
 class Text;
@@ -34,6 +35,7 @@ public:
         Engine::Image* bg = nullptr;
         std::vector<Engine::Sprite> images; // by Id - 1
         Engine::Text* stockText = nullptr;
+        Engine::GameObject* stockBadge = nullptr; // hidden for a pack without a discount
         Engine::Text* countText = nullptr;
         Engine::Text* bonusText = nullptr;
         Buttons::MeshProButton* buyButton = nullptr;
