@@ -30,26 +30,18 @@ void MoneyBarWidget::SetLayout(const Layout& layout)
 void MoneyBarWidget::Bind(Model::GameSession& session)
 {
     auto& farm = *Farm();
-    _trash.Retain(farm.Money.SubscribeAndInvoke([this, first = true](const uint64_t& now, const uint64_t& before) mutable {
-        if (first)
-        {
-            first = false;
-            _money = Counter{now, now, now};
-            Step(_money, _moneyText.Get(), 0);
-            return;
-        }
-        Change(_money, now, before, _onMoneyIncrement);
-    }));
-    _trash.Retain(session.User().Diamonds.SubscribeAndInvoke([this, first = true](const int& now, const int& before) mutable {
-        const uint64_t value = static_cast<uint64_t>(std::max(now, 0));
-        if (first)
-        {
-            first = false;
-            _diamonds = Counter{value, value, value};
-            Step(_diamonds, _diamondText.Get(), 0);
-            return;
-        }
-        Change(_diamonds, value, static_cast<uint64_t>(std::max(before, 0)), _onDiamondIncrement);
+    auto& diamonds = session.User().Diamonds;
+    const uint64_t money = farm.Money.Value();
+    const uint64_t gems = static_cast<uint64_t>(std::max(diamonds.Value(), 0));
+    _money = Counter{money, money, money};
+    _diamonds = Counter{gems, gems, gems};
+    Step(_money, _moneyText.Get(), 0);
+    Step(_diamonds, _diamondText.Get(), 0);
+    _trash.Retain(farm.Money.Subscribe(
+        [this](const uint64_t& now, const uint64_t& before) { Change(_money, now, before, _onMoneyIncrement); }));
+    _trash.Retain(diamonds.Subscribe([this](const int& now, const int& before) {
+        Change(_diamonds, static_cast<uint64_t>(std::max(now, 0)), static_cast<uint64_t>(std::max(before, 0)),
+               _onDiamondIncrement);
     }));
 }
 
