@@ -161,7 +161,9 @@ struct GameRun
     {
         const bool tapped = Tap(path);
         game.backend.StepFrames(30);
-        return tapped && game.Settle();
+        const bool settled = game.Settle();
+        game.backend.StepFrames(30); // a window closing after an answer plays its transition to the end
+        return tapped && settled;
     }
     size_t Animals() const { return session->SheepFarm().AnimalCount(); }
 };
