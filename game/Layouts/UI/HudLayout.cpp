@@ -24,6 +24,7 @@
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/UI/Bars/BalanceBarWidget.h"
 #include "game/UI/Bars/BuyButtonWidget.h"
+#include "game/UI/Bars/CanvasFitComponent.h"
 #include "game/UI/Bars/CollectorButtonWidget.h"
 #include "game/UI/Bars/FarmPartWidget.h"
 #include "game/UI/Bars/HudServices.h"
@@ -148,7 +149,7 @@ MoneyBarWidget* MoneyBar(World& world, Transform* root, Model::FarmType farm, Re
         *counter = UiKit::Rect(world, counterName, &rect->GetTransform(), {0.0f, 0.5f}, {22, 2}, {76, 76});
         *iconImage = UiKit::Picture(*counter, icon);
         (*iconImage)->SetRaycastTarget(false);
-        RectTransform* label = UiKit::Rect(world, "Text", &rect->GetTransform(), {0.5f, 0.5f}, {24, 4}, {150, 56});
+        RectTransform* label = UiKit::Rect(world, "Text", &rect->GetTransform(), {0.5f, 0.5f}, {24, 4}, {136, 56});
         *text = UiKit::Label(label, "", 40, UiStyle::Ink);
         (*text)->SetBold(true);
         (*text)->SetWrap(false);
@@ -338,6 +339,8 @@ Button* FarmRow(World& world, Transform* panel, Model::FarmType farm, float y, P
     row.bar->SetFillMethod(Image::FillMethod::Horizontal);
     RectTransform* text = UiKit::Rect(world, "Text", &track->GetTransform(), {0.5f, 0.5f}, {0, 1}, {340, 32});
     row.text = OutlinedLabel(text, 24, UiStyle::LeafDark);
+    const NotificatorType badges[] = {NotificatorType::SheepFarm, NotificatorType::ChickenFarm, NotificatorType::CowFarm};
+    Badge(world, &rect->GetTransform(), badges[static_cast<int>(farm)], {-10, -10});
     if (locked)
     {
         RectTransform* lock = UiKit::Rect(world, "Locked", &rect->GetTransform(), {0.0f, 0.5f}, {290, -26}, {48, 48});
@@ -443,6 +446,10 @@ HudLayout::Built HudLayout::Build(World& world, Model::FarmType farm)
 {
     GameObject* canvasObject = world.CreateObject(CanvasName);
     canvasObject->AddComponent<Canvas>()->SetSortOrder(CanvasSortOrder);
+    canvasObject->AddComponent<CanvasFitComponent>();
+    // The windows above keep the whole reference screen in view on a wide window too.
+    if (GameObject* modal = world.Find("ModalUICanvas"); modal && !modal->GetComponent<CanvasFitComponent>())
+        modal->AddComponent<CanvasFitComponent>();
     Transform* root = &canvasObject->GetTransform();
     auto* services = canvasObject->AddComponent<HudServices>();
 
@@ -460,9 +467,9 @@ HudLayout::Built HudLayout::Build(World& world, Model::FarmType farm)
     RectTransform* flightsRect = UiKit::Rect(world, "Flights", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Components::Resources::FlyingResourcesSpawner::Settings flights;
     flights.iconTemplate = Animations::FxLayout::CoinTemplate;
-    flights.iconSize = {56.0f, 56.0f};
+    flights.iconSize = {L::FlyingIconSize, L::FlyingIconSize};
     flights.resources = Animations::FxLayout::FlyingResources();
-    flights.duration = 1.0f;
+    flights.duration = L::FlightSeconds;
     flights.moneyTarget = money->GetGameObject();
     flights.diamondTarget = diamonds->GetGameObject();
     auto* flyer = flightsRect->GetGameObject()->AddComponent<Components::Resources::FlyingResourcesSpawner>(flights);

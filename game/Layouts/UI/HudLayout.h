@@ -47,8 +47,8 @@ public:
     static constexpr float BottomY = 96;        // centre line of the bottom strip's buttons
     static constexpr float SideX = 96;          // collector and shop buttons from the sides
     static constexpr float CornerX = 56;        // profile and map buttons from the sides
-    static constexpr float CounterX = 252;      // money and diamond plates' centres from the sides
-    static constexpr Engine::Vec2 CounterSize{220, 72};
+    static constexpr float CounterX = 240;      // money and diamond plates' centres from the sides
+    static constexpr Engine::Vec2 CounterSize{200, 72};
     static constexpr Engine::Vec2 CornerButton{96, 96};
     static constexpr Engine::Vec2 SideButton{132, 132};
     static constexpr Engine::Vec2 BuyButton{176, 176};
@@ -56,6 +56,8 @@ public:
     static constexpr Engine::Vec2 Warning{60, 60};
     static constexpr float FreeSoftY = 250;     // above the shop button
     static constexpr float CountSeconds = 0.5f; // a rise counting up on a counter
+    static constexpr float FlightSeconds = 1.0f; // coins and diamonds flying to the counters
+    static constexpr float FlyingIconSize = 56.0f;
     static constexpr float ArrowSeconds = 4.0f; // how long a guide arrow stays
     static constexpr float AmbientDelay = 15.0f;
     static constexpr Engine::Color PulseColor = Engine::Color::Hex(0xe5483b);

@@ -158,17 +158,19 @@ MeshProButton* PriceButton(World& world, const std::string& name, Transform* par
         t->SetRichText(false);
         t->SetOutline(UiStyle::ButtonOutline, outline);
         t->SetRaycastTarget(false);
+        r->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(textSize);
         return t;
     };
     MeshProButton::Slots slots;
+    const float leftWidth = withLeft ? 90.0f : 0.0f;
     if (withLeft)
-        slots.leftText = slot("Left", 90);
+        slots.leftText = slot("Left", leftWidth);
     RectTransform* iconRect = UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.5f, 0.5f}, {}, {44, 44});
     slots.icon = UiKit::Picture(iconRect, "ui/diamond");
     slots.icon->SetRaycastTarget(false);
     slots.icons = {Sprite("ui/lock"), Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"), Sprite("ui/coin-cow"),
                    Sprite("ui/diamond")};
-    slots.rightText = slot("Right", size.x - 80);
+    slots.rightText = slot("Right", size.x - 80 - leftWidth);
     RectTransform* centerRect = UiKit::Rect(world, "Center", &rect->GetTransform(), {0.5f, 0.5f}, {0, 4},
                                             {size.x - 24, size.y - 20});
     slots.centerText = centerKey.empty() ? UiKit::Label(centerRect, "", PriceTextSize, Color::White())
@@ -482,7 +484,7 @@ GameObject* ShopWindowTemplate(World& world, Transform* parent)
         Image* iconImage = UiKit::Picture(icon, info.icon);
         iconImage->SetRaycastTarget(false);
         iconImage->SetPreserveAspect(true);
-        RectTransform* label = UiKit::Rect(world, "Label", &rect->GetTransform(), {0.5f, 0.5f}, {0, -34}, {140, 32});
+        RectTransform* label = UiKit::Rect(world, "Label", &rect->GetTransform(), {0.5f, 0.5f}, {0, -34}, {128, 32});
         Text* text = UiKit::LocalizedLabel(label, info.key, 24, UiStyle::Ink);
         text->SetBold(true);
         text->SetWrap(false);
