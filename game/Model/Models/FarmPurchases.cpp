@@ -14,9 +14,9 @@ namespace Orvelle::Model::Models
 namespace
 {
 
-PurchaseResult With(PurchaseStatus status)
+FarmPurchases::Result With(FarmPurchases::Status status)
 {
-    PurchaseResult result;
+    FarmPurchases::Result result;
     result.status = status;
     return result;
 }
@@ -33,19 +33,19 @@ uint64_t FarmPurchases::AnimalPrice(int breed)
     return Utils::AnimalUtils::GetAnimalPrice(breed);
 }
 
-PurchaseResult FarmPurchases::BuyAnimal(int breed)
+FarmPurchases::Result FarmPurchases::BuyAnimal(int breed)
 {
     if (breed < 1 || !Definitions::DefsFacade::I().Animal(_farm.Type, breed))
-        return With(PurchaseStatus::Unavailable);
+        return With(Status::Unavailable);
     if (breed > OfferedBreed())
-        return With(PurchaseStatus::Locked);
+        return With(Status::Locked);
     if (_farm.MaxAnimalCount())
-        return With(PurchaseStatus::MaxAnimals);
+        return With(Status::MaxAnimals);
     const uint64_t price = AnimalPrice(breed);
     if (!_farm.CheckEnoughMoney(price))
-        return With(PurchaseStatus::NotEnoughMoney);
+        return With(Status::NotEnoughMoney);
     _farm.DecrementMoney(price, SoftOutcomePlace::buy_animal);
-    PurchaseResult result = With(PurchaseStatus::Bought);
+    Result result = With(Status::Bought);
     result.money = price;
     result.breed = breed;
     return result;
@@ -63,32 +63,32 @@ uint64_t FarmPurchases::ExchangeMoney(int count) const
     return diamonds * rate;
 }
 
-PurchaseResult FarmPurchases::ExchangeDiamonds(int count)
+FarmPurchases::Result FarmPurchases::ExchangeDiamonds(int count)
 {
     const uint64_t money = ExchangeMoney(count);
     if (money == 0)
-        return With(PurchaseStatus::Unavailable);
+        return With(Status::Unavailable);
     if (!_user.CheckEnoughtDiamonds(count))
-        return With(PurchaseStatus::NotEnoughDiamonds);
+        return With(Status::NotEnoughDiamonds);
     _user.DecrementDiamonds(count, HardOutcomePlace::convertor);
     _farm.IncrementMoney(money, SoftIncomePlace::convertor);
-    PurchaseResult result = With(PurchaseStatus::Bought);
+    Result result = With(Status::Bought);
     result.money = money;
     result.diamonds = count;
     return result;
 }
 
-PurchaseResult FarmPurchases::BuyBoost(int multiply, int price, int openLevel)
+FarmPurchases::Result FarmPurchases::BuyBoost(int multiply, int price, int openLevel)
 {
     if (multiply < 2 || price < 0)
-        return With(PurchaseStatus::Unavailable);
+        return With(Status::Unavailable);
     if (_farm.Part.Value() < openLevel)
-        return With(PurchaseStatus::Locked);
+        return With(Status::Locked);
     if (_farm.FeedBoostMultiply.Value() >= multiply)
-        return With(PurchaseStatus::Unavailable);
+        return With(Status::Unavailable);
     if (!_user.CheckEnoughtDiamonds(price))
-        return With(PurchaseStatus::NotEnoughDiamonds);
-    PurchaseResult result = With(PurchaseStatus::Bought);
+        return With(Status::NotEnoughDiamonds);
+    Result result = With(Status::Bought);
     // The boost lasts while the collector runs: an idle one starts with it.
     result.startCollector = _farm.Collector.Value() <= 0;
     _farm.FeedBoostMultiply.SetValue(multiply);
@@ -98,25 +98,25 @@ PurchaseResult FarmPurchases::BuyBoost(int multiply, int price, int openLevel)
     return result;
 }
 
-PurchaseResult FarmPurchases::BuyCollectorMinutes()
+FarmPurchases::Result FarmPurchases::BuyCollectorMinutes()
 {
     if (!_user.CheckEnoughtDiamonds(CollectorMinutesPrice))
-        return With(PurchaseStatus::NotEnoughDiamonds);
+        return With(Status::NotEnoughDiamonds);
     _user.DecrementDiamonds(CollectorMinutesPrice, HardOutcomePlace::diamond_collector);
-    PurchaseResult result = With(PurchaseStatus::Bought);
+    Result result = With(Status::Bought);
     result.diamonds = CollectorMinutesPrice;
     return result;
 }
 
-PurchaseResult FarmPurchases::BuyCowFarm(FarmModel& cow, UserModel& user)
+FarmPurchases::Result FarmPurchases::BuyCowFarm(FarmModel& cow, UserModel& user)
 {
     if (cow.Part.Value() > 0)
-        return With(PurchaseStatus::Unavailable);
+        return With(Status::Unavailable);
     if (!user.CheckEnoughtDiamonds(CowFarmPrice))
-        return With(PurchaseStatus::NotEnoughDiamonds);
+        return With(Status::NotEnoughDiamonds);
     user.DecrementDiamonds(CowFarmPrice, HardOutcomePlace::buy_farm);
     cow.Part.SetValue(1);
-    PurchaseResult result = With(PurchaseStatus::Bought);
+    Result result = With(Status::Bought);
     result.diamonds = CowFarmPrice;
     return result;
 }

@@ -12,35 +12,36 @@ namespace Orvelle::Model::Models
 class FarmModel;
 class UserModel;
 
-enum class PurchaseStatus
-{
-    Bought,
-    NotEnoughMoney,
-    NotEnoughDiamonds,
-    MaxAnimals,  // the farm holds as many animals as it may
-    Locked,      // not on offer yet (breed beyond the fair, boost beyond the chapter)
-    Unavailable, // nothing to buy (an owned farm, an unknown breed, a chapter without an exchange rate)
-};
-
-struct PurchaseResult
-{
-    PurchaseStatus status = PurchaseStatus::Unavailable;
-    uint64_t money = 0;         // money taken (an animal) or given (an exchange)
-    int diamonds = 0;           // diamonds taken
-    int breed = 0;              // the bought animal's breed
-    bool startCollector = false; // a boost bought while the collector was idle: the collector starts with it
-    bool Bought() const { return status == PurchaseStatus::Bought; }
-    // The resource whose shortage refused it (the convertor's question), when it was refused for that.
-    bool Short() const
-    {
-        return status == PurchaseStatus::NotEnoughMoney || status == PurchaseStatus::NotEnoughDiamonds;
-    }
-};
-
 class FarmPurchases
 {
 public:
-    static constexpr int CowFarmPrice = 1000;    // diamonds
+    // What a purchase came to.
+    enum class Status
+    {
+        Bought,
+        NotEnoughMoney,
+        NotEnoughDiamonds,
+        MaxAnimals,  // the farm holds as many animals as it may
+        Locked,      // not on offer yet (breed beyond the fair, boost beyond the chapter)
+        Unavailable, // nothing to buy (an owned farm, an unknown breed, a chapter without an exchange rate)
+    };
+
+    struct Result
+    {
+        Status status = Status::Unavailable;
+        uint64_t money = 0;          // money taken (an animal) or given (an exchange)
+        int diamonds = 0;            // diamonds taken
+        int breed = 0;               // the bought animal's breed
+        bool startCollector = false; // a boost bought while the collector was idle: the collector starts with it
+        bool Bought() const { return status == Status::Bought; }
+        // The resource whose shortage refused it (the convertor's question), when it was refused for that.
+        bool Short() const
+        {
+            return status == Status::NotEnoughMoney || status == Status::NotEnoughDiamonds;
+        }
+    };
+
+    static constexpr int CowFarmPrice = 1000;       // diamonds
     static constexpr int CollectorMinutesPrice = 5; // diamonds for five more collector minutes
 
     FarmPurchases(FarmModel& farm, UserModel& user) : _farm(farm), _user(user) {}
@@ -49,20 +50,20 @@ public:
     int OfferedBreed() const;
     static uint64_t AnimalPrice(int breed);
     // One animal of that breed for its price; the caller puts it on the field.
-    PurchaseResult BuyAnimal(int breed);
+    Result BuyAnimal(int breed);
 
     // Money that `count` diamonds buy at the farm's current chapter (0 where the chapter has no rate).
     uint64_t ExchangeMoney(int count) const;
-    PurchaseResult ExchangeDiamonds(int count);
+    Result ExchangeDiamonds(int count);
 
     // A feed boost of `multiply` for `price` diamonds (0 = free), offered from chapter `openLevel`. A higher
     // boost replaces a lower one; the one in force or a lower one is not sold again.
-    PurchaseResult BuyBoost(int multiply, int price, int openLevel);
+    Result BuyBoost(int multiply, int price, int openLevel);
     // Takes the diamonds of five more collector minutes; the caller adds the minutes.
-    PurchaseResult BuyCollectorMinutes();
+    Result BuyCollectorMinutes();
 
     // The cow farm for diamonds: opens its first chapter. Refused once it is open.
-    static PurchaseResult BuyCowFarm(FarmModel& cow, UserModel& user);
+    static Result BuyCowFarm(FarmModel& cow, UserModel& user);
 
 private:
     FarmModel& _farm;

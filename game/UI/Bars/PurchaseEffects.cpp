@@ -15,14 +15,14 @@ namespace Orvelle::UI::Bars
 {
 
 using Model::Definitions::Tasks::TaskType;
-using Model::Models::PurchaseStatus;
+using Status = Model::Models::FarmPurchases::Status;
 
 void PurchaseEffects::AnimalBought(HudServices* services, Model::GameSession& session,
-                                   const Model::Models::PurchaseResult& result)
+                                   const Model::Models::FarmPurchases::Result& result)
 {
     if (!services)
         return;
-    if (result.status == PurchaseStatus::MaxAnimals)
+    if (result.status == Status::MaxAnimals)
     {
         if (auto* modals = services->Modals())
             modals->OpenModal(Windows::Modals::MessageWindow,

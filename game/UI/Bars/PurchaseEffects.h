@@ -25,7 +25,7 @@ public:
     // Bought: spawns the breed as bought and reports the task. A full farm: the message window with the
     // farm's key ("maxSheepCount"...). Anything else: nothing.
     static void AnimalBought(HudServices* services, Model::GameSession& session,
-                             const Model::Models::PurchaseResult& result);
+                             const Model::Models::FarmPurchases::Result& result);
     // Where an interface object's centre is on the screen (flights start there); the screen's centre when it
     // is on no canvas.
     static Engine::Vec2 ScreenPoint(Engine::GameObject* object);

@@ -19,8 +19,8 @@ using namespace Orvelle;
 using Model::Definitions::DefsFacade;
 using Model::Models::FarmModel;
 using Model::Models::FarmPurchases;
-using Model::Models::PurchaseResult;
-using Model::Models::PurchaseStatus;
+using PurchaseResult = Model::Models::FarmPurchases::Result;
+using PurchaseStatus = Model::Models::FarmPurchases::Status;
 using Model::Models::UserModel;
 
 // Breed 1 costs 100; the shop sells two breeds below the fair; six sheep breeds; chapter rates 100, 200, 400.

@@ -328,6 +328,16 @@ TEST_F(HudScene, TheShopsPurchasesTakeExactlyTheirPriceAndRefuseOneShort)
     }
     EXPECT_EQ(farm.FeedBoostMultiply.Value(), boost.multiply);
     EXPECT_GT(farm.Collector.Value(), 0) << "the boost started the idle collector";
+
+    // The money falls while the shop is open: the press is judged by the money at that moment.
+    farm.Money.SetValue(breed1);
+    const size_t animals = run.Animals();
+    ASSERT_TRUE(run.TapAndSettle("HUD/ShopButtonWidget/Button"));
+    ASSERT_TRUE(run.TapAndSettle("ModalUICanvas/ShopWindow/Frame/Tabs/Animal"));
+    farm.Money.SetValue(breed1 - 1);
+    ASSERT_TRUE(run.TapAndSettle(page + "Animal/AnimalItemWidget_1/Buy"));
+    EXPECT_EQ(farm.Money.Value(), breed1 - 1);
+    EXPECT_EQ(run.Animals(), animals);
 }
 
 TEST_F(HudScene, TheShopReopensOnTheLastTabAndTheCountersOpenTheirTabs)
