@@ -41,7 +41,8 @@ SCRIPT
 
 for farm in sheep chicken cow; do
   for lang in en ru; do
-    [ "$farm" = sheep ] || [ "$lang" = en ] || continue
+    # Both languages on the sheep farm; the chicken farm in English, the cow farm in Russian.
+    case "$farm-$lang" in chicken-ru|cow-en) continue ;; esac
     data="$work/$farm-$lang"
     python3 "$root/scripts/demo/seed.py" --build "$build" --data-dir "$data" --active-farm "$farm" > /dev/null
     shop_script "$work/$farm-$lang" > "$work/$farm-$lang.txt"
@@ -51,7 +52,9 @@ done
 # A few of them are kept: each farm's bars, and the shop's tabs in both languages.
 cp "$work/sheep-en-hud.png" "$out/sheep-hud-en.png"
 cp "$work/chicken-en-hud.png" "$out/chicken-hud-en.png"
-cp "$work/cow-en-hud.png" "$out/cow-hud-en.png"
-for tab in diamond money animal boost; do cp "$work/sheep-en-shop-$tab.png" "$out/shop-$tab-en.png"; done
-for tab in diamond money animal boost; do cp "$work/sheep-ru-shop-$tab.png" "$out/shop-$tab-ru.png"; done
+cp "$work/cow-ru-hud.png" "$out/cow-hud-ru.png"
+cp "$work/sheep-en-shop-diamond.png" "$out/shop-diamond-en.png"
+cp "$work/sheep-ru-shop-money.png" "$out/shop-money-ru.png"
+cp "$work/sheep-en-shop-animal.png" "$out/shop-animal-en.png"
+cp "$work/sheep-ru-shop-boost.png" "$out/shop-boost-ru.png"
 echo "make_shots.sh: pictures in $out"

@@ -158,7 +158,9 @@ MeshProButton* PriceButton(World& world, const std::string& name, Transform* par
         t->SetRichText(false);
         t->SetOutline(UiStyle::ButtonOutline, outline);
         t->SetRaycastTarget(false);
-        r->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(textSize);
+        // Two texts side by side share the row: long words shrink.
+        if (withLeft)
+            r->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(textSize);
         return t;
     };
     MeshProButton::Slots slots;

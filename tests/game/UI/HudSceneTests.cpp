@@ -498,6 +498,9 @@ TEST_F(HudScene, ClicksAndCoinsAreHeardOnTheFarmsEffectsSource)
     GameRun run(settings, StoreKey);
     ASSERT_TRUE(run.Start());
     ASSERT_NE(run.game.world.FindGameObjectsWithTag("SfxAudioSource").size(), 0u);
+    const auto& started = device->Played();
+    EXPECT_TRUE(std::any_of(started.begin(), started.end(), [](const auto& e) { return e.clip == "game/music-loop" && e.loop; }))
+        << "the music plays on the farm";
     device->Clear();
     ASSERT_TRUE(run.TapAndSettle("HUD/ShopButtonWidget/Button"));
     run.session->SheepFarm().IncrementMoney(10, Model::Models::SoftIncomePlace::hand_collect);
