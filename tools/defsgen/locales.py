@@ -351,6 +351,18 @@ OWN_TEXTS = [
 ]
 
 
+# Texts of the heads-up display and the shop.
+HUD_TEXTS = [
+    ("storeUnavailable", "The store is not available right now. Nothing was charged.",
+     "Магазин сейчас недоступен. Деньги не списаны."),
+    ("productUnavailable", "This pack cannot be bought right now. Nothing was charged.",
+     "Этот набор сейчас нельзя купить. Деньги не списаны."),
+    ("purchaseInProgress", "The previous purchase is still being completed.",
+     "Предыдущая покупка ещё не завершена."),
+    ("collectorFree", "Hire the collectors", "Нанять сборщиков"),
+]
+
+
 def task_texts():
     rows = []
     for farm, (en, ru, col_en, col_ru_gen, col_ru_acc) in FARMS.items():
@@ -401,7 +413,7 @@ def breed_texts():
 
 
 def tables():
-    rows = TEXTS + OWN_TEXTS + task_texts() + breed_texts()
+    rows = TEXTS + OWN_TEXTS + HUD_TEXTS + task_texts() + breed_texts()
     keys = [r[0] for r in rows]
     dupes = {k for k in keys if keys.count(k) > 1}
     if dupes:

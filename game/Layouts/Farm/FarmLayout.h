@@ -1,6 +1,6 @@
 // Every layout value of the farm scenes: the field's geometry, the camera's limits, the pictures of the
-// territories and their overlays, sizes, drawing layers and orders, delays, and the heads-up display's
-// counter places. World units on the field (one cell is 1.875), reference pixels (720 x 1280) on the canvas.
+// territories and their overlays, sizes, drawing layers and orders, and delays (the heads-up display's are in
+// game/Layouts/UI/HudLayout.h). World units on the field (one cell is 1.875).
 #pragma once
 
 #include "engine/core/Math.h"
@@ -83,14 +83,6 @@ struct FarmLayout
     // The change effect when a cell changes its kind.
     static constexpr float EffectSeconds = 0.6f;
     static constexpr float EffectGrowth = 1.35f;
-
-    // The heads-up display: the places of the money and diamond counters, the flying icons' size and flight.
-    static constexpr float CounterY = -64.0f;   // from the top edge
-    static constexpr float MoneyX = 130.0f;     // from the left edge
-    static constexpr float DiamondX = -130.0f;  // from the right edge
-    static constexpr float CounterIcon = 64.0f;
-    static constexpr float FlightSeconds = 1.0f;
-    static constexpr float FlyingIconSize = 56.0f;
 
     // The hint bubble.
     static constexpr float HintY = 190.0f;

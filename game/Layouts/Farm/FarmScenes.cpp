@@ -24,6 +24,7 @@
 #include "game/Layouts/Farm/FarmFieldServices.h"
 #include "game/Layouts/Farm/FarmLayout.h"
 #include "game/Layouts/Farm/TerritoryTemplates.h"
+#include "game/Layouts/UI/HudLayout.h"
 #include "game/Layouts/UI/ModalLayer.h"
 #include "game/Layouts/UI/TutorialLayout.h"
 #include "game/Layouts/UI/UiKit.h"
@@ -48,16 +49,6 @@ using UI::UiStyle;
 
 namespace
 {
-
-const char* CoinPicture(Model::FarmType farm)
-{
-    switch (farm)
-    {
-    case Model::FarmType::Chicken: return "ui/coin-chicken";
-    case Model::FarmType::Cow: return "ui/coin-cow";
-    default: return "ui/coin-sheep";
-    }
-}
 
 void Background(World& world)
 {
@@ -93,33 +84,6 @@ void Edges(World& world, Transform* parent)
         o->GetTransform().SetPosition(e.at);
         o->AddComponent<BoxCollider2D>(e.size, Vec2{}, true);
     }
-}
-
-RectTransform* Counter(World& world, Transform* root, const char* name, const char* picture, Vec2 anchor, Vec2 at)
-{
-    RectTransform* rect = UiKit::Rect(world, name, root, anchor, at, {L::CounterIcon, L::CounterIcon});
-    UiKit::Picture(rect, picture)->SetRaycastTarget(false);
-    return rect;
-}
-
-Components::Resources::FlyingResourcesSpawner* Hud(World& world, Model::FarmType farm)
-{
-    GameObject* canvasObject = world.CreateObject("HudCanvas");
-    canvasObject->AddComponent<Canvas>();
-    Transform* root = &canvasObject->GetTransform();
-    // The counters' places; the bars that show the amounts sit on them.
-    RectTransform* money = Counter(world, root, "MoneyCounter", CoinPicture(farm), {0.0f, 1.0f}, {L::MoneyX, L::CounterY});
-    RectTransform* diamonds = Counter(world, root, "DiamondCounter", "ui/diamond", {1.0f, 1.0f}, {L::DiamondX, L::CounterY});
-
-    RectTransform* flightsRect = UiKit::Rect(world, "Flights", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    Components::Resources::FlyingResourcesSpawner::Settings flights;
-    flights.iconTemplate = Animations::FxLayout::CoinTemplate;
-    flights.iconSize = {L::FlyingIconSize, L::FlyingIconSize};
-    flights.resources = Animations::FxLayout::FlyingResources();
-    flights.duration = L::FlightSeconds;
-    flights.moneyTarget = money->GetGameObject();
-    flights.diamondTarget = diamonds->GetGameObject();
-    return flightsRect->GetGameObject()->AddComponent<Components::Resources::FlyingResourcesSpawner>(flights);
 }
 
 void HintBubble(World& world)
@@ -195,7 +159,8 @@ void FarmScenes::Build(World& world, Model::FarmType farm, const Options& option
 
     ::Orvelle::UI::Windows::ModalController* modals = UI::ModalLayer::Build(world);
     HintBubble(world);
-    Components::Resources::FlyingResourcesSpawner* flights = Hud(world, farm);
+    const UI::HudLayout::Built hud = UI::HudLayout::Build(world, farm);
+    Components::Resources::FlyingResourcesSpawner* flights = hud.flights;
 
     GameObject* tasks = world.CreateObject("Tasks");
     auto* check = tasks->AddComponent<Components::Session::CheckTaskComponent>();
@@ -225,6 +190,7 @@ void FarmScenes::Build(World& world, Model::FarmType farm, const Options& option
     services.flights = flights;
     auto* scene = field->AddComponent<FarmFieldServices>(services);
     auto* animals = Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(), {L::CellSize, 0.0f}, scene);
+    UI::HudLayout::Connect(hud, modals, check, animals);
 
     UI::TutorialLayout::Build(world, farm, {modals, animals, check, spawner, rig.followPoint, options.previewFarm});
     world.EndBuild();

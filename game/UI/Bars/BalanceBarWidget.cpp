@@ -1,0 +1,42 @@
+#include "game/UI/Bars/BalanceBarWidget.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Components/Session/BalanceComponent.h"
+#include "game/Model/GameSession.h"
+
+namespace Orvelle::UI::Bars
+{
+
+void BalanceBarWidget::SetLayout(Engine::GameObject* waterBg, Engine::GameObject* grassBg)
+{
+    _waterBg = waterBg;
+    _grassBg = grassBg;
+    if (_waterBg)
+        _waterBg->SetActive(false);
+    if (_grassBg)
+        _grassBg->SetActive(false);
+}
+
+void BalanceBarWidget::Bind(Model::GameSession& session)
+{
+    auto* balance = session.Balance() ? session.Balance()->Farm(session.ActiveFarm()) : nullptr;
+    if (!balance)
+        return;
+    _trash.Retain(balance->NotEnoughtWater.SubscribeAndInvoke(
+        [this](const bool& lacking, const bool&) { Show(_waterBg.Get(), lacking); }));
+    _trash.Retain(balance->NotEnoughtGrass.SubscribeAndInvoke(
+        [this](const bool& lacking, const bool&) { Show(_grassBg.Get(), lacking); }));
+}
+
+void BalanceBarWidget::Show(Engine::GameObject* warning, bool lacking)
+{
+    Model::GameSession* session = Session();
+    if (!warning || !session || !GetGameObject()->ActiveInHierarchy())
+        return;
+    // The sheep farm's first tutorial teaches the balance itself: no warnings before it is done.
+    if (session->ActiveFarm() == Model::FarmType::Sheep && !session->SheepFarm().TutorialCompleted())
+        return;
+    warning->SetActive(lacking);
+}
+
+} // namespace Orvelle::UI::Bars
