@@ -24,6 +24,7 @@
 #include "game/Layouts/Farm/FarmFieldServices.h"
 #include "game/Layouts/Farm/FarmLayout.h"
 #include "game/Layouts/Farm/TerritoryTemplates.h"
+#include "game/Layouts/UI/FieldWindowTemplates.h"
 #include "game/Layouts/UI/ModalLayer.h"
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiStyle.h"
@@ -192,7 +193,7 @@ void FarmScenes::Build(World& world, Model::FarmType farm, const Options& option
     if (rig.camera)
         rig.camera->SetBackgroundColor(Color::Hex(0x7cb44a));
 
-    UI::ModalLayer::Build(world);
+    ::Orvelle::UI::Windows::ModalController* modals = UI::ModalLayer::Build(world);
     HintBubble(world);
     Components::Resources::FlyingResourcesSpawner* flights = Hud(world, farm);
 
@@ -223,7 +224,8 @@ void FarmScenes::Build(World& world, Model::FarmType farm, const Options& option
     services.followPoint = rig.followPoint;
     services.flights = flights;
     auto* scene = field->AddComponent<FarmFieldServices>(services);
-    Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(), {L::CellSize, 0.0f}, scene);
+    auto* animals = Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(), {L::CellSize, 0.0f}, scene);
+    UI::FieldWindowTemplates::AttachScene(world, {check, spawner, flights, animals, modals});
 
     if (options.releaseTutorialFlag)
         Utils::Cameras::CameraController::Tutorial = false;

@@ -48,6 +48,7 @@ void ChangeTerritoryWindow::Initialize()
         entry.button->SetIconSprite(diamonds ? Buttons::ButtonIconType::Diamond : MoneyIcon(FarmType()));
         entry.button->GetGameObject()->SetActive(Model::Models::FieldPurchases::CanChange(*_data, entry.use));
     }
+    StackShown({_layout.pastureButton, _layout.waterButton, _layout.repositoryButton}, _column);
 }
 
 void ChangeTerritoryWindow::Set(TerritoriesType use)

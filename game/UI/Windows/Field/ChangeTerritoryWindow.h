@@ -29,6 +29,7 @@ public:
         Engine::Button* backArrow = nullptr;
     };
     void SetButtons(const Layout& layout);
+    void SetColumn(Column column) { _column = column; }
 
     void SetGrass() { Set(Model::Data::TerritoriesType::Grass); }
     void SetWater() { Set(Model::Data::TerritoriesType::Water); }
@@ -41,6 +42,7 @@ private:
     void Set(Model::Data::TerritoriesType use);
 
     Layout _layout;
+    Column _column;
     std::shared_ptr<Model::Data::TerritoryData> _data;
     uint64_t _moneyPrice = 0;
     int _diamondsPrice = 0;

@@ -57,6 +57,7 @@ void ConfirmBuyCooldownWindow::OnCooldown(int value)
         _layout.button->SetRightText(std::to_string(_price));
     if (_layout.skipButton)
         _layout.skipButton->GetGameObject()->SetActive(AdsUtils::ReadyAd);
+    StackShown({_layout.button, _layout.skipButton}, _column);
 }
 
 void ConfirmBuyCooldownWindow::CompleteNow(Engine::World& world, const std::shared_ptr<Model::Data::TerritoryData>& cell)

@@ -30,6 +30,7 @@ public:
         Buttons::MeshProButton* skipButton = nullptr; // five minutes for an advertisement
     };
     void SetParts(const Layout& layout) { _layout = layout; }
+    void SetColumn(Column column) { _column = column; }
 
     void SkipCooldown();
     void SkipMinutes();
@@ -46,6 +47,7 @@ private:
     void OnCooldown(int value);
 
     Layout _layout;
+    Column _column;
     std::shared_ptr<Model::Data::TerritoryData> _data;
     int _price = 0;
     bool _closing = false;

@@ -38,10 +38,13 @@ void ConvertorWindow::Initialize()
     if (_layout.backArrow)
         _layout.backArrow->GetGameObject()->SetActive(Controller() && Controller()->HasPreviousWindow());
     if (!data)
+    {
+        StackShown({_layout.adButton, _layout.button}, _column);
         return;
+    }
     if (data->Type == ConvertorType::Diamond)
     {
-        SetHeader(Localize("notEnoughDiamonds"));
+        SetHeader(Localize("convertorTitle"));
         ShowIcon(_layout, IconType::Diamond);
         if (_layout.info)
             _layout.info->GetGameObject()->SetActive(false);
@@ -50,7 +53,7 @@ void ConvertorWindow::Initialize()
     }
     else
     {
-        SetHeader(Localize("notEnoughMoney"));
+        SetHeader(Localize("convertorTitle"));
         ShowIcon(_layout, static_cast<IconType>(static_cast<int>(FarmType())));
     }
     if (_layout.countText)
@@ -70,6 +73,7 @@ void ConvertorWindow::Initialize()
         if (_layout.adButton)
             _layout.adButton->SetLeftText(Localize(action + "TerritoryConvertorBtn"));
     }
+    StackShown({_layout.adButton, _layout.button}, _column);
 }
 
 void ConvertorWindow::OpenShop()

@@ -44,6 +44,7 @@ public:
         Engine::Button* backArrow = nullptr;
     };
     void SetParts(const Layout& layout) { _layout = layout; }
+    void SetColumn(Column column) { _column = column; }
 
     // Bound to the advertisement button.
     void ShowRewarded();
@@ -55,6 +56,7 @@ protected:
 
 private:
     Layout _layout;
+    Column _column;
 };
 
 } // namespace Orvelle::UI::Windows

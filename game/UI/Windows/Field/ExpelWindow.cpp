@@ -12,6 +12,8 @@ namespace Orvelle::UI::Windows
 
 void ExpelWindow::Initialize()
 {
+    // The title is the same for every farm; the question names the animal.
+    SetHeader(Localize("expelTitle"));
     if (auto* text = _question.Get())
         text->SetText(Localize("expel" + std::string(Model::FarmTypeName(FarmType()))));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Audio/AudioUtils.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
@@ -60,6 +61,22 @@ void FieldWindow::Apply(Engine::World& world, const Model::Models::PurchaseResul
         }
     if (!result.interstitial.empty())
         Components::Session::AdsUtils::TryShowInterstitial(result.interstitial);
+}
+
+void FieldWindow::StackShown(const std::vector<Engine::Component*>& buttons, Column column)
+{
+    std::vector<Engine::RectTransform*> shown;
+    for (Engine::Component* button : buttons)
+        if (button && button->GetGameObject()->ActiveSelf())
+            if (auto* rect = button->GetGameObject()->GetComponent<Engine::RectTransform>())
+                shown.push_back(rect);
+    const float top = column.middle + column.step * static_cast<float>(shown.size() - 1) / 2.0f;
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        Engine::Vec2 at = shown[i]->AnchoredPosition();
+        at.y = top - column.step * static_cast<float>(i);
+        shown[i]->SetAnchoredPosition(at);
+    }
 }
 
 Buttons::ButtonIconType FieldWindow::MoneyIcon(Model::FarmType farm)

@@ -18,9 +18,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Orvelle::Engine
 {
+class Component;
 class GameObject;
 class World;
 } // namespace Orvelle::Engine
@@ -63,6 +65,15 @@ public:
     // may run after the window is gone (an advertisement's reward).
     static std::function<void()> Deferred(Engine::World& world, Operation operation,
                                           std::shared_ptr<Model::Data::TerritoryData> from = nullptr);
+
+    // Where a column of buttons goes: the shown ones are stacked around `middle`, `step` apart (layout data).
+    struct Column
+    {
+        float middle = 0;
+        float step = 0;
+    };
+    // Puts the shown buttons of `buttons` (top first) one under another around the column's middle.
+    static void StackShown(const std::vector<Engine::Component*>& buttons, Column column);
 
     // Whether this window's purchase went through already.
     bool Acted() const { return _acted; }

@@ -47,9 +47,10 @@ void MultiplyWindow::Initialize()
     }
     if (_layout.adButton)
     {
-        _layout.adButton->SetCenterText(Localize("sellMultiplied"));
+        _layout.adButton->SetCenterText(Localize("multiplyAd"));
         _layout.adButton->GetGameObject()->SetActive(AdsUtils::ReadyAd);
     }
+    StackShown({_layout.adButton, _layout.sellButton}, _column);
 }
 
 void MultiplyWindow::SellButton()

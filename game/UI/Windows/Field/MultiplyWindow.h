@@ -36,6 +36,7 @@ public:
         Buttons::MeshProButton* adButton = nullptr;
     };
     void SetParts(const Layout& layout) { _layout = layout; }
+    void SetColumn(Column column) { _column = column; }
 
     // The plain sale; closes this window and the territory window below it.
     void SellButton();
@@ -47,6 +48,7 @@ protected:
 
 private:
     Layout _layout;
+    Column _column;
     std::shared_ptr<Model::Data::TerritoryData> _data;
 };
 

@@ -65,6 +65,7 @@ void SetTerritoryWindow::Initialize()
     }
     if (auto* close = _closeButton.Get())
         close->GetGameObject()->SetActive(Farm() && Farm()->TutorialCompleted());
+    StackShown({_pastureButton.Get(), _waterButton.Get(), _repositoryButton.Get()}, _column);
 }
 
 void SetTerritoryWindow::Set(TerritoriesType use)

@@ -30,6 +30,7 @@ public:
         Engine::Button* closeButton = nullptr;
     };
     void SetButtons(const Layout& layout);
+    void SetColumn(Column column) { _column = column; }
 
     void SetGrass() { Set(Model::Data::TerritoriesType::Grass); }
     void SetWater() { Set(Model::Data::TerritoriesType::Water); }
@@ -47,6 +48,7 @@ private:
     Engine::Ref<Buttons::MeshProButton> _waterButton;
     Engine::Ref<Buttons::MeshProButton> _repositoryButton;
     Engine::Ref<Engine::Button> _closeButton;
+    Column _column;
     std::shared_ptr<Model::Data::TerritoryData> _data;
     uint64_t _moneyPrice = 0;
     int _diamondsPrice = 0;
