@@ -388,7 +388,9 @@ int FieldPurchases::Capacity(const TerritoryData& cell) const
 
 bool FieldPurchases::OffersMultipliedSale(const TerritoryData& cell, bool advertisementReady, int sheepPart) const
 {
-    return advertisementReady && static_cast<float>(Capacity(cell)) * MultiplyFullShare <= static_cast<float>(cell.Volume.Value()) &&
+    // In whole percent, so that 15 of 100 counts as 15 % (0.15 has no exact binary value).
+    const long long full = static_cast<long long>(cell.Volume.Value()) * 100;
+    return advertisementReady && full >= static_cast<long long>(Capacity(cell)) * MultiplyFullPercent &&
            sheepPart > MultiplySheepPart;
 }
 

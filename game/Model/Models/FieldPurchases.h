@@ -89,7 +89,7 @@ public:
     static constexpr int SkipMaxPrice = 1000;
     static constexpr int AdvertisementSkipSeconds = 300;
     static constexpr int MultipliedSale = 3;
-    static constexpr float MultiplyFullShare = 0.15f; // a repository this full may sell multiplied
+    static constexpr int MultiplyFullPercent = 15; // a repository this full may sell multiplied
     static constexpr int MultiplySheepPart = 4;       // ... once the sheep farm is past this chapter
 
     // `parts`: the farm's chapter table (entry i is chapter i + 1); `unlocks`: its cells' unlock list;
