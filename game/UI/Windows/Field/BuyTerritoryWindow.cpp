@@ -50,7 +50,7 @@ void BuyTerritoryWindow::BuyTerritory()
     auto data = _data;
     auto success = [this, data] {
         if (RunNow([data](auto& p) { return p.BuyTerritory(*data, Payment::Price); }))
-            OnCloseWindow();
+            Finish();
     };
     CheckAndRun(Components::Session::ResourceType::Money, _moneyPrice, success, TerritoryAction::Buy,
                 Deferred(GetGameObject()->GetWorld(),

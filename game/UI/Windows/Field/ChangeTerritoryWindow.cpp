@@ -61,7 +61,7 @@ void ChangeTerritoryWindow::Set(TerritoriesType use)
             return;
         if (auto* spawner = Context().territories.Get())
             spawner->UpdateTerritory(data);
-        OnCloseWindow();
+        Finish();
     };
     const bool diamonds = use == TerritoriesType::Repository;
     CheckAndRun(diamonds ? Components::Session::ResourceType::Diamond : Components::Session::ResourceType::Money,

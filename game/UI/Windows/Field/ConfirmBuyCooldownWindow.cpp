@@ -43,11 +43,7 @@ void ConfirmBuyCooldownWindow::OnCooldown(int value)
 {
     if (value <= 0)
     {
-        if (!_closing)
-        {
-            _closing = true;
-            OnCloseWindow();
-        }
+        Finish();
         return;
     }
     if (_layout.timer)
@@ -83,11 +79,7 @@ void ConfirmBuyCooldownWindow::SkipCooldown()
         if (!RunNow([data](auto& p) { return p.SkipCooldown(*data); }))
             return;
         CompleteNow(world, data);
-        if (!_closing)
-        {
-            _closing = true;
-            OnCloseWindow();
-        }
+        Finish();
     }, TerritoryAction::None, {});
 }
 

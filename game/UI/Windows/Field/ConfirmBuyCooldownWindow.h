@@ -50,7 +50,6 @@ private:
     Column _column;
     std::shared_ptr<Model::Data::TerritoryData> _data;
     int _price = 0;
-    bool _closing = false;
     Utils::Disposables::CompositeDisposable _trash;
 };
 

@@ -100,7 +100,7 @@ void ConvertorWindow::ShowRewarded()
         if (self)
         {
             MarkActed();
-            OnCloseWindow();
+            Finish();
         }
     });
 }

@@ -38,7 +38,7 @@ void ExpelWindow::OnExcludeAnimal()
         farm->RemoveAnimal(animal);
     session->SelectedAnimal = nullptr;
     MarkActed();
-    OnCloseWindow();
+    Finish();
 }
 
 } // namespace Orvelle::UI::Windows

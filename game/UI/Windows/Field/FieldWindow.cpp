@@ -192,6 +192,14 @@ bool FieldWindow::RunNow(const Operation& operation, const std::shared_ptr<Model
     return true;
 }
 
+void FieldWindow::Finish()
+{
+    if (_finishing)
+        return;
+    _finishing = true;
+    CloseWindow();
+}
+
 bool FieldWindow::BeginAction()
 {
     return !_acted;

@@ -77,6 +77,9 @@ public:
 
     // Whether this window's purchase went through already.
     bool Acted() const { return _acted; }
+    // Closes the window once its work is done, with its transition: the blocking image that covers the
+    // screen meanwhile keeps a quick second tap from landing on the field below.
+    void Finish();
 
 protected:
     Model::GameSession* Session() const;
@@ -100,6 +103,7 @@ protected:
 
 private:
     bool _acted = false;
+    bool _finishing = false;
 };
 
 } // namespace Orvelle::UI::Windows

@@ -102,7 +102,7 @@ void ImproveCollectorWindow::ImproveCollector()
     const int level = _level;
     CheckAndRun(Components::Session::ResourceType::Money, _moneyPrice, [this, level] {
         if (RunNow([level](auto& p) { return p.ImproveCollector(level); }))
-            OnCloseWindow();
+            Finish();
     }, TerritoryAction::None, {});
 }
 

@@ -57,7 +57,7 @@ void MergingWindow::ImproveFarmFair()
     const int fair = _fair;
     CheckAndRun(Components::Session::ResourceType::Money, _moneyPrice, [this, fair] {
         if (RunNow([fair](auto& p) { return p.ImproveFair(fair); }))
-            OnCloseWindow();
+            Finish();
     }, TerritoryAction::None, {});
 }
 

@@ -59,7 +59,7 @@ void MultiplyWindow::SellButton()
         return;
     auto data = _data;
     if (RunNow([data](auto& p) { return p.SellRepository(*data); }, data))
-        OnCloseWindow();
+        Finish();
 }
 
 void MultiplyWindow::OnClickButton()
@@ -75,7 +75,7 @@ void MultiplyWindow::OnClickButton()
         if (self)
         {
             MarkActed();
-            OnCloseWindow();
+            Finish();
         }
     });
 }

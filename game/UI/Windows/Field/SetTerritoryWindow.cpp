@@ -75,7 +75,7 @@ void SetTerritoryWindow::Set(TerritoriesType use)
     auto data = _data;
     auto success = [this, data, use] {
         if (RunNow([data, use](auto& p) { return p.SetTerritory(*data, use, Payment::Price); }))
-            OnCloseWindow();
+            Finish();
     };
     const bool diamonds = use == TerritoriesType::Repository;
     CheckAndRun(diamonds ? Components::Session::ResourceType::Diamond : Components::Session::ResourceType::Money,

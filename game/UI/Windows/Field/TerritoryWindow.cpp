@@ -94,7 +94,7 @@ void TerritoryWindow::ImproveTerritory()
     const int level = _level;
     auto success = [this, data, level] {
         if (RunNow([data, level](auto& p) { return p.ImproveTerritory(*data, level, Payment::Price); }))
-            OnCloseWindow();
+            Finish();
     };
     const bool repository = data->Type() == TerritoriesType::Repository;
     CheckAndRun(repository ? Components::Session::ResourceType::Diamond : Components::Session::ResourceType::Money,

@@ -73,7 +73,7 @@ void RepositoryInfoWidget::SellResource()
     _sold = true;
     result.interstitial = "ad_interstitial_sell_resources";
     FieldWindow::Apply(GetGameObject()->GetWorld(), result, _data);
-    window->CloseWithoutAnimation();
+    window->Finish();
 }
 
 } // namespace Orvelle::UI::Windows::Widgets
