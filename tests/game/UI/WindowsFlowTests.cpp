@@ -9,6 +9,9 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/services/IAdsListener.h"
+#include "engine/services/IAdvertising.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +20,7 @@
 #include "game/Components/Session/Economy/CheckResourceComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Territories/Territory.h"
+#include "game/Components/Tutorial/ITutorialHooks.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
@@ -189,6 +193,42 @@ struct GameRun
     }
 };
 
+// Every advertisement shown is watched to the end at once.
+class WatchedAdvertising final : public Engine::IAdvertising
+{
+public:
+    void Initialize(const std::string&, bool, Engine::IAdsListener* l) override
+    {
+        listener = l;
+        if (l)
+            l->OnInitializationComplete();
+    }
+    bool IsInitialized() const override { return true; }
+    void Load(const std::string&, Engine::IAdsListener*) override {}
+    void Show(const std::string& placement, Engine::IAdsListener* l) override
+    {
+        ++shown;
+        if (auto* to = l ? l : listener)
+            to->OnShowComplete(placement, Engine::AdCompletion::Completed);
+    }
+    void RemoveListener(Engine::IAdsListener*) override { listener = nullptr; }
+
+    Engine::IAdsListener* listener = nullptr;
+    int shown = 0;
+};
+
+// The first tutorial's side of the windows.
+struct TutorialSteps final : Components::Tutorial::ITutorialHooks
+{
+    void DoneStep20() override { ++step20; }
+    void DoneStep40() override {}
+    void DoneStep70() override {}
+    void DoneCurrentStep() override { ++current; }
+    void ShowAdditionalTutorial(const std::string&) override {}
+    int step20 = 0;
+    int current = 0;
+};
+
 class FieldWindows : public SessionFixture
 {
 protected:
@@ -197,7 +237,15 @@ protected:
         SessionFixture::SetUp();
         Engine::Screen::SetSize(720, 1280);
         Engine::Input::Reset();
+        Engine::Services::SetAdvertising(&ads);
     }
+    void TearDown() override
+    {
+        Engine::Services::SetAdvertising(nullptr);
+        SessionFixture::TearDown();
+    }
+
+    WatchedAdvertising ads;
 
     // A sheep farm past its first tutorial in chapter 3: a pasture, a pond and a repository in row 1, bought
     // land in row 2, money and diamonds to spend.
@@ -435,6 +483,96 @@ TEST_F(FieldWindows, AnAnimalSentAwayLeavesTheFarmAndTheField)
     ASSERT_TRUE(again.Start()) << again.session->FailureText();
     for (const auto& animal : again.Farm().Animals())
         EXPECT_NE(animal->Type(), 3) << "the last breed-3 sheep is gone for good";
+}
+
+TEST_F(FieldWindows, AForestIsBoughtOnceAndItsWindowClosesWhenTheClearingEnds)
+{
+    PrepareReturningPlayer(1000000, 0, [](GameSession& session) {
+        auto forest = CellAt(session.SheepFarm(), 1, 2); // unlocked in chapter 3
+        forest->SetType(TerritoriesType::Closed);
+    });
+    GameRun run(settings);
+    ASSERT_TRUE(run.Start()) << run.session->FailureText();
+    const uint64_t money = run.Farm().Money.Value();
+    const uint64_t price = run.Purchases().BuyPrice();
+    run.TapCell(1, 2);
+    GameObject* window = run.Window("BuyTerritoryWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(run.TextOf(window, "Frame/Buy/Right"), Utils::Utility::ShortNum(price));
+    run.Press("BuyTerritoryWindow", "Frame/Buy", 2);
+    auto forest = CellAt(run.Farm(), 1, 2);
+    EXPECT_EQ(run.Farm().Money.Value(), money - price) << "bought once";
+    EXPECT_TRUE(forest->Bought());
+    ASSERT_GT(forest->Cooldown.Value(), 0);
+
+    // The clearing's window follows the countdown and goes when it ends.
+    forest->Cooldown.SetValue(3);
+    run.TapCell(1, 2);
+    window = run.Window("ConfirmBuyCooldownWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(run.TextOf(window, "Frame/Plate/Timer"), "00:03");
+    EXPECT_EQ(run.TextOf(window, "Frame/Skip/Right"), "1");
+    for (int second = 0; second < 5 && forest->Cooldown.Value() > 0; ++second)
+        run.game.backend.Step(1.0f);
+    run.game.backend.StepFrames(30);
+    EXPECT_EQ(run.Window("ConfirmBuyCooldownWindow"), nullptr);
+    EXPECT_EQ(CellAt(run.Farm(), 1, 2)->Type(), TerritoriesType::NotPurchased) << "the forest became land";
+}
+
+TEST_F(FieldWindows, TheFirstTutorialSetsUpThePastureForFreeAndKeepsItsWindowOpen)
+{
+    PrepareReturningPlayer(0, 0, [](GameSession& session) { session.SheepFarm().Tutorial.SetValue(20); });
+    GameRun run(settings);
+    ASSERT_TRUE(run.Start()) << run.session->FailureText();
+    TutorialSteps steps;
+    run.game.world.State<Components::Tutorial::TutorialHooks>().hooks = &steps;
+    run.Modals()->OpenModal(UI::Windows::Modals::SetTerritoryWindow, CellAt(run.Farm(), 0, 2));
+    run.game.backend.StepFrames(30);
+    GameObject* window = run.Window("SetTerritoryWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(run.Shown(window, "Frame/CloseButton"));
+    EXPECT_TRUE(run.Shown(window, "Frame/Pasture/Center"));
+    EXPECT_FALSE(run.Shown(window, "Frame/Pasture/Right")) << "no price while it is free";
+    EXPECT_FALSE(run.Shown(window, "Frame/Pond"));
+    run.Escape();
+    ASSERT_NE(run.Window("SetTerritoryWindow"), nullptr) << "Escape does not close it during the tutorial";
+    run.Press("SetTerritoryWindow", "Frame/Pasture");
+    EXPECT_EQ(steps.step20, 1);
+    EXPECT_EQ(CellAt(run.Farm(), 0, 2)->BoughtType(), TerritoriesType::Grass);
+    EXPECT_EQ(run.Farm().Money.Value(), 0u);
+    run.game.world.State<Components::Tutorial::TutorialHooks>().hooks = nullptr;
+}
+
+TEST_F(FieldWindows, AFullRepositoryGoesToTheMultiplyWindowAndAnAdvertisementTriplesTheSale)
+{
+    PrepareReturningPlayer(0, 0, [](GameSession& session) {
+        session.SheepFarm().Part.SetValue(5);
+        CellAt(session.SheepFarm(), 2, 1)->Volume.SetValue(100000); // past any capacity's 15 %
+    });
+    GameRun run(settings);
+    ASSERT_TRUE(run.Start()) << run.session->FailureText();
+    run.TapCell(2, 1);
+    run.Press("TerritoryWindow", "Frame/RepositoryInfoWidget/Sell");
+    GameObject* window = run.Window("MultiplyWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(run.Modals()->Queue().size(), 2u);
+    EXPECT_TRUE(run.Shown(window, "Frame/BackArrow"));
+    EXPECT_EQ(run.TextOf(window, "Frame/Plate/Count"), "1260");
+    EXPECT_EQ(run.Farm().Money.Value(), 0u) << "nothing sold yet";
+
+    // Back to the territory window with the repository as it was, and forward again.
+    run.Escape();
+    ASSERT_NE(run.Window("TerritoryWindow"), nullptr);
+    EXPECT_EQ(CellAt(run.Farm(), 2, 1)->Money.Value(), 420);
+    run.Press("TerritoryWindow", "Frame/RepositoryInfoWidget/Sell");
+    ASSERT_NE(run.Window("MultiplyWindow"), nullptr);
+    run.Press("MultiplyWindow", "Frame/Watch", 2);
+    EXPECT_EQ(ads.shown, 1);
+    EXPECT_EQ(run.Farm().Money.Value(), 1260u);
+    EXPECT_EQ(CellAt(run.Farm(), 2, 1)->Volume.Value(), 0);
+    run.game.backend.StepFrames(30);
+    EXPECT_EQ(run.Window("MultiplyWindow"), nullptr);
+    EXPECT_TRUE(run.Modals()->Queue().empty());
 }
 
 } // namespace
