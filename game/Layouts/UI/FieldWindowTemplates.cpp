@@ -151,9 +151,8 @@ MeshProButton* PlainButton(World& world, const std::string& name, Transform* par
     Transform* t = &rect->GetTransform();
     MeshProButton::Slots slots;
     const float markRoom = mark.empty() ? 0.0f : ButtonIconSize.x + 10;
-    slots.leftText = Caption(world, "Left", t, {-markRoom / 2, 5}, {size.x - 48 - markRoom, size.y - 30},
-                             UiStyle::ButtonTextSize, outline, TextAlign::MiddleCenter);
-    slots.centerText = slots.leftText;
+    slots.centerText = Caption(world, "Center", t, {-markRoom / 2, 5}, {size.x - 48 - markRoom, size.y - 30},
+                               UiStyle::ButtonTextSize, outline, TextAlign::MiddleCenter);
     if (!mark.empty())
     {
         RectTransform* icon = UiKit::Rect(world, "Mark", t, {0.5f, 0.5f}, {size.x / 2 - 28 - ButtonIconSize.x / 2, 6},

@@ -71,7 +71,7 @@ void ConvertorWindow::Initialize()
         if (_layout.adText)
             _layout.adText->SetText(Localize(action + "TerritoryConvertor" + currency));
         if (_layout.adButton)
-            _layout.adButton->SetLeftText(Localize(action + "TerritoryConvertorBtn"));
+            _layout.adButton->SetCenterText(Localize(action + "TerritoryConvertorBtn"));
     }
     StackShown({_layout.adButton, _layout.button}, _column);
 }
