@@ -22,7 +22,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "scripts", "demo"))
 import seed  # noqa: E402
 
-KEPT = ["merging", "collector", "repository", "convertor", "multiply", "buy", "cooldown", "set"]
+KEPT = ["collector", "repository", "convertor", "multiply", "buy", "cooldown", "set"]
 
 
 def prepare(build, data_dir):

@@ -217,16 +217,22 @@ public:
     int shown = 0;
 };
 
-// The first tutorial's side of the windows.
+// The first tutorial's side of the windows: like the real one, showing its next step ends every window.
 struct TutorialSteps final : Components::Tutorial::ITutorialHooks
 {
-    void DoneStep20() override { ++step20; }
+    void DoneStep20() override
+    {
+        ++step20;
+        if (modals)
+            modals->CloseModals();
+    }
     void DoneStep40() override {}
     void DoneStep70() override {}
     void DoneCurrentStep() override { ++current; }
     void ShowAdditionalTutorial(const std::string&) override {}
     int step20 = 0;
     int current = 0;
+    UI::Windows::ModalController* modals = nullptr;
 };
 
 class FieldWindows : public SessionFixture
@@ -525,6 +531,7 @@ TEST_F(FieldWindows, TheFirstTutorialSetsUpThePastureForFreeAndKeepsItsWindowOpe
     GameRun run(settings);
     ASSERT_TRUE(run.Start()) << run.session->FailureText();
     TutorialSteps steps;
+    steps.modals = run.Modals();
     run.game.world.State<Components::Tutorial::TutorialHooks>().hooks = &steps;
     run.Modals()->OpenModal(UI::Windows::Modals::SetTerritoryWindow, CellAt(run.Farm(), 0, 2));
     run.game.backend.StepFrames(30);
@@ -538,6 +545,8 @@ TEST_F(FieldWindows, TheFirstTutorialSetsUpThePastureForFreeAndKeepsItsWindowOpe
     ASSERT_NE(run.Window("SetTerritoryWindow"), nullptr) << "Escape does not close it during the tutorial";
     run.Press("SetTerritoryWindow", "Frame/Pasture");
     EXPECT_EQ(steps.step20, 1);
+    EXPECT_EQ(run.Window("SetTerritoryWindow"), nullptr);
+    EXPECT_FALSE(run.Modals()->BlockShown()) << "the field takes touches again";
     EXPECT_EQ(CellAt(run.Farm(), 0, 2)->BoughtType(), TerritoriesType::Grass);
     EXPECT_EQ(run.Farm().Money.Value(), 0u);
     run.game.world.State<Components::Tutorial::TutorialHooks>().hooks = nullptr;

@@ -18,6 +18,9 @@
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/Field/FieldWindowContext.h"
+#include "game/UI/Windows/ModalController.h"
+
+#include <algorithm>
 
 namespace Orvelle::UI::Windows
 {
@@ -197,6 +200,15 @@ void FieldWindow::Finish()
     if (_finishing)
         return;
     _finishing = true;
+    // A tutorial step may have ended every window already: then there is nothing left to close, and a
+    // closing transition would leave the blocking image up.
+    auto* controller = Controller();
+    if (controller)
+    {
+        const auto& queue = controller->Queue();
+        if (std::find(queue.begin(), queue.end(), _type) == queue.end())
+            return;
+    }
     CloseWindow();
 }
 
