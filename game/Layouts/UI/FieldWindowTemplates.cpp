@@ -115,7 +115,7 @@ MeshProButton* PriceButton(World& world, const std::string& name, Transform* par
     button->SetColors(colors);
     Transform* t = &rect->GetTransform();
     // The texts sit a little above the centre: the picture's lower edge is its shadow.
-    const float half = size.x / 2, margin = 26, gap = 8;
+    const float half = size.x / 2, margin = 26, gap = 16;
     const float rightX = half - margin - PriceWidth / 2;
     const float iconX = half - margin - PriceWidth - gap - ButtonIconSize.x / 2;
     const float leftEnd = iconX - ButtonIconSize.x / 2 - gap;
@@ -334,10 +334,10 @@ void RepositoryPanel(World& world, Transform* frame, TerritoryWindow* window, Te
     auto* widget = panel->GetGameObject()->AddComponent<RepositoryInfoWidget>();
     RepositoryInfoWidget::Layout parts;
     parts.window = window;
-    RectTransform* label = UiKit::Rect(world, "Resource", t, {0.5f, 0.5f}, {0, 72}, {520, 44});
+    RectTransform* label = UiKit::Rect(world, "Resource", t, {0.5f, 0.5f}, {0, 76}, {520, 44});
     parts.resourceText = UiKit::Label(label, "", UiStyle::LabelSize, UiStyle::WoodDark);
     parts.resourceText->SetBold(true);
-    RectTransform* bar = UiKit::Rect(world, "Bar", t, {0.5f, 0.5f}, {0, 22}, {480, 44});
+    RectTransform* bar = UiKit::Rect(world, "Bar", t, {0.5f, 0.5f}, {0, 28}, {480, 44});
     UiKit::Picture(bar, "ui/plate", UiStyle::Muted)->SetRaycastTarget(false);
     RectTransform* fill = UiKit::Rect(world, "Fill", &bar->GetTransform(), {0.5f, 0.5f}, {0, 0}, {472, 36});
     parts.progressBar = UiKit::Picture(fill, "ui/plate", UiStyle::Leaf);
@@ -349,7 +349,7 @@ void RepositoryPanel(World& world, Transform* frame, TerritoryWindow* window, Te
     parts.resourceCountText = UiKit::Label(count, "", 30, Color::White());
     parts.resourceCountText->SetBold(true);
     parts.resourceCountText->SetOutline(UiStyle::ButtonOutline, UiStyle::Ink);
-    parts.sellButton = PriceButton(world, "Sell", t, "ui/button-orange", {0, -50}, {480, 96}, UiStyle::SunDark);
+    parts.sellButton = PriceButton(world, "Sell", t, "ui/button-orange", {0, -56}, {480, 96}, UiStyle::SunDark);
     parts.sellButton->OnClick().Connect([widget] { widget->SellResource(); });
     widget->SetParts(parts);
     panel->GetGameObject()->SetActive(false);
@@ -460,13 +460,16 @@ GameObject* ImproveCollectorTemplate(World& world, Transform* parent)
         RectTransform* a = UiKit::Rect(world, "Label", t, {0.5f, 0.5f}, {-165, 0}, {190, 60});
         *label = UiKit::Label(a, "", 30, UiStyle::WoodDark, TextAlign::MiddleLeft);
         (*label)->SetBold(true);
+        (*label)->SetWrap(false);
         a->GetGameObject()->AddComponent<ShrinkToFit>(30.0f);
-        RectTransform* b = UiKit::Rect(world, "Current", t, {0.5f, 0.5f}, {60, 0}, {240, 60});
+        RectTransform* b = UiKit::Rect(world, "Current", t, {0.5f, 0.5f}, {50, 0}, {230, 60});
         *current = UiKit::Label(b, "", 30, UiStyle::Ink, TextAlign::MiddleLeft);
+        (*current)->SetWrap(false);
         b->GetGameObject()->AddComponent<ShrinkToFit>(30.0f);
-        RectTransform* c = UiKit::Rect(world, "Count", t, {0.5f, 0.5f}, {215, 0}, {90, 60});
+        RectTransform* c = UiKit::Rect(world, "Count", t, {0.5f, 0.5f}, {212, 0}, {96, 60});
         *count = UiKit::Label(c, "", 32, UiStyle::LeafDark, TextAlign::MiddleRight);
         (*count)->SetBold(true);
+        (*count)->SetWrap(false);
         c->GetGameObject()->AddComponent<ShrinkToFit>(32.0f);
     };
     row("Speed", 45, &layout.speedText, &layout.speedCurrent, &layout.speedCount);
