@@ -511,15 +511,24 @@ TEST_F(FieldWindows, AForestIsBoughtOnceAndItsWindowClosesWhenTheClearingEnds)
     EXPECT_TRUE(forest->Bought());
     ASSERT_GT(forest->Cooldown.Value(), 0);
 
-    // The clearing's window follows the countdown and goes when it ends.
-    forest->Cooldown.SetValue(3);
+    // The clearing's window: an advertisement takes five minutes off, then the window follows the countdown
+    // and goes when it ends.
+    forest->Cooldown.SetValue(500);
     run.TapCell(1, 2);
     window = run.Window("ConfirmBuyCooldownWindow");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(run.TextOf(window, "Frame/Plate/Timer"), "00:03");
-    EXPECT_EQ(run.TextOf(window, "Frame/Skip/Right"), "1");
-    for (int second = 0; second < 5 && forest->Cooldown.Value() > 0; ++second)
+    EXPECT_EQ(run.TextOf(window, "Frame/Skip/Right"), "16");
+    run.Press("ConfirmBuyCooldownWindow", "Frame/Watch");
+    EXPECT_EQ(ads.shown, 1);
+    // The countdown keeps running while the frames pass: about 200 seconds are left.
+    EXPECT_NEAR(forest->Cooldown.Value(), 200, 2);
+    window = run.Window("ConfirmBuyCooldownWindow");
+    ASSERT_NE(window, nullptr) << "200 seconds are still to go";
+    EXPECT_EQ(run.TextOf(window, "Frame/Plate/Timer"), Utils::Utility::Timer(forest->Cooldown.Value()));
+    EXPECT_EQ(run.TextOf(window, "Frame/Skip/Right"), "6");
+    for (int second = 0; second < 300 && forest->Cooldown.Value() > 0; ++second)
         run.game.backend.Step(1.0f);
+    EXPECT_LE(forest->Cooldown.Value(), 0);
     run.game.backend.StepFrames(30);
     EXPECT_EQ(run.Window("ConfirmBuyCooldownWindow"), nullptr);
     EXPECT_EQ(CellAt(run.Farm(), 1, 2)->Type(), TerritoriesType::NotPurchased) << "the forest became land";

@@ -7,6 +7,7 @@
 #include "game/Components/Territories/CooldownComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
+#include "game/Model/GameSession.h"
 #include "game/UI/Buttons/MeshProButton.h"
 #include "game/UI/Windows/Field/FieldWindowContext.h"
 #include "game/Utils/Utility.h"
@@ -90,11 +91,14 @@ void ConfirmBuyCooldownWindow::SkipMinutes()
     Engine::World* world = &GetGameObject()->GetWorld();
     auto data = _data;
     AdsUtils::ShowRewarded("ad_rewarded_cooldown", "speed_up_cooldown", [world, data] {
-        if (!data->Bought() || data->Type() == data->BoughtType())
+        auto* session = Model::GameSession::Find(*world);
+        auto* farm = session ? session->Farm(session->ActiveFarm()) : nullptr;
+        if (!farm)
             return;
-        data->DecrementCooldown(Model::Models::FieldPurchases::AdvertisementSkipSeconds);
+        bool completed = false;
+        Model::Models::FieldPurchases::For(*farm, session->User()).SkipMinutes(*data, &completed);
         // The window, if still open, closes itself when it hears the countdown end.
-        if (data->Cooldown.Value() <= 0)
+        if (completed)
             CompleteNow(*world, data);
     });
 }
