@@ -58,6 +58,7 @@ constexpr Vec2 HalfButtonSize{250, 108};
 constexpr float PriceTextSize = 36;
 constexpr float PriceWidth = 116;
 constexpr Vec2 ButtonIconSize{56, 56};
+constexpr Vec2 ShortageSize{48, 48};
 constexpr Vec2 PlateSize{560, 170};
 constexpr float PlateY = 180;         // the picture plate under the ribbon of a tall window
 constexpr float MiddleY = -15;        // the text or panel under the plate
@@ -134,6 +135,10 @@ MeshProButton* PriceButton(World& world, const std::string& name, Transform* par
     slots.background = background;
     button->SetSlots(slots);
     slots.centerText->GetGameObject()->SetActive(false);
+    // A price the player cannot pay carries the shortage sign on the button's corner.
+    RectTransform* shortage = UiKit::Rect(world, "Shortage", t, {0.5f, 0.5f}, {half - 16, size.y / 2 - 12}, ShortageSize);
+    UiKit::Picture(shortage, "ui/shortage")->SetRaycastTarget(false);
+    shortage->GetGameObject()->SetActive(false);
     UiKit::ClickSound(button);
     return button;
 }
@@ -527,8 +532,10 @@ GameObject* ConfirmBuyCooldownTemplate(World& world, Transform* parent)
     auto* window = BuildWindow<ConfirmBuyCooldownWindow>(world, parent, Modals::ConfirmBuyCooldownWindow, true, parts);
     ConfirmBuyCooldownWindow::Layout layout;
     RectTransform* plate = Plate(world, parts.frame);
-    PlatePicture(world, plate, "field/countdown", {120, 120});
-    RectTransform* timer = UiKit::Rect(world, "Timer", &plate->GetTransform(), {0.5f, 0.5f}, {70, 0}, {320, 90});
+    // The timer sits in the countdown's own pill, right of its clock, as over a cell of the field.
+    RectTransform* pill = UiKit::Rect(world, "Countdown", &plate->GetTransform(), {0.5f, 0.5f}, {0, 0}, {336, 140});
+    UiKit::Picture(pill, "field/countdown")->SetRaycastTarget(false);
+    RectTransform* timer = UiKit::Rect(world, "Timer", &plate->GetTransform(), {0.5f, 0.5f}, {34, 0}, {236, 100});
     layout.timer = UiKit::Label(timer, "", BigNumberSize, UiStyle::Ink);
     layout.timer->SetBold(true);
     layout.text = Body(world, "Text", parts.frame, {0, 30}, {540, 130}, UiStyle::BodySize);

@@ -306,6 +306,7 @@ TEST_F(FieldWindows, ImprovingThePondTheFairAndTheCollectorsSellingTheRepository
         EXPECT_FALSE(run.Shown(window, "Frame/RepositoryInfoWidget"));
         const uint64_t price = run.Purchases().ImproveMoneyPrice(*CellAt(run.Farm(), 1, 1));
         EXPECT_EQ(run.TextOf(window, "Frame/Improve/Right"), Utils::Utility::ShortNum(price));
+        EXPECT_FALSE(run.Shown(window, "Frame/Improve/Shortage"));
         run.Press("TerritoryWindow", "Frame/Improve", 2);
         EXPECT_EQ(CellAt(run.Farm(), 1, 1)->Level.Value(), 3);
         EXPECT_EQ(run.Farm().Money.Value(), money - price);
@@ -421,6 +422,7 @@ TEST_F(FieldWindows, TheResourceCheckLetsThroughOrPutsTheWindowAsideForTheConver
     // tells what is missing and offers the advertisement.
     const uint64_t price = run.Purchases().ImproveMoneyPrice(*CellAt(run.Farm(), 1, 1));
     run.TapCell(1, 1);
+    EXPECT_TRUE(run.Shown(run.Window("TerritoryWindow"), "Frame/Improve/Shortage")) << "the price shows it is short";
     run.Press("TerritoryWindow", "Frame/Improve");
     GameObject* convertor = run.Window("ConvertorWindow");
     ASSERT_NE(convertor, nullptr);

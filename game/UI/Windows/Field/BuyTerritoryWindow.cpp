@@ -32,6 +32,7 @@ void BuyTerritoryWindow::Initialize()
             button->SetRightText(Utils::Utility::ShortNum(_moneyPrice));
             button->SetLeftText(Localize("buyTerritory"));
             button->SetIconSprite(MoneyIcon(FarmType()));
+            MarkShortage(button, false, _moneyPrice);
         }
     }
     else if (auto* button = _lockedButton.Get())

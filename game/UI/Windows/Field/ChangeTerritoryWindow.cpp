@@ -46,6 +46,7 @@ void ChangeTerritoryWindow::Initialize()
         entry.button->SetLeftText(Localize(entry.key));
         entry.button->SetRightText(diamonds ? std::to_string(_diamondsPrice) : Utils::Utility::ShortNum(_moneyPrice));
         entry.button->SetIconSprite(diamonds ? Buttons::ButtonIconType::Diamond : MoneyIcon(FarmType()));
+        MarkShortage(entry.button, diamonds, diamonds ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice);
         entry.button->GetGameObject()->SetActive(Model::Models::FieldPurchases::CanChange(*_data, entry.use));
     }
     StackShown({_layout.pastureButton, _layout.waterButton, _layout.repositoryButton}, _column);

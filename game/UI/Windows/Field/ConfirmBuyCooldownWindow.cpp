@@ -51,7 +51,10 @@ void ConfirmBuyCooldownWindow::OnCooldown(int value)
         _layout.timer->SetText(Utils::Utility::Timer(value));
     _price = Model::Models::FieldPurchases::SkipPrice(value);
     if (_layout.button)
+    {
         _layout.button->SetRightText(std::to_string(_price));
+        MarkShortage(_layout.button, true, static_cast<uint64_t>(_price));
+    }
     if (_layout.skipButton)
         _layout.skipButton->GetGameObject()->SetActive(AdsUtils::ReadyAd);
     StackShown({_layout.button, _layout.skipButton}, _column);

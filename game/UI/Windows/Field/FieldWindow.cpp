@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/UI/Buttons/MeshProButton.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Audio/AudioUtils.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
@@ -150,6 +151,19 @@ std::shared_ptr<Model::Data::TerritoryData> FieldWindow::SelectedTerritory() con
 {
     auto* session = Session();
     return session ? session->SelectedTerritory : nullptr;
+}
+
+void FieldWindow::MarkShortage(Buttons::MeshProButton* button, bool diamonds, uint64_t price) const
+{
+    auto* session = Session();
+    auto* farm = Farm();
+    if (!button || !session || !farm)
+        return;
+    const bool shortage = diamonds ? static_cast<uint64_t>(std::max(session->User().Diamonds.Value(), 0)) < price
+                                   : !farm->CheckEnoughMoney(price);
+    for (Engine::Transform* child : button->GetGameObject()->GetTransform().Children())
+        if (child->GetGameObject()->Name() == "Shortage")
+            child->GetGameObject()->SetActive(shortage);
 }
 
 void FieldWindow::SetHeader(const std::string& text)

@@ -36,6 +36,11 @@ class TerritoryData;
 }
 } // namespace Orvelle::Model
 
+namespace Orvelle::UI::Buttons
+{
+class MeshProButton;
+}
+
 namespace Orvelle::Components::Session::Economy
 {
 class CheckResourceComponent;
@@ -90,6 +95,9 @@ protected:
     FieldWindowContext& Context() const;
     std::shared_ptr<Model::Data::TerritoryData> SelectedTerritory() const;
     void SetHeader(const std::string& text);
+    // Shows the button's shortage sign (its child "Shortage") while the price is more than the farm's money
+    // or the player's diamonds.
+    void MarkShortage(Buttons::MeshProButton* button, bool diamonds, uint64_t price) const;
     // Asks the resource check for `price`; `success` runs at once when it suffices. Without a check (a
     // scene with no session object) the purchase itself refuses what cannot be paid.
     void CheckAndRun(Components::Session::ResourceType type, uint64_t price, const std::function<void()>& success,

@@ -84,6 +84,7 @@ void ImproveCollectorWindow::Initialize()
             b->SetRightText(Utils::Utility::ShortNum(_moneyPrice));
             b->SetLeftText(Localize("improve"));
             b->SetIconSprite(MoneyIcon(farm));
+            MarkShortage(b, false, _moneyPrice);
         }
     }
     else if (auto* b = _layout.lockedButton)

@@ -39,6 +39,7 @@ void MergingWindow::Initialize()
             b->SetRightText(Utils::Utility::ShortNum(_moneyPrice));
             b->SetLeftText(Localize("improve"));
             b->SetIconSprite(MoneyIcon(FarmType()));
+            MarkShortage(b, false, _moneyPrice);
         }
     }
     else if (auto* b = _layout.lockedButton)

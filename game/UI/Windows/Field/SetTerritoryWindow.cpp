@@ -62,6 +62,8 @@ void SetTerritoryWindow::Initialize()
         entry.button->SetRightText(entry.diamonds ? Utils::Utility::ShortNum(static_cast<uint64_t>(_diamondsPrice))
                                                   : Utils::Utility::ShortNum(_moneyPrice));
         entry.button->SetIconSprite(entry.diamonds ? Buttons::ButtonIconType::Diamond : MoneyIcon(FarmType()));
+        MarkShortage(entry.button, entry.diamonds,
+                     entry.diamonds ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice);
     }
     if (auto* close = _closeButton.Get())
         close->GetGameObject()->SetActive(Farm() && Farm()->TutorialCompleted());

@@ -75,6 +75,7 @@ void TerritoryWindow::Initialize()
                                        : Utils::Utility::ShortNum(_moneyPrice));
             b->SetLeftText(Localize("improve"));
             b->SetIconSprite(repository ? Buttons::ButtonIconType::Diamond : MoneyIcon(FarmType()));
+            MarkShortage(b, repository, repository ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice);
         }
     }
     else if (auto* b = _layout.lockedButton)
