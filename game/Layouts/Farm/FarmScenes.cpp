@@ -25,6 +25,7 @@
 #include "game/Layouts/Farm/FarmLayout.h"
 #include "game/Layouts/Farm/TerritoryTemplates.h"
 #include "game/Layouts/UI/HudLayout.h"
+#include "game/Layouts/UI/FieldWindowTemplates.h"
 #include "game/Layouts/UI/ModalLayer.h"
 #include "game/Layouts/UI/TutorialLayout.h"
 #include "game/Layouts/UI/UiKit.h"
@@ -191,6 +192,7 @@ void FarmScenes::Build(World& world, Model::FarmType farm, const Options& option
     auto* scene = field->AddComponent<FarmFieldServices>(services);
     auto* animals = Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(), {L::CellSize, 0.0f}, scene);
     UI::HudLayout::Connect(hud, modals, check, animals);
+    UI::FieldWindowTemplates::AttachScene(world, {check, spawner, flights, animals, modals});
 
     UI::TutorialLayout::Build(world, farm, {modals, animals, check, spawner, rig.followPoint, options.previewFarm});
     world.EndBuild();

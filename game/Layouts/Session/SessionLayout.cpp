@@ -10,6 +10,7 @@
 #include "game/Components/Session/BalanceComponent.h"
 #include "game/Components/Session/CollectorComponent.h"
 #include "game/Components/Session/DecrementTimersComponent.h"
+#include "game/Components/Session/Economy/CheckResourceComponent.h"
 #include "game/Components/Session/IncrementAnimalVolumeComponent.h"
 #include "game/Components/Session/IncrementResourceTimerComponent.h"
 #include "game/Components/Session/IntervalComponent.h"
@@ -113,6 +114,7 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     auto* taskInterval = object->AddComponent<TaskIntervalComponent>();
     taskInterval->SetGameSession(session);
     object->AddComponent<IncrementResourceTimerComponent>()->SetGameSession(session);
+    object->AddComponent<Economy::CheckResourceComponent>()->SetGameSession(session);
 
     auto* interval = object->AddComponent<IntervalComponent>();
     interval->SetDelay(settings.tickDelay);
