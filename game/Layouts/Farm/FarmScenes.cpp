@@ -25,6 +25,7 @@
 #include "game/Layouts/Farm/FarmLayout.h"
 #include "game/Layouts/Farm/TerritoryTemplates.h"
 #include "game/Layouts/UI/ModalLayer.h"
+#include "game/Layouts/UI/ProgressLayout.h"
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiStyle.h"
 #include "game/Model/GameSession.h"
@@ -103,7 +104,7 @@ RectTransform* Counter(World& world, Transform* root, const char* name, const ch
 
 Components::Resources::FlyingResourcesSpawner* Hud(World& world, Model::FarmType farm)
 {
-    GameObject* canvasObject = world.CreateObject("HudCanvas");
+    GameObject* canvasObject = world.CreateObject("HUD");
     canvasObject->AddComponent<Canvas>();
     Transform* root = &canvasObject->GetTransform();
     // The counters' places; the bars that show the amounts sit on them.
@@ -224,6 +225,12 @@ void FarmScenes::Build(World& world, Model::FarmType farm, const Options& option
     services.flights = flights;
     auto* scene = field->AddComponent<FarmFieldServices>(services);
     Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(), {L::CellSize, 0.0f}, scene);
+
+    // The task board, its list and help, and the windows that open by themselves.
+    if (!world.HasTemplate(UI::ProgressLayout::CardTemplate(farm)))
+        UI::ProgressLayout::Register(world);
+    UI::ProgressLayout::BuildFarmHud(world, {farm, flights->GetTransform().Parent(), check, flights, spawner,
+                                             rig.followPoint});
 
     if (options.releaseTutorialFlag)
         Utils::Cameras::CameraController::Tutorial = false;
