@@ -1,6 +1,7 @@
 #include "game/Layouts/UI/UiLayouts.h"
 
 #include "game/Layouts/UI/PreviewScene.h"
+#include "game/Layouts/UI/ProgressLayout.h"
 #include "game/Layouts/UI/WindowTemplates.h"
 
 namespace Orvelle::Layouts::UI
@@ -10,6 +11,7 @@ void UiLayouts::Register(Engine::World& world, const std::string& privacyPolicyU
 {
     WindowTemplates::Register(world, privacyPolicyUrl);
     PreviewScene::Register(world);
+    ProgressLayout::Register(world);
 }
 
 } // namespace Orvelle::Layouts::UI
