@@ -433,6 +433,7 @@ TaskBoardWidget* ProgressLayout::BuildFarmHud(World& world, const FarmHud& hud)
 
     // The list sits behind the board: its cards fan out from under it.
     RectTransform* list = UiKit::Rect(world, "TasksListWidget", root, {0.5f, 1.0f}, {0, BoardY}, BoardSize);
+    RectTransform* cards = UiKit::Rect(world, "Cards", &list->GetTransform(), {0.5f, 0.5f}, {0, 0}, BoardSize);
     RectTransform* board = UiKit::Rect(world, "TaskBoardWidget", root, {0.5f, 1.0f}, {0, BoardY}, BoardSize);
     UiKit::Picture(board, "ui/task-board");
     auto* boardButton = board->GetGameObject()->AddComponent<Button>();
@@ -497,7 +498,7 @@ TaskBoardWidget* ProgressLayout::BuildFarmHud(World& world, const FarmHud& hud)
     donePart->OnClick().Connect([widget] { widget->OnDonePart(); });
 
     TasksListWidget::Settings rows;
-    rows.rectComponent = list;
+    rows.rectComponent = cards;
     rows.cardTemplate = CardTemplate(hud.farm);
     rows.progressButton = progressButton->GetGameObject()->GetComponent<RectTransform>();
     rows.elementHeight = ListRowHeight;

@@ -14,6 +14,7 @@
 #include "game/UI/TaskBoard/TaskBoardAnimationController.h"
 #include "game/UI/TaskBoard/TaskBoardTexts.h"
 #include "game/UI/Windows/ModalController.h"
+#include "game/Utils/Cameras/CameraController.h"
 
 #include <algorithm>
 
@@ -258,7 +259,9 @@ void TaskBoardWidget::OnTakeButton()
 void TaskBoardWidget::OnDonePart()
 {
     Components::Session::CheckTaskComponent* tasks = _taskComponent.Get();
-    if (!tasks || tasks->GetCurrentTask() || _newState != TaskBoardState::DonePart)
+    // Once the chapter window is up, a second tap closes nothing more.
+    if (!tasks || tasks->GetCurrentTask() || _newState != TaskBoardState::DonePart ||
+        Utils::Cameras::CameraController::Modal)
         return;
     if (!_modalController)
         _modalController = GetGameObject()->GetWorld().FindObjectOfType<Windows::ModalController>();

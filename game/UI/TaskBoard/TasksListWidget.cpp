@@ -91,6 +91,12 @@ void TasksListWidget::CreateCards()
         auto* widget = card ? card->GetComponent<InActiveTaskBoardWidget>() : nullptr;
         if (!widget)
             continue;
+        // The card template sits at the board's place on the heads-up display; inside the panel it starts at 0.
+        if (auto* rect = card->GetComponent<Engine::RectTransform>())
+        {
+            rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rect->SetPivot({0.5f, 0.5f});
+        }
         widget->SetData(task);
         _boards.emplace_back(widget);
     }

@@ -35,11 +35,18 @@ void DailyWindow::SetParts(std::vector<DailyAwardWidget*> widgets, std::vector<D
 
 void DailyWindow::Initialize()
 {
+    Resolve();
+    Draw();
+}
+
+void DailyWindow::Resolve()
+{
+    if (_gameSession)
+        return;
     Engine::World& world = GetGameObject()->GetWorld();
     _gameSession = Model::GameSession::Find(world);
     _animalSpawner = world.FindObjectOfType<Components::Animals::AnimalSpawner>();
     _flights = world.FindObjectOfType<Components::Resources::FlyingResourcesSpawner>();
-    Draw();
 }
 
 void DailyWindow::Update()
@@ -118,6 +125,7 @@ ProgressAward DailyWindow::TodaysAward() const
 
 void DailyWindow::TakeAward()
 {
+    Resolve(); // a tap in the window's first frame comes before it started
     Model::GameSession* session = _gameSession.Get();
     // The window goes at once; a second tap in the same frame pays nothing.
     if (_closing)

@@ -54,6 +54,7 @@ protected:
     void Update() override;
 
 private:
+    void Resolve();
     void Draw();
     void PayStar(DailyStarWidget& star);
 
