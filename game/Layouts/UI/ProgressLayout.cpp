@@ -267,7 +267,7 @@ GameObject* DailyWindowTemplate(World& world, Transform* parent)
         RectTransform* star = UiKit::Rect(world, "Star" + std::to_string(look.day), &bar->GetTransform(), {0.5f, 0.5f},
                                           {x - (look.day == 30 ? 30.0f : 0.0f), 0}, {70, 70});
         Transform* st = &star->GetTransform();
-        RectTransform* glow = UiKit::Rect(world, "Glow", st, {0.5f, 0.5f}, {0, 0}, {120, 120});
+        RectTransform* glow = UiKit::Rect(world, "Glow", st, {0.5f, 0.5f}, {0, 0}, {96, 96});
         Image* glowImage = UiKit::Picture(glow, "ui/glow");
         RectTransform* spent = UiKit::Rect(world, "Spent", st, {0.5f, 0.5f}, {0, 0}, {60, 60});
         Image* spentImage = UiKit::Picture(spent, "ui/star-empty");
@@ -292,7 +292,7 @@ GameObject* DailyWindowTemplate(World& world, Transform* parent)
     }
     window->SetParts(days, stars, fillImage);
 
-    auto* take = UiKit::TextButton(world, "Take", f, "ui/button-green", {0.5f, 0.5f}, {0, -310},
+    auto* take = UiKit::TextButton(world, "Take", f, "ui/button-green", {0.5f, 0.5f}, {0, -322},
                                    UiStyle::WideButtonSize, "dailyTake", UiStyle::LeafDark);
     take->OnClick().Connect([window] { window->TakeAward(); });
     return window->GetGameObject();

@@ -62,9 +62,8 @@ std::string DailyWindow::CountText(const ProgressAward& award)
     {
     case Kind::Money: return Utils::Utility::ShortNum(award.count);
     case Kind::CollectorTime:
-        return Utils::Utility::ShortTime(static_cast<float>(award.count), [](const std::string& key) {
-            return Model::Definitions::Localization::LocalizationManager::I().Localize(key);
-        });
+        return std::to_string(award.count / 3600) +
+               Model::Definitions::Localization::LocalizationManager::I().Localize("shortHours");
     default: return "x" + std::to_string(award.count);
     }
 }

@@ -84,6 +84,7 @@ void ProgressItemWidget::SetIndex(int index, bool last, const Model::Models::Far
     }
     if (_layout.awardIcon)
         _layout.awardIcon->GetGameObject()->SetActive(award && !chickenAward);
+    Show(_layout.awardBg, award && index != 0 && !chickenAward);
     if (chickenAward)
         Show(_layout.chickenIcon, award);
     if (part == index + 2 && !taken && _layout.doneIcon)
