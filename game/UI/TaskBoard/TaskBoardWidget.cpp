@@ -259,9 +259,12 @@ void TaskBoardWidget::OnTakeButton()
 void TaskBoardWidget::OnDonePart()
 {
     Components::Session::CheckTaskComponent* tasks = _taskComponent.Get();
-    // Once the chapter window is up, a second tap closes nothing more.
+    // Once the chapter window is up, a second tap closes nothing more; nor does the second tap of a double
+    // tap on the last award's take control, which lands here while the board slides.
     if (!tasks || tasks->GetCurrentTask() || _newState != TaskBoardState::DonePart ||
         Utils::Cameras::CameraController::Modal)
+        return;
+    if (auto* animation = _animationController.Get(); animation && animation->AnimationIsOn())
         return;
     if (!_modalController)
         _modalController = GetGameObject()->GetWorld().FindObjectOfType<Windows::ModalController>();
