@@ -22,10 +22,13 @@
 #include "game/UI/TaskBoard/TaskBoardAnimationController.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
+#include "game/Layouts/UI/UiLayouts.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/Progress/DailyAwardWidget.h"
 #include "game/UI/Windows/Progress/DailyWindow.h"
+#include "game/UI/Windows/Progress/FarmProgressWindow.h"
+#include "game/UI/Windows/ModalController.h"
 #include "server/GameServer.h"
 
 namespace SessionTest
@@ -55,6 +58,7 @@ struct DailyRun
         game.world.AddSystem(&ui);
         game.world.AddSystem(&events);
         Layouts::Farm::RegisterFarmScenes(game.world);
+        Layouts::UI::UiLayouts::Register(game.world, "https://orvelle.example/privacy");
         session = Layouts::Session::SessionLayout::Build(game.world, settings);
     }
     ~DailyRun()
@@ -215,6 +219,35 @@ TEST_F(ProgressServer, TheServersDaysDriveTheSevenDayCycleAndEachDayPaysOnce)
     EXPECT_EQ(back.session->User().Daily, 2);
     EXPECT_FALSE(back.session->User().TakenDailyAward);
     EXPECT_NE(back.WaitForWindow(), nullptr);
+}
+
+TEST_F(ProgressServer, AChapterAwardLeftUntakenWaitsForTheOpenWindowThenComesBack)
+{
+    DailyRun run(settings);
+    ASSERT_TRUE(run.Started()) << run.session->FailureText();
+    auto& sheep = run.session->SheepFarm();
+    sheep.Tutorial.SetValue(100);
+    run.session->User().TakenDailyAward = true;
+    auto* modals = run.game.world.FindObjectOfType<UI::Windows::ModalController>();
+    ASSERT_NE(modals, nullptr);
+    modals->OpenModal(UI::Windows::Modals::MessageWindow, std::string("maxSheepCount"));
+    sheep.Part.SetValue(2);
+    sheep.IncrementPart(1); // a chapter closed, its award not taken
+    run.game.backend.RunSeconds(4);
+    EXPECT_EQ(run.game.world.FindObjectOfType<UI::Windows::Progress::FarmProgressWindow>(), nullptr)
+        << "not over another window";
+    run.game.world.FindObjectOfType<UI::Windows::BasicWindow>()->CloseWindow();
+    run.game.backend.RunSeconds(2.5);
+    auto* window = run.game.world.FindObjectOfType<UI::Windows::Progress::FarmProgressWindow>();
+    ASSERT_NE(window, nullptr) << "once the screen is free";
+    window->CloseWindow();
+    run.game.backend.RunSeconds(2.5);
+    EXPECT_NE(run.game.world.FindObjectOfType<UI::Windows::Progress::FarmProgressWindow>(), nullptr)
+        << "and again after each close while the award waits";
+    run.game.world.FindObjectOfType<UI::Windows::Progress::FarmProgressWindow>()->TakeProgressAward();
+    run.game.backend.RunSeconds(3);
+    EXPECT_TRUE(sheep.TakenPartAward());
+    EXPECT_EQ(run.game.world.FindObjectOfType<UI::Windows::Progress::FarmProgressWindow>(), nullptr);
 }
 
 TEST_F(ProgressServer, AReturningPlayerDoesTheChapterTakesEachAwardAndLandsInTheNextChapter)
