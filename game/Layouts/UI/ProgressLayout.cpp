@@ -454,11 +454,17 @@ TaskBoardWidget* ProgressLayout::BuildFarmHud(World& world, const FarmHud& hud)
     Button* progressButton = UiKit::RoundButton(world, "ProgressButton", root, "ui/button-round-progress",
                                                 {0.5f, 1.0f}, {-290, BoardY - 62}, {84, 84});
 
-    // The done mark flies from the task's picture to the chapter control.
+    // The heads-up chapter widget, when the heads-up display has one, pulses on a taken award and catches the
+    // done marks; otherwise the chapter control beside the board does.
+    GameObject* partWidget = world.Find("FarmPartWidget");
+    if (!partWidget)
+        partWidget = progressButton->GetGameObject();
+
+    // The done mark flies from the task's picture to the chapter widget.
     Components::Animations::DoneMarkAnimation::Settings mark;
     mark.markTemplate = Animations::FxLayout::DoneMarkTemplate;
     mark.resources = Animations::FxLayout::FlyingResources();
-    mark.doneMarkTarget = progressButton->GetGameObject();
+    mark.doneMarkTarget = partWidget;
     RectTransform* marks = UiKit::Rect(world, "DoneMarks", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* doneMark = marks->GetGameObject()->AddComponent<Components::Animations::DoneMarkAnimation>(mark);
 
@@ -485,7 +491,7 @@ TaskBoardWidget* ProgressLayout::BuildFarmHud(World& world, const FarmHud& hud)
     values.doneFarmText = doneFarm->GetGameObject();
     values.mainInfo = face.mainInfo;
     values.awardGroup = face.awardGroup;
-    values.partWidget = progressButton->GetGameObject();
+    values.partWidget = partWidget;
     values.awardIcons = AwardIcons;
     values.farm = hud.farm;
     values.animationController = animation;

@@ -63,13 +63,14 @@ void ProgressItemAnimation::PartProgressAnimation(Engine::Vec2 screen, const std
         start = canvas->ScreenToCanvasPoint(screen);
     flying->GetTransform().SetPosition(start);
 
-    Tweens::Scale(flying, 2.6f, 0.7f).SetEase(Engine::Ease::Linear);
-    Tweens::Move(flying, Centre(), 0.7f).OnComplete([this, flying, image] {
-        Tweens::Scale(flying, 5.0f, 0.4f).OnComplete([this, flying, image] {
+    const Settings& s = _settings;
+    Tweens::Scale(flying, s.flightScale, s.flightSeconds).SetEase(Engine::Ease::Linear);
+    Tweens::Move(flying, Centre(), s.flightSeconds).OnComplete([this, flying, image] {
+        Tweens::Scale(flying, _settings.swellScale, _settings.swellSeconds).OnComplete([this, flying, image] {
             if (auto* burst = _burstAnimation.Get())
                 burst->StartAnimation();
-            Tweens::Scale(flying, 6.0f, 0.2f).OnComplete([this, flying, image] {
-                Tweens::Fade(image, 0.0f, 0.1f).OnComplete([this, flying] {
+            Tweens::Scale(flying, _settings.burstScale, _settings.burstSeconds).OnComplete([this, flying, image] {
+                Tweens::Fade(image, 0.0f, _settings.fadeSeconds).OnComplete([this, flying] {
                     CreateAward();
                     flying->GetWorld().Destroy(flying);
                 });

@@ -52,6 +52,14 @@ public:
         Components::Animations::BurstAnimation* burstAnimation = nullptr;
         Components::Animals::AnimalSpawner* animalSpawner = nullptr;
         std::string chickenScene = "ChickenFarm";
+        // The flight: to the middle growing, a swell, the burst, gone.
+        float flightScale = 2.6f;
+        float flightSeconds = 0.7f;
+        float swellScale = 5.0f;
+        float swellSeconds = 0.4f;
+        float burstScale = 6.0f;
+        float burstSeconds = 0.2f;
+        float fadeSeconds = 0.1f;
     };
 
     ProgressItemAnimation() = default;

@@ -118,7 +118,7 @@ void ProgressItemWidget::Advance(ProgressItemWidget* previous, std::function<voi
 void ProgressItemWidget::PulseAward()
 {
     if (Engine::GameObject* picture = AwardPicture())
-        Tweens::Scale(picture, 1.15f, 0.4f).SetLoops(-1, Engine::LoopType::Yoyo).SetEase(Engine::Ease::InOutSine);
+        Tweens::Scale(picture, _layout.awardPulseScale, _layout.awardPulseSeconds).SetLoops(-1, Engine::LoopType::Yoyo).SetEase(Engine::Ease::InOutSine);
 }
 
 void ProgressItemWidget::ShowGlow(bool on) { Show(_layout.glow, on); }

@@ -48,6 +48,8 @@ public:
         std::vector<std::string> presentIcons;
         float animDuration = 1.1f;
         float animDelay = 0.5f;
+        float awardPulseScale = 1.15f;
+        float awardPulseSeconds = 0.4f;
     };
 
     explicit ProgressItemWidget(Layout layout) : _layout(std::move(layout)) {}
