@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Animals/AnimalSpawner.h"
+#include "game/Components/Animations/BurstAnimation.h"
 #include "game/Components/Animations/DoneMarkAnimation.h"
+#include "game/Layouts/Animals/AnimalTemplates.h"
 #include "game/Layouts/Animations/FxLayout.h"
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiStyle.h"
@@ -19,9 +22,6 @@
 #include "game/UI/TaskBoard/TaskBoardWidget.h"
 #include "game/UI/TaskBoard/TaskHelpComponent.h"
 #include "game/UI/TaskBoard/TasksListWidget.h"
-#include "engine/ui/CanvasGroup.h"
-#include "game/Components/Animations/BurstAnimation.h"
-#include "game/Layouts/Animals/AnimalTemplates.h"
 #include "game/UI/Windows/ModalController.h"
 #include "game/UI/Windows/Modals.h"
 #include "game/UI/Windows/Progress/DailyAwardWidget.h"
@@ -97,10 +97,12 @@ TaskFace Face(World& world, Transform* plate)
 
     RectTransform* award = UiKit::Rect(world, "Award", root, {0.5f, 0.5f}, {228, 34}, {150, 64});
     face.awardGroup = award->GetGameObject();
-    RectTransform* awardIcon = UiKit::Rect(world, "AwardIcon", &award->GetTransform(), {0.5f, 0.5f}, {-42, 0}, {60, 60});
+    RectTransform* awardIcon =
+        UiKit::Rect(world, "AwardIcon", &award->GetTransform(), {0.5f, 0.5f}, {-42, 0}, {60, 60});
     face.awardIcon = UiKit::Picture(awardIcon, AwardIcons[3]);
     face.awardIcon->SetRaycastTarget(false);
-    RectTransform* count = UiKit::Rect(world, "AwardCount", &award->GetTransform(), {0.5f, 0.5f}, {30, 0}, {84, 56});
+    RectTransform* count =
+        UiKit::Rect(world, "AwardCount", &award->GetTransform(), {0.5f, 0.5f}, {30, 0}, {84, 56});
     face.awardCount = UiKit::Label(count, "", 32, UiStyle::Ink, TextAlign::MiddleLeft);
     face.awardCount->SetBold(true);
     face.awardCount->SetWrap(false);
@@ -116,8 +118,8 @@ GameObject* TaskCard(World& world, Transform* parent, Model::FarmType farm)
     Image* background = UiKit::Picture(card, "ui/task-card");
     background->SetRaycastTarget(false);
     TaskFace face = Face(world, &card->GetTransform());
-    RectTransform* done = UiKit::Rect(world, "DoneIcon", &face.mainInfo->GetTransform(), {0.5f, 0.5f}, {-190, -44},
-                                      {64, 64});
+    RectTransform* done =
+        UiKit::Rect(world, "DoneIcon", &face.mainInfo->GetTransform(), {0.5f, 0.5f}, {-190, -44}, {64, 64});
     UiKit::Picture(done, "ui/done-mark")->SetRaycastTarget(false);
     InActiveTaskBoardWidget::Layout layout;
     layout.mainImage = background;
@@ -142,8 +144,9 @@ GameObject* TaskCard(World& world, Transform* parent, Model::FarmType farm)
 // ---------------------------------------------------------------------------------------------- [Daily]
 
 // A window's root (tag "Window", full screen, its own transitions) with its frame, ribbon and close control.
-template <class W> W* BuildWindow(World& world, Transform* parent, Modals kind, Vec2 size, const std::string& titleKey,
-                                  RectTransform** frameOut)
+template <class W>
+W* BuildWindow(World& world, Transform* parent, Modals kind, Vec2 size, const std::string& titleKey,
+               RectTransform** frameOut)
 {
     GameObject* root = world.CreateObject(std::string(::Orvelle::UI::Windows::ModalsName(kind)), parent);
     root->SetTag(::Orvelle::UI::Windows::WindowUtils::WindowTag);
@@ -153,7 +156,8 @@ template <class W> W* BuildWindow(World& world, Transform* parent, Modals kind, 
     auto* window = root->AddComponent<W>();
     Text* title = nullptr;
     Button* close = nullptr;
-    RectTransform* frame = UiKit::WindowFrame(world, &root->GetTransform(), "ui/window-frame", size, titleKey, &title, &close);
+    RectTransform* frame =
+        UiKit::WindowFrame(world, &root->GetTransform(), "ui/window-frame", size, titleKey, &title, &close);
     close->GetGameObject()->SetName("CloseButton");
     transition->SetTargets(group, frame->GetGameObject());
     const int showKey = TransitionController::StringToHash(TransitionController::ShowName);
@@ -191,12 +195,17 @@ std::string DayPicture(int day)
     switch (day)
     {
     case 1:
-    case 6: return "ui/coin-sheep";
+    case 6:
+        return "ui/coin-sheep";
     case 2:
-    case 7: return AnimalTemplates::BreedSprite(Model::FarmType::Sheep, 0, 0);
-    case 3: return "tasks/take_collector";
-    case 4: return "ui/diamond";
-    default: return AnimalTemplates::BreedSprite(Model::FarmType::Sheep, 4, 0);
+    case 7:
+        return AnimalTemplates::BreedSprite(Model::FarmType::Sheep, 0, 0);
+    case 3:
+        return "tasks/take_collector";
+    case 4:
+        return "ui/diamond";
+    default:
+        return AnimalTemplates::BreedSprite(Model::FarmType::Sheep, 4, 0);
     }
 }
 
@@ -210,26 +219,32 @@ GameObject* DailyWindowTemplate(World& world, Transform* parent)
     for (int day = 1; day <= 7; ++day)
     {
         const bool top = day <= 4;
-        const float x = top ? -225.0f + 150.0f * static_cast<float>(day - 1) : -150.0f + 150.0f * static_cast<float>(day - 5);
+        const float x = top ? -225.0f + 150.0f * static_cast<float>(day - 1)
+                            : -150.0f + 150.0f * static_cast<float>(day - 5);
         const float y = top ? 195.0f : 15.0f;
-        RectTransform* card = UiKit::Rect(world, "Day" + std::to_string(day), f, {0.5f, 0.5f}, {x, y}, {140, 165});
+        RectTransform* card =
+            UiKit::Rect(world, "Day" + std::to_string(day), f, {0.5f, 0.5f}, {x, y}, {140, 165});
         Image* background = UiKit::Picture(card, "ui/daily-card");
         background->SetRaycastTarget(false);
-        RectTransform* title = UiKit::Rect(world, "Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 55}, {130, 40});
+        RectTransform* title =
+            UiKit::Rect(world, "Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 55}, {130, 40});
         Text* titleText = UiKit::Label(title, "", 26, UiStyle::Ink);
         titleText->SetBold(true);
         titleText->SetWrap(false);
         titleText->SetRaycastTarget(false);
-        RectTransform* icon = UiKit::Rect(world, "Icon", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {76, 76});
+        RectTransform* icon =
+            UiKit::Rect(world, "Icon", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {76, 76});
         Image* iconImage = UiKit::Picture(icon, DayPicture(day));
         iconImage->SetPreserveAspect(true);
         iconImage->SetRaycastTarget(false);
-        RectTransform* count = UiKit::Rect(world, "Count", &card->GetTransform(), {0.5f, 0.5f}, {0, -55}, {130, 40});
+        RectTransform* count =
+            UiKit::Rect(world, "Count", &card->GetTransform(), {0.5f, 0.5f}, {0, -55}, {130, 40});
         Text* countText = UiKit::Label(count, "", 28, UiStyle::Ink);
         countText->SetBold(true);
         countText->SetWrap(false);
         countText->SetRaycastTarget(false);
-        RectTransform* done = UiKit::Rect(world, "DoneIcon", &card->GetTransform(), {0.5f, 0.5f}, {40, -40}, {60, 60});
+        RectTransform* done =
+            UiKit::Rect(world, "DoneIcon", &card->GetTransform(), {0.5f, 0.5f}, {40, -40}, {60, 60});
         UiKit::Picture(done, "ui/done-mark")->SetRaycastTarget(false);
         done->GetGameObject()->SetActive(false);
         Progress::DailyAwardWidget::Layout layout;
@@ -261,11 +276,12 @@ GameObject* DailyWindowTemplate(World& world, Transform* parent)
         int day, award;
     };
     std::vector<Progress::DailyStarWidget*> stars;
-    for (StarLook look : {StarLook{3, 5}, StarLook{7, 10}, StarLook{14, 15}, StarLook{21, 20}, StarLook{30, 30}})
+    for (StarLook look :
+         {StarLook{3, 5}, StarLook{7, 10}, StarLook{14, 15}, StarLook{21, 20}, StarLook{30, 30}})
     {
         const float x = -260.0f + 520.0f * static_cast<float>(look.day) / Progress::DailyWindow::TrackDays;
-        RectTransform* star = UiKit::Rect(world, "Star" + std::to_string(look.day), &bar->GetTransform(), {0.5f, 0.5f},
-                                          {x - (look.day == 30 ? 30.0f : 0.0f), 0}, {70, 70});
+        RectTransform* star = UiKit::Rect(world, "Star" + std::to_string(look.day), &bar->GetTransform(),
+                                          {0.5f, 0.5f}, {x - (look.day == 30 ? 30.0f : 0.0f), 0}, {70, 70});
         Transform* st = &star->GetTransform();
         RectTransform* glow = UiKit::Rect(world, "Glow", st, {0.5f, 0.5f}, {0, 0}, {96, 96});
         Image* glowImage = UiKit::Picture(glow, "ui/glow");
@@ -278,7 +294,8 @@ GameObject* DailyWindowTemplate(World& world, Transform* parent)
         RectTransform* number = UiKit::Rect(world, "Count", st, {0.5f, 0.5f}, {0, -52}, {70, 34});
         Text* numberText = UiKit::Label(number, "", 24, UiStyle::Ink);
         numberText->SetBold(true);
-        for (Graphic* g : std::initializer_list<Graphic*>{glowImage, spentImage, starImage, diamondImage, numberText})
+        for (Graphic* g :
+             std::initializer_list<Graphic*>{glowImage, spentImage, starImage, diamondImage, numberText})
             g->SetRaycastTarget(false);
         Progress::DailyStarWidget::Layout layout;
         layout.day = look.day;
@@ -305,21 +322,28 @@ constexpr const char* RowTemplate = "UI/ProgressRow";
 
 GameObject* ProgressRow(World& world, Transform* parent)
 {
-    RectTransform* row = UiKit::Rect(world, "ProgressItemWidget", parent, {0.5f, 1.0f}, {0, 0}, {560, RowHeight});
+    RectTransform* row =
+        UiKit::Rect(world, "ProgressItemWidget", parent, {0.5f, 1.0f}, {0, 0}, {560, RowHeight});
     Transform* r = &row->GetTransform();
     Progress::ProgressItemWidget::Layout layout;
-    auto part = [&](const std::string& name, const std::string& picture, Vec2 at, Vec2 size, Color color = Color::White()) {
+    auto part = [&](const std::string& name, const std::string& picture, Vec2 at, Vec2 size,
+                    Color color = Color::White())
+    {
         RectTransform* rect = UiKit::Rect(world, name, r, {0.5f, 0.5f}, at, size);
         Image* image = UiKit::Picture(rect, picture, color);
         image->SetRaycastTarget(false);
         image->SetPreserveAspect(true);
         return image;
     };
-    layout.lockBackground = part("LockBackground", "ui/plate", {0, 0}, {560, 130}, UiStyle::Muted)->GetGameObject();
+    layout.lockBackground =
+        part("LockBackground", "ui/plate", {0, 0}, {560, 130}, UiStyle::Muted)->GetGameObject();
     layout.glow = part("Glow", "ui/glow", {-190, 0}, {200, 200})->GetGameObject();
-    layout.progressLineTop = part("LineTop", "ui/progress-line", {-190, RowHeight / 4}, {24, RowHeight / 2}, UiStyle::Leaf)->GetGameObject();
+    layout.progressLineTop =
+        part("LineTop", "ui/progress-line", {-190, RowHeight / 4}, {24, RowHeight / 2}, UiStyle::Leaf)
+            ->GetGameObject();
     layout.progressLineBottom =
-        part("LineBottom", "ui/progress-line", {-190, -RowHeight / 4}, {24, RowHeight / 2}, UiStyle::Leaf)->GetGameObject();
+        part("LineBottom", "ui/progress-line", {-190, -RowHeight / 4}, {24, RowHeight / 2}, UiStyle::Leaf)
+            ->GetGameObject();
     layout.wrathsLeft = part("WreathLeft", "ui/wreath", {-245, 0}, {50, 100})->GetGameObject();
     layout.wrathsRight = part("WreathRight", "ui/wreath", {-135, 0}, {50, 100})->GetGameObject();
     layout.wrathsRight->GetTransform().SetLocalScale({-1, 1});
@@ -328,10 +352,14 @@ GameObject* ProgressRow(World& world, Transform* parent)
     layout.avatarIcon = part("Avatar", "ui/farmer", {-190, 4}, {96, 116})->GetGameObject();
     layout.awardBg = part("AwardBg", "ui/icon-frame", {190, 0}, {110, 110})->GetGameObject();
     layout.awardIcon = part("AwardIcon", "ui/present", {190, 0}, {84, 84});
-    layout.chickenBg = part("ChickenBg", "ui/icon-frame", {190, 0}, {120, 120}, UiStyle::Sun)->GetGameObject();
-    layout.chickenIcon = part("ChickenIcon", Animals::AnimalTemplates::BreedSprite(Model::FarmType::Chicken, 1, 0),
-                              {190, 0}, {90, 90})->GetGameObject();
-    RectTransform* number = UiKit::Rect(world, "PartText", &layout.doneIcon->GetTransform(), {0.5f, 0.5f}, {0, 0}, {60, 40});
+    layout.chickenBg =
+        part("ChickenBg", "ui/icon-frame", {190, 0}, {120, 120}, UiStyle::Sun)->GetGameObject();
+    layout.chickenIcon =
+        part("ChickenIcon", Animals::AnimalTemplates::BreedSprite(Model::FarmType::Chicken, 1, 0), {190, 0},
+             {90, 90})
+            ->GetGameObject();
+    RectTransform* number =
+        UiKit::Rect(world, "PartText", &layout.doneIcon->GetTransform(), {0.5f, 0.5f}, {0, 0}, {60, 40});
     layout.partText = UiKit::Label(number, "", 1, UiStyle::Ink);
     number->GetGameObject()->SetActive(false);
     RectTransform* name = UiKit::Rect(world, "PartName", r, {0.5f, 0.5f}, {10, 0}, {240, 60});
@@ -369,17 +397,19 @@ GameObject* FarmProgressWindowTemplate(World& world, Transform* parent)
 
 // The award views of the chapter flight: a picture and, for a herd, its count.
 Progress::ProgressAwardAnimation* AwardView(World& world, Transform* parent, const std::string& name,
-                                           const std::string& picture, bool count)
+                                            const std::string& picture, bool count)
 {
     RectTransform* view = UiKit::Rect(world, name, parent, {0.5f, 0.5f}, {0, 0}, {300, 300});
-    RectTransform* image = UiKit::Rect(world, "Image", &view->GetTransform(), {0.5f, 0.5f}, {0, 0}, {260, 260});
+    RectTransform* image =
+        UiKit::Rect(world, "Image", &view->GetTransform(), {0.5f, 0.5f}, {0, 0}, {260, 260});
     Progress::ProgressAwardAnimation::Layout layout;
     layout.image = UiKit::Picture(image, picture);
     layout.image->SetPreserveAspect(true);
     layout.image->SetRaycastTarget(false);
     if (count)
     {
-        RectTransform* text = UiKit::Rect(world, "Count", &view->GetTransform(), {0.5f, 0.5f}, {90, -100}, {160, 80});
+        RectTransform* text =
+            UiKit::Rect(world, "Count", &view->GetTransform(), {0.5f, 0.5f}, {90, -100}, {160, 80});
         layout.count = UiKit::Label(text, "", 60, Color::White());
         layout.count->SetBold(true);
         layout.count->SetOutline(4, UiStyle::Ink);
@@ -402,17 +432,20 @@ void ChapterFlight(World& world, Transform* hud, Components::Resources::FlyingRe
     values.bg = bg->GetGameObject();
     values.resourceSpawner = flights;
     values.diamondAward = AwardView(world, r, "DiamondAward", "ui/diamond", false);
-    values.sheepAward = AwardView(world, r, "SheepAward", AnimalTemplates::BreedSprite(Model::FarmType::Sheep, 0, 0), true);
-    values.chickenAward =
-        AwardView(world, r, "ChickenAward", AnimalTemplates::BreedSprite(Model::FarmType::Chicken, 0, 0), true);
-    values.cowAward = AwardView(world, r, "CowAward", AnimalTemplates::BreedSprite(Model::FarmType::Cow, 0, 0), true);
-    values.chickenFarmAward =
-        AwardView(world, r, "ChickenFarmAward", AnimalTemplates::BreedSprite(Model::FarmType::Chicken, 12, 0), false);
+    values.sheepAward =
+        AwardView(world, r, "SheepAward", AnimalTemplates::BreedSprite(Model::FarmType::Sheep, 0, 0), true);
+    values.chickenAward = AwardView(world, r, "ChickenAward",
+                                    AnimalTemplates::BreedSprite(Model::FarmType::Chicken, 0, 0), true);
+    values.cowAward =
+        AwardView(world, r, "CowAward", AnimalTemplates::BreedSprite(Model::FarmType::Cow, 0, 0), true);
+    values.chickenFarmAward = AwardView(world, r, "ChickenFarmAward",
+                                        AnimalTemplates::BreedSprite(Model::FarmType::Chicken, 12, 0), false);
     Components::Animations::BurstAnimation::Settings burst;
     burst.pieceTemplate = Animations::FxLayout::BurstPieceTemplate;
     burst.resources = Animations::FxLayout::FlyingResources();
     burst.type = Components::Animations::FlyingType::Star;
-    values.burstAnimation = root->GetGameObject()->AddComponent<Components::Animations::BurstAnimation>(burst);
+    values.burstAnimation =
+        root->GetGameObject()->AddComponent<Components::Animations::BurstAnimation>(burst);
     values.animalSpawner = world.FindObjectOfType<Components::Animals::AnimalSpawner>();
     auto* animation = root->GetGameObject()->AddComponent<Progress::ProgressItemAnimation>(values);
     bgButton->OnClick().Connect([animation] { animation->OnClick(); });
@@ -433,7 +466,8 @@ TaskBoardWidget* ProgressLayout::BuildFarmHud(World& world, const FarmHud& hud)
 
     // The list sits behind the board: its cards fan out from under it.
     RectTransform* list = UiKit::Rect(world, "TasksListWidget", root, {0.5f, 1.0f}, {0, BoardY}, BoardSize);
-    RectTransform* cards = UiKit::Rect(world, "Cards", &list->GetTransform(), {0.5f, 0.5f}, {0, 0}, BoardSize);
+    RectTransform* cards =
+        UiKit::Rect(world, "Cards", &list->GetTransform(), {0.5f, 0.5f}, {0, 0}, BoardSize);
     RectTransform* board = UiKit::Rect(world, "TaskBoardWidget", root, {0.5f, 1.0f}, {0, BoardY}, BoardSize);
     UiKit::Picture(board, "ui/task-board");
     auto* boardButton = board->GetGameObject()->AddComponent<Button>();
@@ -442,11 +476,12 @@ TaskBoardWidget* ProgressLayout::BuildFarmHud(World& world, const FarmHud& hud)
     boardButton->SetColors(colors);
     TaskFace face = Face(world, &board->GetTransform());
 
-    auto* take = UiKit::TextButton(world, "Button", &face.mainInfo->GetTransform(), "ui/button-green", {0.5f, 0.5f},
-                                   {40, -44}, {210, 76}, "taskTake", UiStyle::LeafDark);
-    auto* donePart = UiKit::TextButton(world, "DonePart", &board->GetTransform(), "ui/button-orange", {0.5f, 0.5f},
-                                       {0, 0}, {440, 112}, "taskNextChapter", UiStyle::SunDark);
-    RectTransform* doneFarm = UiKit::Rect(world, "DoneFarm", &board->GetTransform(), {0.5f, 0.5f}, {0, 0}, {580, 150});
+    auto* take = UiKit::TextButton(world, "Button", &face.mainInfo->GetTransform(), "ui/button-green",
+                                   {0.5f, 0.5f}, {40, -44}, {210, 76}, "taskTake", UiStyle::LeafDark);
+    auto* donePart = UiKit::TextButton(world, "DonePart", &board->GetTransform(), "ui/button-orange",
+                                       {0.5f, 0.5f}, {0, 0}, {440, 112}, "taskNextChapter", UiStyle::SunDark);
+    RectTransform* doneFarm =
+        UiKit::Rect(world, "DoneFarm", &board->GetTransform(), {0.5f, 0.5f}, {0, 0}, {580, 150});
     Text* doneFarmText = UiKit::LocalizedLabel(doneFarm, "taskFarmDone", 30, UiStyle::Ink);
     doneFarmText->SetBold(true);
     Button* listButton = UiKit::RoundButton(world, "ListButton", &face.mainInfo->GetTransform(),
@@ -536,8 +571,10 @@ TaskBoardWidget* ProgressLayout::BuildFarmHud(World& world, const FarmHud& hud)
 void ProgressLayout::Register(World& world)
 {
     for (Model::FarmType farm : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
-        world.RegisterTemplate(CardTemplate(farm), [farm](World& w, Transform* parent) { return TaskCard(w, parent, farm); });
-    auto path = [](Modals kind) { return ::Orvelle::UI::Windows::WindowUtils::TemplatePath(::Orvelle::UI::Windows::ModalsName(kind)); };
+        world.RegisterTemplate(CardTemplate(farm),
+                               [farm](World& w, Transform* parent) { return TaskCard(w, parent, farm); });
+    auto path = [](Modals kind)
+    { return ::Orvelle::UI::Windows::WindowUtils::TemplatePath(::Orvelle::UI::Windows::ModalsName(kind)); };
     world.RegisterTemplate(path(Modals::DailyWindow), DailyWindowTemplate);
     world.RegisterTemplate(path(Modals::FarmProgressWindow), FarmProgressWindowTemplate);
     world.RegisterTemplate(RowTemplate, ProgressRow);

@@ -42,7 +42,7 @@ struct ProgressLayout
 {
     // The board's place: centred under the top strip (y 150-330 of the 720 x 1280 reference).
     static constexpr Engine::Vec2 BoardSize{640, 180};
-    static constexpr float BoardY = -240;      // the board's centre, from the top edge
+    static constexpr float BoardY = -240;       // the board's centre, from the top edge
     static constexpr float BoardStartX = -1100; // slides in from here
     static constexpr float BoardEndX = 1100;    // the finished task's card leaves to here
     static constexpr float BoardBounce = 20;

@@ -39,7 +39,8 @@ void InActiveTaskBoardWidget::SetData(const Model::Definitions::Tasks::Task& tas
     if (_awardCount)
         _awardCount->SetText(TaskBoardTexts::Award(task));
     if (_awardIcon)
-        _awardIcon->SetSprite(_layout.awardIcons[static_cast<size_t>(TaskBoardTexts::AwardIcon(task, _farm))]);
+        _awardIcon->SetSprite(
+            _layout.awardIcons[static_cast<size_t>(TaskBoardTexts::AwardIcon(task, _farm))]);
     if (_icon)
     {
         _icon->SetSprite(task.Icon);

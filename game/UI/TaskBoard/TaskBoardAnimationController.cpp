@@ -30,14 +30,17 @@ void TaskBoardAnimationController::ShowTaskBoard(Callback callback)
     _slide.Kill();
     if (auto* rect = _settings.taskBoard.Get())
         rect->SetAnchoredPosition({_settings.startX, _settings.mainY});
-    _slide = Tweens::Value(this, _settings.startX, _settings.mainX, _settings.duration, [this](float x) { SetX(x); })
+    _slide = Tweens::Value(this, _settings.startX, _settings.mainX, _settings.duration,
+                           [this](float x) { SetX(x); })
                  .SetDelay(_settings.slideDelay)
                  .SetEase(Ease::OutQuad)
-                 .OnComplete([this, callback] {
-                     _animationIsOn = false;
-                     if (callback)
-                         callback();
-                 });
+                 .OnComplete(
+                     [this, callback]
+                     {
+                         _animationIsOn = false;
+                         if (callback)
+                             callback();
+                     });
 }
 
 void TaskBoardAnimationController::DoneAnimation()
@@ -47,8 +50,8 @@ void TaskBoardAnimationController::DoneAnimation()
     _animation.Kill();
     _bouncing = true;
     SetY(_settings.mainY);
-    _animation = Tweens::Value(this, _settings.mainY, _settings.mainY - _settings.offsetY, _settings.stepSeconds,
-                               [this](float y) { SetY(y); })
+    _animation = Tweens::Value(this, _settings.mainY, _settings.mainY - _settings.offsetY,
+                               _settings.stepSeconds, [this](float y) { SetY(y); })
                      .SetLoops(-1, Engine::LoopType::Yoyo)
                      .SetEase(Ease::Linear);
 }
@@ -58,14 +61,18 @@ void TaskBoardAnimationController::StopDoneAnimation(Callback callback)
     _animation.Kill();
     _bouncing = false;
     const float from = _settings.taskBoard ? _settings.taskBoard->AnchoredPosition().y : _settings.mainY;
-    _animation = Tweens::Value(this, from, _settings.mainY, _settings.stepSeconds, [this](float y) { SetY(y); })
-                     .OnComplete([callback] {
-                         if (callback)
-                             callback();
-                     });
+    _animation =
+        Tweens::Value(this, from, _settings.mainY, _settings.stepSeconds, [this](float y) { SetY(y); })
+            .OnComplete(
+                [callback]
+                {
+                    if (callback)
+                        callback();
+                });
 }
 
-void TaskBoardAnimationController::HideTaskBoard(const Model::Definitions::Tasks::Task& task, Callback callback)
+void TaskBoardAnimationController::HideTaskBoard(const Model::Definitions::Tasks::Task& task,
+                                                 Callback callback)
 {
     if (Bouncing())
     {
@@ -83,7 +90,8 @@ void TaskBoardAnimationController::Hide(const Model::Definitions::Tasks::Task& t
     Engine::RectTransform* board = _settings.taskBoard.Get();
     Engine::GameObject* card = nullptr;
     if (board && !_settings.cardTemplate.empty())
-        card = GetGameObject()->GetWorld().Instantiate(_settings.cardTemplate, board->GetTransform().Parent());
+        card =
+            GetGameObject()->GetWorld().Instantiate(_settings.cardTemplate, board->GetTransform().Parent());
     if (card)
     {
         if (auto* widget = card->GetComponent<InActiveTaskBoardWidget>())
@@ -98,7 +106,8 @@ void TaskBoardAnimationController::Hide(const Model::Definitions::Tasks::Task& t
     ShowTaskBoard(nullptr);
     _animationIsOn = true;
     Engine::Ref<Engine::GameObject> cardRef(card);
-    auto finish = [this, cardRef, callback] {
+    auto finish = [this, cardRef, callback]
+    {
         if (Engine::GameObject* c = cardRef.Get())
             c->GetWorld().Destroy(c);
         _animationIsOn = false;
@@ -113,7 +122,8 @@ void TaskBoardAnimationController::Hide(const Model::Definitions::Tasks::Task& t
     auto* rect = card->GetComponent<Engine::RectTransform>();
     Engine::Ref<Engine::RectTransform> rectRef(rect);
     Tweens::Value(this, _settings.mainX, _settings.endX, _settings.duration,
-                  [rectRef](float x) {
+                  [rectRef](float x)
+                  {
                       if (auto* r = rectRef.Get())
                           r->SetAnchoredPosition({x, r->AnchoredPosition().y});
                   })

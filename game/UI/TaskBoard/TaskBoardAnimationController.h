@@ -37,7 +37,7 @@ public:
         float duration = 1.0f;
         float offsetY = 20;
         float mainY = -140;
-        float slideDelay = 0.3f; // before the board starts sliding in
+        float slideDelay = 0.3f;  // before the board starts sliding in
         float stepSeconds = 0.3f; // one bounce step, and the settle
     };
 

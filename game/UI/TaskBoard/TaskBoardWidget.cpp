@@ -209,9 +209,8 @@ void TaskBoardWidget::Pulse(Engine::GameObject* target)
     Engine::Tweens::Kill(target);
     target->GetTransform().SetLocalScale({1, 1});
     const float down = _settings.pulseDown;
-    Engine::Tweens::Scale(target, _settings.pulseScale, _settings.pulseUp).OnComplete([target, down] {
-        Engine::Tweens::Scale(target, 1.0f, down);
-    });
+    Engine::Tweens::Scale(target, _settings.pulseScale, _settings.pulseUp)
+        .OnComplete([target, down] { Engine::Tweens::Scale(target, 1.0f, down); });
 }
 
 Engine::Vec2 TaskBoardWidget::ScreenPoint(Engine::GameObject* object) const
@@ -248,10 +247,12 @@ void TaskBoardWidget::OnTakeButton()
         Pulse(_partWidget.Get());
     const Task shown = *task;
     if (auto* animation = _animationController.Get())
-        animation->HideTaskBoard(shown, [this] {
-            if (_data)
-                _oldData = *_data;
-        });
+        animation->HideTaskBoard(shown,
+                                 [this]
+                                 {
+                                     if (_data)
+                                         _oldData = *_data;
+                                 });
     _oldState = TaskBoardState::Active;
     tasks->TakeAward(*task);
 }

@@ -60,7 +60,7 @@ public:
         Engine::GameObject* mainInfo = nullptr;
         Engine::GameObject* awardGroup = nullptr;
         Engine::GameObject* partWidget = nullptr; // pulses when an award is taken
-        std::array<std::string, 4> awardIcons;     // the three farms' coins, then the diamond
+        std::array<std::string, 4> awardIcons;    // the three farms' coins, then the diamond
         Model::FarmType farm = Model::FarmType::Sheep;
         TaskBoardAnimationController* animationController = nullptr;
         Components::Session::CheckTaskComponent* taskComponent = nullptr;
@@ -103,7 +103,8 @@ private:
     Settings _settings;
     Engine::Ref<Engine::Image> _icon, _awardIcon;
     Engine::Ref<Engine::Text> _title, _progressText, _awardCount;
-    Engine::Ref<Engine::GameObject> _takeButton, _donepartButton, _doneFarmText, _mainInfo, _awardGroup, _partWidget;
+    Engine::Ref<Engine::GameObject> _takeButton, _donepartButton, _doneFarmText, _mainInfo, _awardGroup,
+        _partWidget;
     Engine::Ref<TaskBoardAnimationController> _animationController;
     Engine::Ref<Components::Session::CheckTaskComponent> _taskComponent;
     Engine::Ref<Components::Resources::FlyingResourcesSpawner> _resourcesSpawner;

@@ -65,20 +65,38 @@ void TaskHelpComponent::Help(const Task& task)
     const std::string farmName(Model::FarmTypeName(_taskComponent->FarmModel()->Type));
     switch (task.Type)
     {
-    case TaskType::BuyAnimal: ButtonArrow(_settings.buyButton, _buyButton); break;
-    case TaskType::MergeAnimal: Hint("taskHelp_2"); break;
+    case TaskType::BuyAnimal:
+        ButtonArrow(_settings.buyButton, _buyButton);
+        break;
+    case TaskType::MergeAnimal:
+        Hint("taskHelp_2");
+        break;
     case TaskType::TakeCollector:
-    case TaskType::TakeFeedBoost: ButtonArrow(_settings.collectorButton, _collectorButton); break;
-    case TaskType::GetAnimal: Hint("taskHelp_4"); break;
-    case TaskType::BuyTerritory: TerritoryHelp(task); break;
-    case TaskType::CollectMoney: Hint("taskHelp_6"); break;
+    case TaskType::TakeFeedBoost:
+        ButtonArrow(_settings.collectorButton, _collectorButton);
+        break;
+    case TaskType::GetAnimal:
+        Hint("taskHelp_4");
+        break;
+    case TaskType::BuyTerritory:
+        TerritoryHelp(task);
+        break;
+    case TaskType::CollectMoney:
+        Hint("taskHelp_6");
+        break;
     case TaskType::ImproveFair:
         TerritoryArrow(spawner ? spawner->GetTerritoryByType(TerritoriesType::Merging) : nullptr, false);
         break;
     case TaskType::HandCollect:
-    case TaskType::CollectDiamondsFromAnimal: Hint("taskHelp" + farmName + "_11"); break;
-    case TaskType::AnimalOnFarm: Hint("taskHelp" + farmName + "_14"); break;
-    case TaskType::SpendDiamonds: Hint("taskHelp_15"); break;
+    case TaskType::CollectDiamondsFromAnimal:
+        Hint("taskHelp" + farmName + "_11");
+        break;
+    case TaskType::AnimalOnFarm:
+        Hint("taskHelp" + farmName + "_14");
+        break;
+    case TaskType::SpendDiamonds:
+        Hint("taskHelp_15");
+        break;
     case TaskType::TakeDiamondsAnimal:
         TerritoryArrow(spawner ? spawner->GetTerritoryByType(TerritoriesType::Cave) : nullptr, false);
         break;
@@ -88,12 +106,17 @@ void TaskHelpComponent::Help(const Task& task)
     case TaskType::ImproveCollector:
         TerritoryArrow(spawner ? spawner->GetTerritoryByType(TerritoriesType::House) : nullptr, false);
         break;
-    case TaskType::SaveMilk: Hint("taskHelp_26"); break;
+    case TaskType::SaveMilk:
+        Hint("taskHelp_26");
+        break;
     case TaskType::ImproveAllTerritory:
         TerritoryArrow(spawner ? spawner->GetLowerLevelTerritory(task.State) : nullptr, true);
         break;
-    case TaskType::ExchangeDiamonds: ButtonArrow(_settings.shopButton, _shopButton); break;
-    default: break;
+    case TaskType::ExchangeDiamonds:
+        ButtonArrow(_settings.shopButton, _shopButton);
+        break;
+    default:
+        break;
     }
 }
 

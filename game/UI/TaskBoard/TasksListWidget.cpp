@@ -19,7 +19,8 @@ namespace Orvelle::UI::TaskBoard
 using Model::Definitions::Tasks::Task;
 using Utils::Cameras::CameraController;
 
-TasksListWidget::TasksListWidget(Settings settings) : _settings(std::move(settings)), _cooldown(_settings.autoCloseSeconds)
+TasksListWidget::TasksListWidget(Settings settings)
+    : _settings(std::move(settings)), _cooldown(_settings.autoCloseSeconds)
 {
     _rectComponent = _settings.rectComponent;
     _progressButton = _settings.progressButton;
@@ -31,11 +32,13 @@ TasksListWidget::TasksListWidget(Settings settings) : _settings(std::move(settin
 std::vector<Task> TasksListWidget::Sorted(const std::vector<Task>& tasks)
 {
     std::vector<Task> sorted = tasks;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Task& a, const Task& b) {
-        if (a.Done != b.Done)
-            return !a.Done;
-        return a.Sort < b.Sort;
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Task& a, const Task& b)
+                     {
+                         if (a.Done != b.Done)
+                             return !a.Done;
+                         return a.Sort < b.Sort;
+                     });
     return sorted;
 }
 
@@ -91,7 +94,8 @@ void TasksListWidget::CreateCards()
         auto* widget = card ? card->GetComponent<InActiveTaskBoardWidget>() : nullptr;
         if (!widget)
             continue;
-        // The card template sits at the board's place on the heads-up display; inside the panel it starts at 0.
+        // The card template sits at the board's place on the heads-up display; inside the panel it starts at
+        // 0.
         if (auto* rect = card->GetComponent<Engine::RectTransform>())
         {
             rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -164,12 +168,14 @@ void TasksListWidget::OpenAnimation()
         _rectComponent->GetGameObject()->SetActive(true);
     Engine::Tweens::Value(this, _spread, 1.0f, _settings.openSeconds, [this](float v) { Spread(v); })
         .SetEase(Engine::Ease::InOutQuad)
-        .OnComplete([this] {
-            _cooldown.SetValue(_settings.autoCloseSeconds);
-            _cooldown.Reset();
-            _animationIsOn = false;
-            _isOpen = true;
-        });
+        .OnComplete(
+            [this]
+            {
+                _cooldown.SetValue(_settings.autoCloseSeconds);
+                _cooldown.Reset();
+                _animationIsOn = false;
+                _isOpen = true;
+            });
 }
 
 void TasksListWidget::CloseAnimation()
@@ -179,12 +185,14 @@ void TasksListWidget::CloseAnimation()
     _animationIsOn = true;
     Engine::Tweens::Value(this, _spread, 0.0f, _settings.closeSeconds, [this](float v) { Spread(v); })
         .SetEase(Engine::Ease::InOutQuad)
-        .OnComplete([this] {
-            if (_rectComponent)
-                _rectComponent->GetGameObject()->SetActive(false);
-            _animationIsOn = false;
-            _isOpen = false;
-        });
+        .OnComplete(
+            [this]
+            {
+                if (_rectComponent)
+                    _rectComponent->GetGameObject()->SetActive(false);
+                _animationIsOn = false;
+                _isOpen = false;
+            });
 }
 
 void TasksListWidget::OpenProgressWindow()

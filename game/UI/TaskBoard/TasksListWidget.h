@@ -72,7 +72,8 @@ public:
     std::vector<std::string> ShownIds() const;
 
     // Open ones before done ones, then by Sort; chapter order among equals.
-    static std::vector<Model::Definitions::Tasks::Task> Sorted(const std::vector<Model::Definitions::Tasks::Task>& tasks);
+    static std::vector<Model::Definitions::Tasks::Task>
+    Sorted(const std::vector<Model::Definitions::Tasks::Task>& tasks);
 
 protected:
     void Start() override;

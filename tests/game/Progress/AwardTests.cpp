@@ -49,12 +49,9 @@ TEST(ProgressAwards, TheNewChapterDecidesTheChapterAward)
         ProgressAward award;
     };
     const Case cases[] = {
-        {FarmType::Sheep, 10, {Kind::ChickenFarm, 0, 0}},
-        {FarmType::Chicken, 10, {Kind::Animals, 5, 0}},
-        {FarmType::Cow, 20, {Kind::Animals, 10, 0}},
-        {FarmType::Sheep, 20, {Kind::Animals, 10, 0}},
-        {FarmType::Sheep, 4, {Kind::Diamonds, 3, 0}},
-        {FarmType::Cow, 11, {Kind::Diamonds, 3, 0}},
+        {FarmType::Sheep, 10, {Kind::ChickenFarm, 0, 0}}, {FarmType::Chicken, 10, {Kind::Animals, 5, 0}},
+        {FarmType::Cow, 20, {Kind::Animals, 10, 0}},      {FarmType::Sheep, 20, {Kind::Animals, 10, 0}},
+        {FarmType::Sheep, 4, {Kind::Diamonds, 3, 0}},     {FarmType::Cow, 11, {Kind::Diamonds, 3, 0}},
     };
     for (const Case& c : cases)
     {

@@ -33,8 +33,8 @@ std::vector<Model::Definitions::Settings::FarmPartSettings> Chapters()
 void Repository(Model::Models::FarmModel& farm, int x, int level, int volume)
 {
     farm.AddTerritory(std::make_shared<Model::Data::TerritoryData>(Model::Data::TerritoryPosition{x, 1},
-                                                                   TerritoriesType::Repository, level, volume, 0, 0,
-                                                                   true, TerritoriesType::Repository));
+                                                                   TerritoriesType::Repository, level, volume,
+                                                                   0, 0, true, TerritoriesType::Repository));
 }
 
 TEST(FarmNotifications, CountsWhatWaitsOnTheFarmFromItsValues)
@@ -150,9 +150,21 @@ TEST_F(Reminders, APauseSchedulesTheDayAndTheCollectorsAndAResumeCancelsThem)
     const Case cases[] = {
         {"a new player", 3, 2, true, 900, 0, 0, {{"notificationTitleNewbie0", 86400}}},
         {"the award cycle of a newcomer", 4, 3, true, 900, 0, 0, {{"notificationTitleNewbie3", 86400}}},
-        {"a seasoned player, three collectors", 6, 7, true, 0, 299, 300,
+        {"a seasoned player, three collectors",
+         6,
+         7,
+         true,
+         0,
+         299,
+         300,
          {{"notificationTitleCollectorCow", 300}, {"notificationTitleUniversal", 86400}}},
-        {"no longer a newcomer", 5, 2, false, 600, 0, 0,
+        {"no longer a newcomer",
+         5,
+         2,
+         false,
+         600,
+         0,
+         0,
          {{"notificationTitleCollectorSheep", 600}, {"notificationTitleUniversal", 86400}}},
     };
     for (const char* locale : {"ru", "en"})

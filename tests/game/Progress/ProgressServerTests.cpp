@@ -9,8 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/WorldRaycaster.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Session/CheckTaskComponent.h"
@@ -18,17 +18,17 @@
 #include "game/Components/Territories/LockTerritoryComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
-#include "game/UI/TaskBoard/TaskBoardWidget.h"
-#include "game/UI/TaskBoard/TaskBoardAnimationController.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/UI/UiLayouts.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
+#include "game/UI/TaskBoard/TaskBoardAnimationController.h"
+#include "game/UI/TaskBoard/TaskBoardWidget.h"
+#include "game/UI/Windows/ModalController.h"
 #include "game/UI/Windows/Progress/DailyAwardWidget.h"
 #include "game/UI/Windows/Progress/DailyWindow.h"
 #include "game/UI/Windows/Progress/FarmProgressWindow.h"
-#include "game/UI/Windows/ModalController.h"
 #include "server/GameServer.h"
 
 namespace SessionTest
@@ -187,7 +187,7 @@ TEST_F(ProgressServer, TheServersDaysDriveTheSevenDayCycleAndEachDayPaysOnce)
         run.AskForNewDay();
         ASSERT_EQ(user.Daily, 3);
         for (auto* day : run.game.world.FindObjectsOfType<DailyAwardWidget>())
-            EXPECT_EQ(day->Shown(), day->Day() < 3   ? DailyAwardWidget::Look::Taken
+            EXPECT_EQ(day->Shown(), day->Day() < 3    ? DailyAwardWidget::Look::Taken
                                     : day->Day() == 3 ? DailyAwardWidget::Look::Current
                                                       : DailyAwardWidget::Look::Later);
         const int collector = sheep.Collector.Value();
@@ -286,9 +286,11 @@ TEST_F(ProgressServer, AReturningPlayerDoesTheChapterTakesEachAwardAndLandsInThe
             if (t->Position.X == 1 && t->Position.Y == 2)
                 forest = t;
         ASSERT_NE(forest, nullptr);
-        auto forestLocked = [&] {
-            return forest->GetGameObject()->GetComponentInChildren<Components::Territories::LockTerritoryComponent>(
-                       true) != nullptr;
+        auto forestLocked = [&]
+        {
+            return forest->GetGameObject()
+                       ->GetComponentInChildren<Components::Territories::LockTerritoryComponent>(true) !=
+                   nullptr;
         };
         EXPECT_TRUE(forestLocked()) << "the forest of chapter 3";
 

@@ -4,7 +4,6 @@
 
 #include "engine/ui/Text.h"
 #include "game/Layouts/UI/ProgressLayout.h"
-#include "game/Utils/Utility.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/UI/Hints/HintsController.h"
 #include "game/UI/TaskBoard/TaskBoardAnimationController.h"
@@ -14,6 +13,7 @@
 #include "game/UI/TaskBoard/TasksListWidget.h"
 #include "game/UI/Windows/Progress/FarmProgressWindow.h"
 #include "game/UI/Windows/Progress/ProgressItemAnimation.h"
+#include "game/Utils/Utility.h"
 
 namespace Orvelle::Tests
 {
@@ -31,8 +31,8 @@ using UI::TaskBoard::TaskBoardWidget;
 using UI::TaskBoard::TaskHelpComponent;
 using UI::TaskBoard::TasksListWidget;
 
-Task MakeTask(const std::string& id, int progress, int count, bool done, bool taken, int sort = 10, int award = 4,
-              AwardType awardType = AwardType::Diamonds)
+Task MakeTask(const std::string& id, int progress, int count, bool done, bool taken, int sort = 10,
+              int award = 4, AwardType awardType = AwardType::Diamonds)
 {
     Task task;
     task.Id = id;
@@ -134,14 +134,42 @@ TEST_F(TaskBoard, EachStateShowsItsControlsAndBouncesWhenSomethingWaits)
         int marks;
     };
     const Case cases[] = {
-        {"a task in progress", {MakeTask("a", 1, 3, false, false), MakeTask("b", 0, 1, false, false)}, 2,
-         TaskBoardState::Active, false, false, false, false, 0},
-        {"a done task waits for its award", {MakeTask("a", 3, 3, true, false), MakeTask("b", 0, 1, false, false)}, 2,
-         TaskBoardState::DoneTask, true, false, false, true, 1},
-        {"every award taken", {MakeTask("a", 3, 3, true, true)}, 2, TaskBoardState::DonePart, false, true, false,
-         true, 0},
-        {"the farm's last chapter finished", {MakeTask("a", 3, 3, true, true)}, 5, TaskBoardState::DoneFarm, false,
-         false, true, false, 0},
+        {"a task in progress",
+         {MakeTask("a", 1, 3, false, false), MakeTask("b", 0, 1, false, false)},
+         2,
+         TaskBoardState::Active,
+         false,
+         false,
+         false,
+         false,
+         0},
+        {"a done task waits for its award",
+         {MakeTask("a", 3, 3, true, false), MakeTask("b", 0, 1, false, false)},
+         2,
+         TaskBoardState::DoneTask,
+         true,
+         false,
+         false,
+         true,
+         1},
+        {"every award taken",
+         {MakeTask("a", 3, 3, true, true)},
+         2,
+         TaskBoardState::DonePart,
+         false,
+         true,
+         false,
+         true,
+         0},
+        {"the farm's last chapter finished",
+         {MakeTask("a", 3, 3, true, true)},
+         5,
+         TaskBoardState::DoneFarm,
+         false,
+         false,
+         true,
+         false,
+         0},
     };
     for (const Case& c : cases)
     {
@@ -218,8 +246,8 @@ TEST_F(TaskBoard, TheListSortsOpenTasksFirstAndRefusesWhileAnAwardWaits)
     world.RegisterScene("Away", [](Engine::World&) {});
     Task done = MakeTask("done", 1, 1, true, true, 1);
     done.State = 2;
-    BuildBoard({done, MakeTask("late", 0, 1, false, false, 30),
-                MakeTask("early", 0, 1, false, false, 20), MakeTask("tie", 0, 1, false, false, 20)});
+    BuildBoard({done, MakeTask("late", 0, 1, false, false, 30), MakeTask("early", 0, 1, false, false, 20),
+                MakeTask("tie", 0, 1, false, false, 20)});
     EXPECT_EQ(list->ShownIds(), (std::vector<std::string>{"early", "tie", "late", "done"}));
     list->SwitchState();
     backend.RunSeconds(0.8);

@@ -12,14 +12,18 @@ FarmNotifications::FarmNotifications(Model::Models::FarmModel& farmModel,
                                      std::vector<Model::Definitions::Settings::FarmPartSettings> partSettings)
     : _farmModel(&farmModel), _partSettings(std::move(partSettings))
 {
-    _trash.Retain(farmModel.Collector.SubscribeAndInvoke([this](const int& value, const int&) {
-        _collector = value <= 0 ? 1 : 0;
-        Recount();
-    }));
-    _trash.Retain(farmModel.DiamondAnimalTime.SubscribeAndInvoke([this](const int& value, const int&) {
-        _diamondAnimal = value <= 0 && _farmModel->Part.Value() >= DiamondAnimalPart ? 1 : 0;
-        Recount();
-    }));
+    _trash.Retain(farmModel.Collector.SubscribeAndInvoke(
+        [this](const int& value, const int&)
+        {
+            _collector = value <= 0 ? 1 : 0;
+            Recount();
+        }));
+    _trash.Retain(farmModel.DiamondAnimalTime.SubscribeAndInvoke(
+        [this](const int& value, const int&)
+        {
+            _diamondAnimal = value <= 0 && _farmModel->Part.Value() >= DiamondAnimalPart ? 1 : 0;
+            Recount();
+        }));
 }
 
 void FarmNotifications::CalculateRepositoryNotification()

@@ -24,7 +24,8 @@ public:
     static constexpr int DiamondAnimalPart = 3;
 
     // Subscribes to the farm's collector time and cave wait (each read at once); the farm outlives this.
-    FarmNotifications(Model::Models::FarmModel& farmModel, std::vector<Model::Definitions::Settings::FarmPartSettings> partSettings);
+    FarmNotifications(Model::Models::FarmModel& farmModel,
+                      std::vector<Model::Definitions::Settings::FarmPartSettings> partSettings);
     ~FarmNotifications() { Dispose(); }
     FarmNotifications(const FarmNotifications&) = delete;
     FarmNotifications& operator=(const FarmNotifications&) = delete;

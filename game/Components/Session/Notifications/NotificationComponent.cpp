@@ -8,9 +8,15 @@ namespace Orvelle::Components::Session::Notifications
 
 using Model::FarmType;
 
-void NotificationComponent::SetGameSession(Model::GameSession* session) { _gameSession = session; }
+void NotificationComponent::SetGameSession(Model::GameSession* session)
+{
+    _gameSession = session;
+}
 
-void NotificationComponent::Update() { EnsureCounters(); }
+void NotificationComponent::Update()
+{
+    EnsureCounters();
+}
 
 void NotificationComponent::EnsureCounters()
 {
@@ -22,7 +28,8 @@ void NotificationComponent::EnsureCounters()
     _initiate = true;
     const auto& defs = Model::Definitions::DefsFacade::I();
     SheepFarm = std::make_unique<FarmNotifications>(session->SheepFarm(), defs.FarmParts(FarmType::Sheep));
-    ChickenFarm = std::make_unique<FarmNotifications>(session->ChickenFarm(), defs.FarmParts(FarmType::Chicken));
+    ChickenFarm =
+        std::make_unique<FarmNotifications>(session->ChickenFarm(), defs.FarmParts(FarmType::Chicken));
     CowFarm = std::make_unique<FarmNotifications>(session->CowFarm(), defs.FarmParts(FarmType::Cow));
     CalculcateRepositoryNotifications();
 }
@@ -43,9 +50,15 @@ Model::Data::Properties::IntProperty* NotificationComponent::GeneralCount(FarmTy
     FarmNotifications* counts = nullptr;
     switch (farm)
     {
-    case FarmType::Sheep: counts = SheepFarm.get(); break;
-    case FarmType::Chicken: counts = ChickenFarm.get(); break;
-    case FarmType::Cow: counts = CowFarm.get(); break;
+    case FarmType::Sheep:
+        counts = SheepFarm.get();
+        break;
+    case FarmType::Chicken:
+        counts = ChickenFarm.get();
+        break;
+    case FarmType::Cow:
+        counts = CowFarm.get();
+        break;
     }
     return counts ? &counts->GeneralCount : nullptr;
 }

@@ -20,8 +20,8 @@ void DailyAwardWidget::Show(int daily)
     const int day = _layout.day;
     _look = day == daily ? Look::Current : day < daily ? Look::Taken : Look::Later;
     if (_layout.title)
-        _layout.title->SetText(Model::Definitions::Localization::LocalizationManager::I().Localize("day") + " " +
-                               std::to_string(day));
+        _layout.title->SetText(Model::Definitions::Localization::LocalizationManager::I().Localize("day") +
+                               " " + std::to_string(day));
     Engine::Tweens::Kill(GetGameObject());
     GetTransform().SetLocalScale({1, 1});
     if (_look == Look::Later)

@@ -13,8 +13,9 @@ using Engine::Tweens;
 void DailyStarWidget::Spent()
 {
     _look = Look::Spent;
-    for (Engine::Graphic* g : {static_cast<Engine::Graphic*>(_layout.glow), static_cast<Engine::Graphic*>(_layout.star),
-                               static_cast<Engine::Graphic*>(_layout.diamond)})
+    for (Engine::Graphic* g :
+         {static_cast<Engine::Graphic*>(_layout.glow), static_cast<Engine::Graphic*>(_layout.star),
+          static_cast<Engine::Graphic*>(_layout.diamond)})
         if (g)
             g->GetGameObject()->SetActive(false);
     if (_layout.inactive)
@@ -60,11 +61,13 @@ void DailyStarWidget::Show(int currentDay, std::function<void(DailyStarWidget&)>
         _layout.diamond->SetColor(c);
         Tweens::Fade(_layout.diamond, 1.0f, _layout.growSeconds).SetDelay(_layout.diamondDelay);
     }
-    Tweens::Delay(this, _layout.diamondDelay + _layout.growSeconds, [this, pay] {
-        Spent();
-        if (pay)
-            pay(*this);
-    });
+    Tweens::Delay(this, _layout.diamondDelay + _layout.growSeconds,
+                  [this, pay]
+                  {
+                      Spent();
+                      if (pay)
+                          pay(*this);
+                  });
 }
 
 } // namespace Orvelle::UI::Windows::Progress

@@ -11,10 +11,10 @@
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
-#include "game/Utils/Utility.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/Progress/DailyAwardWidget.h"
 #include "game/UI/Windows/Progress/DailyStarWidget.h"
+#include "game/Utils/Utility.h"
 
 #include <algorithm>
 
@@ -60,11 +60,13 @@ std::string DailyWindow::CountText(const ProgressAward& award)
 {
     switch (award.kind)
     {
-    case Kind::Money: return Utils::Utility::ShortNum(award.count);
+    case Kind::Money:
+        return Utils::Utility::ShortNum(award.count);
     case Kind::CollectorTime:
         return std::to_string(award.count / 3600) +
                Model::Definitions::Localization::LocalizationManager::I().Localize("shortHours");
-    default: return "x" + std::to_string(award.count);
+    default:
+        return "x" + std::to_string(award.count);
     }
 }
 
@@ -81,7 +83,8 @@ void DailyWindow::Draw()
     for (auto& widget : _widgets)
         if (auto* w = widget.Get())
         {
-            const ProgressAward award = ProgressAwards::Daily(w->Day(), sheep.Fair.Value(), row ? row->Exchange : 0);
+            const ProgressAward award =
+                ProgressAwards::Daily(w->Day(), sheep.Fair.Value(), row ? row->Exchange : 0);
             w->SetCount(CountText(award));
             w->Show(user.Daily);
         }
@@ -137,25 +140,31 @@ void DailyWindow::TakeAward()
     const ProgressAward award = TodaysAward();
     auto* flights = _flights.Get();
     auto* canvas = GetGameObject()->GetComponentInParent<Engine::Canvas>();
-    const Engine::Vec2 from = canvas ? canvas->CanvasToScreenPoint(GetTransform().Position()) : Engine::Vec2{};
+    const Engine::Vec2 from =
+        canvas ? canvas->CanvasToScreenPoint(GetTransform().Position()) : Engine::Vec2{};
     switch (award.kind)
     {
     case Kind::Money:
         session->SheepFarm().IncrementMoney(award.count, Model::Models::SoftIncomePlace::daily_award);
         if (flights)
-            flights->CollectMoney(from, static_cast<Components::Animations::FlyingType>(session->ActiveFarm()));
+            flights->CollectMoney(from,
+                                  static_cast<Components::Animations::FlyingType>(session->ActiveFarm()));
         break;
     case Kind::Animals:
         if (auto* spawner = _animalSpawner.Get())
             spawner->SpawnMany(award.breed, static_cast<int>(award.count));
         break;
-    case Kind::CollectorTime: session->SheepFarm().IncrementCollectorTime(static_cast<int>(award.count)); break;
+    case Kind::CollectorTime:
+        session->SheepFarm().IncrementCollectorTime(static_cast<int>(award.count));
+        break;
     case Kind::Diamonds:
-        session->User().IncrementDiamonds(static_cast<int>(award.count), Model::Models::HardIncomePlace::daily_award);
+        session->User().IncrementDiamonds(static_cast<int>(award.count),
+                                          Model::Models::HardIncomePlace::daily_award);
         if (flights)
             flights->CollectDiamonds(from, 3);
         break;
-    default: break;
+    default:
+        break;
     }
     if (auto* network = session->Network())
     {

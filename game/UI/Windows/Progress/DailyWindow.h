@@ -40,7 +40,8 @@ public:
     static constexpr const char* StarPaidKey = "daily/starPaidDay"; // the track day whose star was paid
     static constexpr const char* AdPlace = "ad_interstitial_take_task_award";
 
-    void SetParts(std::vector<DailyAwardWidget*> widgets, std::vector<DailyStarWidget*> stars, Engine::Image* progressBar);
+    void SetParts(std::vector<DailyAwardWidget*> widgets, std::vector<DailyStarWidget*> stars,
+                  Engine::Image* progressBar);
 
     // Pays the day's award (once per day) and closes the window at once.
     void TakeAward();

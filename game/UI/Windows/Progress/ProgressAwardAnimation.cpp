@@ -31,12 +31,14 @@ void ProgressAwardAnimation::Play()
             .OnComplete([this] { End(); });
     }
     else
-        Tweens::Delay(this, _layout.delay + _layout.stepSeconds * static_cast<float>(_layout.steps), [this] { End(); });
+        Tweens::Delay(this, _layout.delay + _layout.stepSeconds * static_cast<float>(_layout.steps),
+                      [this] { End(); });
     if (_layout.count)
     {
         Engine::GameObject* count = _layout.count->GetGameObject();
         const Engine::Vec2 at = count->GetTransform().LocalPosition();
-        Tweens::MoveLocal(count, {at.x + _layout.countShift, at.y}, _layout.countSeconds).SetDelay(_layout.delay);
+        Tweens::MoveLocal(count, {at.x + _layout.countShift, at.y}, _layout.countSeconds)
+            .SetDelay(_layout.delay);
         Tweens::Scale(count, _layout.countScale, _layout.countSeconds).SetDelay(_layout.delay);
     }
 }

@@ -1,5 +1,6 @@
 // The chapter award shown big over the farm: after a short wait its picture pulses three times (its count
-// text, when it has one, drifts right and grows meanwhile), then the callback pays the award and the view hides.
+// text, when it has one, drifts right and grows meanwhile), then the callback pays the award and the view
+// hides.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -42,7 +42,10 @@ void ProgressItemAnimation::Start()
         _bg->SetActive(false);
 }
 
-Engine::Vec2 ProgressItemAnimation::Centre() const { return GetTransform().Position(); }
+Engine::Vec2 ProgressItemAnimation::Centre() const
+{
+    return GetTransform().Position();
+}
 
 void ProgressItemAnimation::PartProgressAnimation(Engine::Vec2 screen, const std::string& picture)
 {
@@ -65,18 +68,30 @@ void ProgressItemAnimation::PartProgressAnimation(Engine::Vec2 screen, const std
 
     const Settings& s = _settings;
     Tweens::Scale(flying, s.flightScale, s.flightSeconds).SetEase(Engine::Ease::Linear);
-    Tweens::Move(flying, Centre(), s.flightSeconds).OnComplete([this, flying, image] {
-        Tweens::Scale(flying, _settings.swellScale, _settings.swellSeconds).OnComplete([this, flying, image] {
-            if (auto* burst = _burstAnimation.Get())
-                burst->StartAnimation();
-            Tweens::Scale(flying, _settings.burstScale, _settings.burstSeconds).OnComplete([this, flying, image] {
-                Tweens::Fade(image, 0.0f, _settings.fadeSeconds).OnComplete([this, flying] {
-                    CreateAward();
-                    flying->GetWorld().Destroy(flying);
-                });
+    Tweens::Move(flying, Centre(), s.flightSeconds)
+        .OnComplete(
+            [this, flying, image]
+            {
+                Tweens::Scale(flying, _settings.swellScale, _settings.swellSeconds)
+                    .OnComplete(
+                        [this, flying, image]
+                        {
+                            if (auto* burst = _burstAnimation.Get())
+                                burst->StartAnimation();
+                            Tweens::Scale(flying, _settings.burstScale, _settings.burstSeconds)
+                                .OnComplete(
+                                    [this, flying, image]
+                                    {
+                                        Tweens::Fade(image, 0.0f, _settings.fadeSeconds)
+                                            .OnComplete(
+                                                [this, flying]
+                                                {
+                                                    CreateAward();
+                                                    flying->GetWorld().Destroy(flying);
+                                                });
+                                    });
+                        });
             });
-        });
-    });
 }
 
 void ProgressItemAnimation::CreateAward()
@@ -147,7 +162,8 @@ void ProgressItemAnimation::GetAward()
         break;
     case Kind::Diamonds:
     {
-        session->User().IncrementDiamonds(static_cast<int>(award.count), Model::Models::HardIncomePlace::chapter_award);
+        session->User().IncrementDiamonds(static_cast<int>(award.count),
+                                          Model::Models::HardIncomePlace::chapter_award);
         if (auto* flights = _resourceSpawner.Get())
         {
             Engine::Vec2 at = Centre();
@@ -157,7 +173,8 @@ void ProgressItemAnimation::GetAward()
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (auto* network = session->Network())
         network->SaveData();

@@ -84,7 +84,8 @@ private:
     Settings _settings;
     Engine::Ref<Engine::GameObject> _bg;
     Engine::Ref<Components::Resources::FlyingResourcesSpawner> _resourceSpawner;
-    Engine::Ref<ProgressAwardAnimation> _diamondAward, _sheepAward, _chickenAward, _cowAward, _chickenFarmAward;
+    Engine::Ref<ProgressAwardAnimation> _diamondAward, _sheepAward, _chickenAward, _cowAward,
+        _chickenFarmAward;
     Engine::Ref<Components::Animations::BurstAnimation> _burstAnimation;
     Engine::Ref<Components::Animals::AnimalSpawner> _animalSpawner;
     Engine::Ref<Model::GameSession> _gameSession;

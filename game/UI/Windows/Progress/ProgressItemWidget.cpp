@@ -21,7 +21,10 @@ void Show(Engine::GameObject* object, bool on)
         object->SetActive(on);
 }
 
-bool Shown(Engine::GameObject* object) { return object && object->ActiveSelf(); }
+bool Shown(Engine::GameObject* object)
+{
+    return object && object->ActiveSelf();
+}
 
 } // namespace
 
@@ -42,8 +45,9 @@ void ProgressItemWidget::SetIndex(int index, bool last, const Model::Models::Far
     if (_layout.partText)
         _layout.partText->SetText(std::to_string(index + 1));
     if (_layout.partName)
-        _layout.partName->SetText(Model::Definitions::Localization::LocalizationManager::I().Localize("part") + " " +
-                                  std::to_string(index + 1));
+        _layout.partName->SetText(
+            Model::Definitions::Localization::LocalizationManager::I().Localize("part") + " " +
+            std::to_string(index + 1));
     const bool chickenAward = index == 9 && farm.Type == Model::FarmType::Sheep;
     Show(_layout.chickenBg, chickenAward);
     Show(_layout.chickenIcon, chickenAward);
@@ -106,10 +110,12 @@ void ProgressItemWidget::Advance(ProgressItemWidget* previous, std::function<voi
         Tweens::MoveLocal(_layout.avatarIcon, {at.x, at.y - _layout.elementHeight}, duration)
             .SetDelay(delay)
             .SetEase(Engine::Ease::Linear)
-            .OnComplete([done] {
-                if (done)
-                    done();
-            });
+            .OnComplete(
+                [done]
+                {
+                    if (done)
+                        done();
+                });
     }
     else
         Tweens::Delay(this, delay + duration, done);
@@ -118,10 +124,15 @@ void ProgressItemWidget::Advance(ProgressItemWidget* previous, std::function<voi
 void ProgressItemWidget::PulseAward()
 {
     if (Engine::GameObject* picture = AwardPicture())
-        Tweens::Scale(picture, _layout.awardPulseScale, _layout.awardPulseSeconds).SetLoops(-1, Engine::LoopType::Yoyo).SetEase(Engine::Ease::InOutSine);
+        Tweens::Scale(picture, _layout.awardPulseScale, _layout.awardPulseSeconds)
+            .SetLoops(-1, Engine::LoopType::Yoyo)
+            .SetEase(Engine::Ease::InOutSine);
 }
 
-void ProgressItemWidget::ShowGlow(bool on) { Show(_layout.glow, on); }
+void ProgressItemWidget::ShowGlow(bool on)
+{
+    Show(_layout.glow, on);
+}
 
 Engine::GameObject* ProgressItemWidget::AwardPicture() const
 {
@@ -130,9 +141,18 @@ Engine::GameObject* ProgressItemWidget::AwardPicture() const
     return _layout.awardIcon ? _layout.awardIcon->GetGameObject() : nullptr;
 }
 
-bool ProgressItemWidget::DoneShown() const { return Shown(_layout.doneIcon); }
-bool ProgressItemWidget::LockShown() const { return Shown(_layout.lockIcon); }
-bool ProgressItemWidget::AvatarShown() const { return Shown(_layout.avatarIcon); }
+bool ProgressItemWidget::DoneShown() const
+{
+    return Shown(_layout.doneIcon);
+}
+bool ProgressItemWidget::LockShown() const
+{
+    return Shown(_layout.lockIcon);
+}
+bool ProgressItemWidget::AvatarShown() const
+{
+    return Shown(_layout.avatarIcon);
+}
 bool ProgressItemWidget::AwardShown() const
 {
     Engine::GameObject* picture = AwardPicture();

@@ -56,7 +56,8 @@ public:
 
     void SetIndex(int index, bool last, const Model::Models::FarmModel& farm);
     int Index() const { return _index; }
-    // The avatar walks down onto this row while its lock and texts fade; previous's done mark grows meanwhile.
+    // The avatar walks down onto this row while its lock and texts fade; previous's done mark grows
+    // meanwhile.
     void Advance(ProgressItemWidget* previous, std::function<void()> done);
     void PulseAward();
     void ShowGlow(bool on);

@@ -90,7 +90,8 @@ Engine::Routine ProgressItemsSpawner::TrackAnimation()
     {
         co_await Engine::Wait(_settings.waitSeconds);
         const float from = _columnTop;
-        Engine::Tweens::Value(this, from, target, _settings.scrollSeconds, [this](float rows) { SetColumn(rows); })
+        Engine::Tweens::Value(this, from, target, _settings.scrollSeconds,
+                              [this](float rows) { SetColumn(rows); })
             .SetEase(Engine::Ease::InOutQuart);
         co_await Engine::Wait(_settings.scrollSeconds);
         SetColumn(target);
@@ -113,7 +114,10 @@ Engine::Routine ProgressItemsSpawner::TrackAnimation()
     NextStep();
 }
 
-void ProgressItemsSpawner::OnBlockClick() { NextStep(); }
+void ProgressItemsSpawner::OnBlockClick()
+{
+    NextStep();
+}
 
 float ProgressItemsSpawner::RowY(int index) const
 {

@@ -36,7 +36,7 @@ public:
         Engine::RectTransform* container = nullptr; // the scrolled column
         float itemHeight = 150;
         int startIndex = 10;
-        float viewTop = 300;     // the rows' visible band inside the window, interface units
+        float viewTop = 300; // the rows' visible band inside the window, interface units
         float viewBottom = -330;
         float waitSeconds = 2.0f;
         float scrollSeconds = 1.5f;
