@@ -11,6 +11,7 @@
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
+#include "game/UI/Windows/Widgets/NotificatorWidget.h"
 
 namespace SessionTest
 {
@@ -223,6 +224,7 @@ TEST_F(Reminders, ADueReminderReachesTheDesktopWhileTheGameStaysAway)
 TEST_F(Reminders, TheSessionsCountsFollowTheModelsOnceTheGameHasLoaded)
 {
     record.SheepFarm.Part = 3;
+    record.SheepFarm.DiamondAnimalTime = 0; // the cave's animal is ready
     Game game;
     Model::GameSession* session = Layouts::Session::SessionLayout::Build(game.world, settings);
     auto* counts = session->GetGameObject()->GetComponent<NotificationComponent>();
@@ -230,9 +232,21 @@ TEST_F(Reminders, TheSessionsCountsFollowTheModelsOnceTheGameHasLoaded)
     session->StartOffline(record);
     auto* sheep = counts->GeneralCount(Model::FarmType::Sheep);
     ASSERT_NE(sheep, nullptr) << "asked in the frame the game loaded";
-    EXPECT_EQ(sheep->Value(), session->SheepFarm().DiamondAnimalTime.Value() <= 0 ? 2 : 1);
+    EXPECT_EQ(sheep->Value(), 2) << "no collector running and the cave's animal ready";
+    // A badge of the sheep farm and the map's badge (the two farms not shown) bind to the counts.
+    auto* badge = game.world.CreateObject("Badge")->AddComponent<UI::Windows::Widgets::NotificatorWidget>(
+        UI::Windows::Widgets::NotificatorType::SheepFarm);
+    auto* map = game.world.CreateObject("MapBadge")
+                    ->AddComponent<UI::Windows::Widgets::NotificatorWidget>(
+                        UI::Windows::Widgets::NotificatorType::Map);
+    game.backend.StepFrames(2);
+    EXPECT_EQ(badge->Current(), sheep->Value());
+    const int others = counts->GeneralCount(Model::FarmType::Chicken)->Value() +
+                       counts->GeneralCount(Model::FarmType::Cow)->Value();
+    EXPECT_EQ(map->Current(), others);
     session->SheepFarm().IncrementCollectorTime(600);
-    EXPECT_EQ(sheep->Value(), session->SheepFarm().DiamondAnimalTime.Value() <= 0 ? 1 : 0);
+    EXPECT_EQ(sheep->Value(), 1);
+    EXPECT_EQ(badge->Current(), sheep->Value());
     EXPECT_EQ(counts->GeneralCount(static_cast<Model::FarmType>(7)), nullptr);
 }
 
