@@ -74,7 +74,7 @@ def farm(definitions, kind, part, fair, money, tutorial, territories, animals, c
          diamond_animal_time=0):
     return {"Type": kind, "Money": money, "Part": part, "Fair": fair, "Collector": collector,
             "CollectorLevel": collector_level, "DiamondAnimalTime": diamond_animal_time, "DiamondAnimalAd": False,
-            "TakenPartAward": False, "DoubleCollectorTaken": False, "FeedBoostAd": False, "FeedBoostMultiply": 1,
+            "TakenPartAward": True, "DoubleCollectorTaken": False, "FeedBoostAd": False, "FeedBoostMultiply": 1,
             "Tutorial": tutorial, "PartTasks": tasks(definitions, kind, part), "Animals": animals,
             "Territories": territories}
 

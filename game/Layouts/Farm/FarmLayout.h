@@ -22,10 +22,11 @@ struct FarmLayout
     static constexpr float FieldBottom = TopOffset - CellSize * Rows;
 
     // The camera: half the visible height at the design resolution, and the heights the view may reach
-    // (room above the top row and below the bottom row for the bars).
+    // (room above the top row for the bars and the task board, which end 345 of the 1280 reference pixels,
+    // about 3 world units, below the top of the screen; room below the bottom row for the buttons).
     static constexpr float CameraSize = 5.6f;
     static constexpr float CameraX = CellSize; // the middle column
-    static constexpr float ViewTop = TopOffset + 1.5f;
+    static constexpr float ViewTop = TopOffset + 3.05f;
     static constexpr float ViewBottom = FieldBottom - 1.8f;
 
     // Drawing layers, back to front, and orders inside the field's layer.

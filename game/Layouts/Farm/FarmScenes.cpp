@@ -27,6 +27,7 @@
 #include "game/Layouts/UI/HudLayout.h"
 #include "game/Layouts/UI/FieldWindowTemplates.h"
 #include "game/Layouts/UI/ModalLayer.h"
+#include "game/Layouts/UI/ProgressLayout.h"
 #include "game/Layouts/UI/TutorialLayout.h"
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiStyle.h"
@@ -193,6 +194,12 @@ void FarmScenes::Build(World& world, Model::FarmType farm, const Options& option
     auto* animals = Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(), {L::CellSize, 0.0f}, scene);
     UI::HudLayout::Connect(hud, modals, check, animals);
     UI::FieldWindowTemplates::AttachScene(world, {check, spawner, flights, animals, modals});
+
+    // The task board, its list and help, and the windows that open by themselves.
+    if (!world.HasTemplate(UI::ProgressLayout::CardTemplate(farm)))
+        UI::ProgressLayout::Register(world);
+    UI::ProgressLayout::BuildFarmHud(world, {farm, flights->GetTransform().Parent(), check, flights, spawner,
+                                             rig.followPoint});
 
     UI::TutorialLayout::Build(world, farm, {modals, animals, check, spawner, rig.followPoint, options.previewFarm});
     world.EndBuild();

@@ -14,6 +14,8 @@
 #include "game/Components/Session/IncrementAnimalVolumeComponent.h"
 #include "game/Components/Session/IncrementResourceTimerComponent.h"
 #include "game/Components/Session/IntervalComponent.h"
+#include "game/Components/Session/Notifications/NotificationComponent.h"
+#include "game/Components/Session/Notifications/PushNotificationsComponent.h"
 #include "game/Components/Session/Network/EmbeddedServerComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Session/OfflineCreateResourceComponent.h"
@@ -130,7 +132,11 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     interval->AddCallback([autoProgress] { autoProgress->TickTimer(); });
     interval->AddCallback([offlineEggs] { offlineEggs->TryCreate(); });
     interval->AddCallback([taskInterval] { taskInterval->Check(); });
-    // Still to join the tick when it exists: the recount of the repository badges.
+    // The badge counts and the reminders while the game is in the background.
+    auto* notifications = object->AddComponent<Notifications::NotificationComponent>();
+    notifications->SetGameSession(session);
+    interval->AddCallback([notifications] { notifications->CalculcateRepositoryNotifications(); });
+    object->AddComponent<Notifications::PushNotificationsComponent>()->SetGameSession(session);
 
     auto* music = object->AddComponent<Engine::AudioSource>();
     music->SetClip(Engine::AudioClip(MusicClip));

@@ -3,6 +3,7 @@
 #include "game/Layouts/UI/FieldWindowTemplates.h"
 #include "game/Layouts/UI/PreviewScene.h"
 #include "game/Layouts/UI/ShopWindowTemplates.h"
+#include "game/Layouts/UI/ProgressLayout.h"
 #include "game/Layouts/UI/WindowTemplates.h"
 
 namespace Orvelle::Layouts::UI
@@ -14,6 +15,7 @@ void UiLayouts::Register(Engine::World& world, const std::string& privacyPolicyU
     FieldWindowTemplates::Register(world);
     PreviewScene::Register(world);
     ShopWindowTemplates::Register(world);
+    ProgressLayout::Register(world);
 }
 
 } // namespace Orvelle::Layouts::UI
