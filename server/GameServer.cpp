@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -162,6 +163,22 @@ void GameServer::Wait() {
     if (_listener.joinable()) {
         _listener.join();
     }
+}
+
+void GameServer::BeginDrain() {
+    if (_running && _http) {
+        _http->BeginDrain();
+    }
+}
+
+void GameServer::Drain() {
+    if (!_running) {
+        return;
+    }
+    BeginDrain();
+    Log::Info("draining", {{"delay", _config.drainDelay}, {"timeout", _config.drainTimeout}});
+    std::this_thread::sleep_for(std::chrono::seconds(_config.drainDelay));
+    Stop();
 }
 
 void GameServer::Stop() {

@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&signals, &received);
     Log::Info("stopping", {{"signal", received == SIGTERM ? "SIGTERM" : "SIGINT"}});
-    server.Stop();
+    server.Drain();
     return 0;
 }
