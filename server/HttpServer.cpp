@@ -657,7 +657,11 @@ private:
             }
             Log::Write(reply.status >= 500 ? Log::Level::Error : Log::Level::Warn, "refused", requestId, fields);
         } else if (!reply.detail.empty()) {
-            Log::Write(Log::Level::Warn, reply.detail, requestId, {{"endpoint", Metrics::Name(endpoint)}});
+            nlohmann::json fields = {{"endpoint", Metrics::Name(endpoint)}};
+            if (reply.flags.is_object()) {
+                fields.update(reply.flags);
+            }
+            Log::Write(Log::Level::Warn, reply.detail, requestId, fields);
         }
         answer.status = reply.status;
         answer.body = std::move(reply.body);

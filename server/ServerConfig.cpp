@@ -47,6 +47,9 @@ const std::vector<Option>& Options() {
          "open connections from one client address (default 64; 0: no limit)"},
         {"drain-delay", "ORVELLE_DRAIN_DELAY", "S", "on SIGTERM, seconds /readyz answers 503 before the listener closes (default 0)"},
         {"drain-timeout", "ORVELLE_DRAIN_TIMEOUT", "S", "on SIGTERM, longest wait for requests in flight (default 10)"},
+        {"diamond-allowance", "ORVELLE_DIAMOND_ALLOWANCE", "N",
+         "diamonds a save may gain besides credits and the hourly rate before it is flagged (default 500)"},
+        {"diamonds-per-hour", "ORVELLE_DIAMONDS_PER_HOUR", "N", "diamonds per hour the game can award (default 300)"},
         {"history", "ORVELLE_HISTORY", "N", "saves kept per player besides one a day for a week (default 20)"},
         {"db-connections", "ORVELLE_DB_CONNECTIONS", "N", "PostgreSQL connections per process (default 16)"},
         {"ip-rate", "ORVELLE_IP_RATE", "R", "requests per second per client address (default 200; 0: off)"},
@@ -181,6 +184,11 @@ bool ServerConfig::Set(const std::string& name, const std::string& value, std::s
     } else if (name == "drain-delay" || name == "drain-timeout") {
         if (!Number(value, name == "drain-delay" ? drainDelay : drainTimeout, 0, 3600)) {
             return bad("seconds from 0 to 3600 are needed");
+        }
+    } else if (name == "diamond-allowance" || name == "diamonds-per-hour") {
+        if (!Number(value, name == "diamond-allowance" ? diamondAllowance : diamondsPerHour, std::int64_t{0},
+                    std::int64_t{1} << 40)) {
+            return bad("a count from 0 is needed");
         }
     } else if (name == "history") {
         if (!Number(value, historySaves, 1, 1000)) {

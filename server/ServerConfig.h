@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct ServerConfig {
     int maxConnectionsPerAddress = 64; // open connections from one client address (0: no limit)
     int drainDelay = 0;               // seconds /readyz answers 503 before a stop closes the listener
     int drainTimeout = 10;            // seconds a stop waits for the requests in flight
+    std::int64_t diamondAllowance = 500; // diamonds a save may gain besides credits and the hourly rate
+    std::int64_t diamondsPerHour = 300;
     int historySaves = 20;            // last saves kept per player (besides one a day for a week)
     int dbConnections = 16;           // PostgreSQL pool size
     double ipRate = 200;              // requests per second per client address (0: no limit)
