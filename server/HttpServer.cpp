@@ -571,7 +571,8 @@ private:
         const auto endpoint = EndpointOf(c);
         const std::string requestId = RequestIdOf(c);
         const auto method = static_cast<http_method>(c.parser.method);
-        const bool close = !c.keepAlive || _stopping;
+        // While draining every answer closes its connection, so clients leave before the listener does.
+        const bool close = !c.keepAlive || _stopping || _draining;
         const bool operation = endpoint < Metrics::Endpoint::Healthz;
         Answer answer;
         if (operation ? method != HTTP_POST : (endpoint == Metrics::Endpoint::Other || method != HTTP_GET)) {
@@ -722,7 +723,8 @@ private:
         Count(endpoint, answer, requestId, start, {});
         {
             std::lock_guard lock(_doneMutex);
-            _done.push_back(Done{key, Render(answer, requestId, close || _stopping), close || _stopping});
+            const bool last = close || _stopping || _draining;
+            _done.push_back(Done{key, Render(answer, requestId, last), last});
         }
         WakeUp();
     }
