@@ -7,10 +7,17 @@
 //   orvelle-server admin list PLAYER_ID [flags]        a player's kept saves, newest first
 //   orvelle-server admin restore PLAYER_ID SAVE [flags] make a kept save the player's current one
 #include <csignal>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <pthread.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 #include "server/Database.h"
@@ -52,6 +59,45 @@ std::optional<ServerConfig> Settings(std::vector<std::string> args) {
         std::fprintf(stderr, "orvelle-server: %s\n", error.c_str());
     }
     return config;
+}
+
+// Tells a service manager that started us with NOTIFY_SOCKET how we are ("READY=1", "STOPPING=1").
+void Notify(const char* state) {
+    const char* path = std::getenv("NOTIFY_SOCKET");
+    if (!path || !*path || std::strlen(path) >= sizeof(sockaddr_un::sun_path)) {
+        return;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
+    if (address.sun_path[0] == '@') {
+        address.sun_path[0] = '\0'; // an abstract socket
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return;
+    }
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + std::strlen(path));
+    [[maybe_unused]] auto sent = ::sendto(fd, state, std::strlen(state), MSG_NOSIGNAL,
+                                          reinterpret_cast<sockaddr*>(&address), length);
+    ::close(fd);
+}
+
+// An installed program finds its definitions beside it (PREFIX/share/orvelle) when the source tree's are not
+// there and no --defs was given.
+void FindInstalledDefinitions(ServerConfig& config) {
+    std::error_code failed;
+    if (std::filesystem::exists(config.defsPath, failed)) {
+        return;
+    }
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) {
+        return;
+    }
+    const auto installed = self.parent_path().parent_path() / "share" / "orvelle" / "DefsFacade.json";
+    if (std::filesystem::exists(installed, failed)) {
+        config.defsPath = installed.string();
+    }
 }
 
 int Backup(std::vector<std::string> args) {
@@ -178,15 +224,18 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    FindInstalledDefinitions(*config);
     GameServer server(*config);
     std::string error;
     if (!server.Start(&error)) {
         Log::Error("cannot start", {{"error", error}});
         return 1;
     }
+    Notify("READY=1");
     int received = 0;
     sigwait(&signals, &received);
     Log::Info("stopping", {{"signal", received == SIGTERM ? "SIGTERM" : "SIGINT"}});
+    Notify("STOPPING=1");
     server.Drain();
     return 0;
 }

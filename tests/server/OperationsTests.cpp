@@ -222,7 +222,7 @@ TEST_P(BackupTest, BackupUnderSavesRestoresEveryAcknowledgedSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackupTest, ::testing::Values("sqlite", "postgres"),
-                         [](const auto& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& store) { return store.param; });
 
 TEST(OperationsTest, DrainedStopLeavesNoSentRequestUnanswered) {
     TempDir dir;
