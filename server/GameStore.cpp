@@ -24,6 +24,9 @@ struct Migration {
 };
 
 // Append new versions at the end; never edit one that has shipped.
+// A player's history is trimmed at every this many saves.
+constexpr std::int64_t kTrimEvery = 8;
+
 const std::vector<Migration>& Migrations() {
     static const std::vector<Migration> migrations = {
         {1,
@@ -55,6 +58,7 @@ const std::vector<Migration>& Migrations() {
         {2,
          {"ALTER TABLE players ADD COLUMN diamonds INTEGER",
           "ALTER TABLE players ADD COLUMN ledger_seq INTEGER NOT NULL DEFAULT 0",
+          "ALTER TABLE players ADD COLUMN saves INTEGER NOT NULL DEFAULT 0",
           "CREATE TABLE diamond_ledger ("
           " seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL REFERENCES players(id),"
           " at INTEGER NOT NULL, diamonds INTEGER NOT NULL, source TEXT NOT NULL)",
@@ -67,6 +71,7 @@ const std::vector<Migration>& Migrations() {
           " SELECT id, saved_at, session, 'upgrade' FROM players WHERE session IS NOT NULL AND saved_at IS NOT NULL"},
          {"ALTER TABLE players ADD COLUMN diamonds BIGINT",
           "ALTER TABLE players ADD COLUMN ledger_seq BIGINT NOT NULL DEFAULT 0",
+          "ALTER TABLE players ADD COLUMN saves BIGINT NOT NULL DEFAULT 0",
           "CREATE TABLE diamond_ledger ("
           " seq BIGSERIAL PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id),"
           " at BIGINT NOT NULL, diamonds BIGINT NOT NULL, source TEXT NOT NULL)",
@@ -257,11 +262,11 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
             }
         }
         // The counter is checked again in the write itself: it cannot move between the two statements.
-        const auto changed = db.Execute("UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
-                                        " ledger_seq = COALESCE($7, ledger_seq)"
-                                        " WHERE id = $3 AND hash_digest = $4 AND counter = $5",
-                                        params);
-        if (changed == 0) {
+        auto changed = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
+                                " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
+                                " WHERE id = $3 AND hash_digest = $4 AND counter = $5 RETURNING saves",
+                                params);
+        if (changed.empty()) {
             result.check = Check::WrongCounter;
             return;
         }
@@ -269,12 +274,15 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
         if (options.history > 0) {
             db.Execute("INSERT INTO save_history (player_id, saved_at, session) VALUES ($1, $2, $3)",
                        {params[2], params[1], params[0]});
-            // Kept: the newest `history` saves, and the last save of each of the past seven days.
-            db.Execute("DELETE FROM save_history WHERE player_id = $1"
+            // Kept: the newest `history` saves, and the last save of each of the past seven days. Trimmed at
+            // every eighth save of the player, so it holds at most seven more between trims.
+            if (AsInt(changed.front()[0]) % kTrimEvery == 0) {
+                db.Execute("DELETE FROM save_history WHERE player_id = $1"
                        " AND seq NOT IN (SELECT seq FROM save_history WHERE player_id = $1 ORDER BY seq DESC LIMIT $2)"
                        " AND seq NOT IN (SELECT MAX(seq) FROM save_history WHERE player_id = $1 AND saved_at >= $3"
-                       " GROUP BY saved_at / 86400)",
-                       {id, static_cast<std::int64_t>(options.history), now - 7 * 86400});
+                           " GROUP BY saved_at / 86400)",
+                           {id, static_cast<std::int64_t>(options.history), now - 7 * 86400});
+            }
         }
         auto waiting = db.Query("SELECT 1 FROM purchases WHERE player_id = $1 AND credited_at IS NULL LIMIT 1", byPlayer);
         result.donateWaiting = !waiting.empty();

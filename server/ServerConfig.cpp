@@ -50,7 +50,7 @@ const std::vector<Option>& Options() {
         {"diamond-allowance", "ORVELLE_DIAMOND_ALLOWANCE", "N",
          "diamonds a save may gain besides credits and the hourly rate before it is flagged (default 500)"},
         {"diamonds-per-hour", "ORVELLE_DIAMONDS_PER_HOUR", "N", "diamonds per hour the game can award (default 300)"},
-        {"history", "ORVELLE_HISTORY", "N", "saves kept per player besides one a day for a week (default 20)"},
+        {"history", "ORVELLE_HISTORY", "N", "saves kept per player besides one a day for a week (default 20; 0: no history)"},
         {"db-connections", "ORVELLE_DB_CONNECTIONS", "N", "PostgreSQL connections per process (default 16)"},
         {"ip-rate", "ORVELLE_IP_RATE", "R", "requests per second per client address (default 200; 0: off)"},
         {"ip-burst", "ORVELLE_IP_BURST", "N", "burst per client address (default 1000)"},
@@ -191,8 +191,8 @@ bool ServerConfig::Set(const std::string& name, const std::string& value, std::s
             return bad("a count from 0 is needed");
         }
     } else if (name == "history") {
-        if (!Number(value, historySaves, 1, 1000)) {
-            return bad("a count from 1 to 1000 is needed");
+        if (!Number(value, historySaves, 0, 1000)) {
+            return bad("a count from 0 (no history) to 1000 is needed");
         }
     } else if (name == "db-connections") {
         if (!Number(value, dbConnections, 1, 1024)) {

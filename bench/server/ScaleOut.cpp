@@ -3,7 +3,7 @@
 // for a bounded time and prints saves/s, p50/p99 latency and where the CPU went (the servers, the balancer,
 // the database's processes), so the ratio of 2 and 4 processes to 1 and the point where the database stops
 // it are measured.
-//   server_scale --database postgresql://... [--seconds N] [--clients N] [--counts 1,2,4]
+//   server_scale --database postgresql://... [--seconds N] [--clients N] [--counts 1,2,4] [--history N]
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -148,7 +148,7 @@ struct Row {
     double databaseCores = 0;
 };
 
-Row Measure(int processes, const std::string& database, double seconds, int clientCount,
+Row Measure(int processes, const std::string& database, double seconds, int clientCount, const std::string& history,
             const std::filesystem::path& dir) {
     Row row;
     row.processes = processes;
@@ -162,7 +162,7 @@ Row Measure(int processes, const std::string& database, double seconds, int clie
                                  "--store-key", "scale-test-key", "--defs",
                                  std::string(ORVELLE_SOURCE_DATA_DIR) + "/DefsFacade.json", "--ip-rate", "0",
                                  "--player-rate", "0", "--max-connections-per-address", "0", "--log-level", "error",
-                                 "--threads", "64", "--db-connections", "32"}));
+                                 "--threads", "64", "--db-connections", "32", "--history", history}));
         ports.push_back(ReadPort(portFile));
     }
     const int front = FreePort();
@@ -285,6 +285,7 @@ int main(int argc, char** argv) {
     double seconds = 5;
     int clients = 64;
     std::string database;
+    std::string history = "20";
     std::vector<int> counts = {1, 2, 4};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
@@ -294,6 +295,8 @@ int main(int argc, char** argv) {
             clients = std::clamp(std::atoi(argv[i + 1]), 1, 512);
         } else if (flag == "--database") {
             database = argv[i + 1];
+        } else if (flag == "--history") {
+            history = std::to_string(std::clamp(std::atoi(argv[i + 1]), 0, 1000));
         } else if (flag == "--counts") {
             counts.clear();
             std::istringstream list(argv[i + 1]);
@@ -310,13 +313,13 @@ int main(int argc, char** argv) {
     }
     const auto dir = std::filesystem::temp_directory_path() / ("orvelle-scale-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    std::printf("%d keep-alive clients through haproxy, %.0f s per row, one PostgreSQL, %u cores on this machine\n",
-                clients, seconds, std::thread::hardware_concurrency());
+    std::printf("%d keep-alive clients through haproxy, %.0f s per row, one PostgreSQL, history %s, %u cores here\n",
+                clients, seconds, history.c_str(), std::thread::hardware_concurrency());
     std::printf("%9s %9s %8s %8s %7s %13s %15s %15s %7s\n", "processes", "saves/s", "p50 ms", "p99 ms", "failed",
                 "server cores", "haproxy cores", "database cores", "ratio");
     double base = 0;
     for (int count : counts) {
-        const Row row = Measure(count, database, seconds, clients, dir);
+        const Row row = Measure(count, database, seconds, clients, history, dir);
         if (base == 0) {
             base = row.rate;
         }

@@ -124,7 +124,7 @@ TEST_P(ServerTest, HistoryKeepsTheLastSavesAndOnePerDayAndRestoresOne) {
         S().Server().Clock().Advance(60);
     }
     S().Server().Clock().Advance(86400);
-    for (int mark = 6; mark <= 9; ++mark) {
+    for (int mark = 6; mark <= 16; ++mark) { // the 16th save trims the history
         ASSERT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, mark)).json["error"], false);
         S().Server().Clock().Advance(60);
     }
@@ -134,7 +134,7 @@ TEST_P(ServerTest, HistoryKeepsTheLastSavesAndOnePerDayAndRestoresOne) {
     for (const auto& entry : history) {
         marks.push_back(Json::parse(*store.HistorySession(player.id, entry.id))["SheepFarm"]["Mark"]);
     }
-    EXPECT_EQ(marks, (std::vector<int>{9, 8, 7, 5})); // the last three, and the last of the day before
+    EXPECT_EQ(marks, (std::vector<int>{16, 15, 14, 5})); // the last three, and the last of the day before
     // The kept copies hold no hash either.
     EXPECT_EQ(store.HistorySession(player.id, history.front().id)->find(player.hash), std::string::npos);
 
