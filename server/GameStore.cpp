@@ -24,8 +24,20 @@ struct Migration {
 };
 
 // Append new versions at the end; never edit one that has shipped.
-// A player's history is trimmed at every this many saves.
-constexpr std::int64_t kTrimEvery = 8;
+// A player's history is a ring of `history` slots (0 up) holding the newest saves, and seven day slots (-1 to
+// -7, by the day of the save) each holding the first save of its day: every slot is overwritten in place, so
+// the history never grows and a save writes one more row, never deletes.
+constexpr const char* kHistoryUpsert =
+    "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note) VALUES ($1, $2, $3, $4, $5, $6)"
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
+    " session = excluded.session, note = excluded.note";
+// The day slot takes a save only when it holds one of an earlier day (or of the same weekday a week ago).
+constexpr const char* kDayUpsert =
+    "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note) VALUES ($1, $2, $3, $4, $5, '')"
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
+    " session = excluded.session, note = excluded.note WHERE save_history.saved_at / 86400 < excluded.saved_at / 86400";
+
+std::int64_t DaySlot(std::int64_t savedAt) { return -1 - (savedAt / 86400) % 7; }
 
 const std::vector<Migration>& Migrations() {
     static const std::vector<Migration> migrations = {
@@ -64,11 +76,13 @@ const std::vector<Migration>& Migrations() {
           " at INTEGER NOT NULL, diamonds INTEGER NOT NULL, source TEXT NOT NULL)",
           "CREATE INDEX diamond_ledger_player ON diamond_ledger (player_id, at)",
           "CREATE TABLE save_history ("
-          " seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL REFERENCES players(id),"
-          " saved_at INTEGER NOT NULL, session TEXT NOT NULL, note TEXT NOT NULL DEFAULT '')",
-          "CREATE INDEX save_history_player ON save_history (player_id, seq)",
-          "INSERT INTO save_history (player_id, saved_at, session, note)"
-          " SELECT id, saved_at, session, 'upgrade' FROM players WHERE session IS NOT NULL AND saved_at IS NOT NULL"},
+          " player_id TEXT NOT NULL REFERENCES players(id), slot INTEGER NOT NULL, save_no INTEGER NOT NULL,"
+          " saved_at INTEGER NOT NULL, session TEXT NOT NULL, note TEXT NOT NULL DEFAULT '',"
+          " PRIMARY KEY (player_id, slot))",
+          // The session each player had before the upgrade goes into the day slot of its save.
+          "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
+          " SELECT id, -1 - (saved_at / 86400) % 7, 0, saved_at, session, 'upgrade' FROM players"
+          " WHERE session IS NOT NULL AND saved_at IS NOT NULL"},
          {"ALTER TABLE players ADD COLUMN diamonds BIGINT",
           "ALTER TABLE players ADD COLUMN ledger_seq BIGINT NOT NULL DEFAULT 0",
           "ALTER TABLE players ADD COLUMN saves BIGINT NOT NULL DEFAULT 0",
@@ -77,11 +91,13 @@ const std::vector<Migration>& Migrations() {
           " at BIGINT NOT NULL, diamonds BIGINT NOT NULL, source TEXT NOT NULL)",
           "CREATE INDEX diamond_ledger_player ON diamond_ledger (player_id, at)",
           "CREATE TABLE save_history ("
-          " seq BIGSERIAL PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id),"
-          " saved_at BIGINT NOT NULL, session TEXT NOT NULL, note TEXT NOT NULL DEFAULT '')",
-          "CREATE INDEX save_history_player ON save_history (player_id, seq)",
-          "INSERT INTO save_history (player_id, saved_at, session, note)"
-          " SELECT id, saved_at, session, 'upgrade' FROM players WHERE session IS NOT NULL AND saved_at IS NOT NULL"}},
+          " player_id TEXT NOT NULL REFERENCES players(id), slot BIGINT NOT NULL, save_no BIGINT NOT NULL,"
+          " saved_at BIGINT NOT NULL, session TEXT NOT NULL, note TEXT NOT NULL DEFAULT '',"
+          " PRIMARY KEY (player_id, slot))",
+          // The session each player had before the upgrade goes into the day slot of its save.
+          "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
+          " SELECT id, -1 - (saved_at / 86400) % 7, 0, saved_at, session, 'upgrade' FROM players"
+          " WHERE session IS NOT NULL AND saved_at IS NOT NULL"}},
     };
     return migrations;
 }
@@ -272,16 +288,13 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
         }
         result.check = Check::Ok;
         if (options.history > 0) {
-            db.Execute("INSERT INTO save_history (player_id, saved_at, session) VALUES ($1, $2, $3)",
-                       {params[2], params[1], params[0]});
-            // Kept: the newest `history` saves, and the last save of each of the past seven days. Trimmed at
-            // every eighth save of the player, so it holds at most seven more between trims.
-            if (AsInt(changed.front()[0]) % kTrimEvery == 0) {
-                db.Execute("DELETE FROM save_history WHERE player_id = $1"
-                       " AND seq NOT IN (SELECT seq FROM save_history WHERE player_id = $1 ORDER BY seq DESC LIMIT $2)"
-                       " AND seq NOT IN (SELECT MAX(seq) FROM save_history WHERE player_id = $1 AND saved_at >= $3"
-                           " GROUP BY saved_at / 86400)",
-                           {id, static_cast<std::int64_t>(options.history), now - 7 * 86400});
+            const std::int64_t saveNo = AsInt(changed.front()[0]);
+            db.Execute(kHistoryUpsert, {params[2], saveNo % options.history, saveNo, params[1], params[0], ""});
+            db.Execute(kDayUpsert, {params[2], DaySlot(now), saveNo, params[1], params[0]});
+            if (saveNo % 64 == 0) {
+                // Ring slots beyond a lowered --history.
+                db.Execute("DELETE FROM save_history WHERE player_id = $1 AND slot >= $2",
+                           {params[2], static_cast<std::int64_t>(options.history)});
             }
         }
         auto waiting = db.Query("SELECT 1 FROM purchases WHERE player_id = $1 AND credited_at IS NULL LIMIT 1", byPlayer);
@@ -299,11 +312,15 @@ std::vector<GameStore::HistoryEntry> GameStore::History(const std::string& playe
     std::vector<HistoryEntry> entries;
     _db.Transact([&](DbConnection& db) {
         entries.clear();
-        auto rows = db.Query("SELECT seq, saved_at, LENGTH(session), note FROM save_history WHERE player_id = $1"
-                             " ORDER BY seq DESC",
+        auto rows = db.Query("SELECT save_no, saved_at, LENGTH(session), note FROM save_history WHERE player_id = $1"
+                             " ORDER BY saved_at DESC, save_no DESC, slot DESC",
                              {playerId});
         for (const auto& row : rows) {
-            entries.push_back({AsInt(row[0]), AsInt(row[1]), AsInt(row[2]), AsText(row[3])});
+            // A save may sit in the ring and in its day's slot: listed once.
+            const std::int64_t saveNo = AsInt(row[0]);
+            if (entries.empty() || entries.back().id != saveNo || entries.back().savedAt != AsInt(row[1])) {
+                entries.push_back({saveNo, AsInt(row[1]), AsInt(row[2]), AsText(row[3])});
+            }
         }
     });
     return entries;
@@ -313,7 +330,8 @@ std::optional<std::string> GameStore::HistorySession(const std::string& playerId
     std::optional<std::string> session;
     _db.Transact([&](DbConnection& db) {
         session.reset();
-        auto rows = db.Query("SELECT session FROM save_history WHERE player_id = $1 AND seq = $2", {playerId, saveId});
+        auto rows = db.Query("SELECT session FROM save_history WHERE player_id = $1 AND save_no = $2 LIMIT 1",
+                             {playerId, saveId});
         if (!rows.empty()) {
             session = AsText(rows.front()[0]);
         }
@@ -321,19 +339,22 @@ std::optional<std::string> GameStore::HistorySession(const std::string& playerId
     return session;
 }
 
-bool GameStore::Restore(const std::string& playerId, std::int64_t saveId, std::int64_t now) {
+bool GameStore::Restore(const std::string& playerId, std::int64_t saveId, std::int64_t now, int history) {
     bool restored = false;
     _db.Transact([&](DbConnection& db) {
-        auto rows = db.Query("SELECT session FROM save_history WHERE player_id = $1 AND seq = $2", {playerId, saveId});
+        auto rows = db.Query("SELECT session FROM save_history WHERE player_id = $1 AND save_no = $2 LIMIT 1",
+                             {playerId, saveId});
         restored = !rows.empty();
         if (!restored) {
             return;
         }
-        db.Execute("UPDATE players SET session = $1, saved_at = $2, diamonds = NULL WHERE id = $3",
-                   {rows.front()[0], now, playerId});
+        auto saves = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = NULL, saves = saves + 1"
+                              " WHERE id = $3 RETURNING saves",
+                              {rows.front()[0], now, playerId});
         // The restore is itself a save of the history, so it can be undone the same way.
-        db.Execute("INSERT INTO save_history (player_id, saved_at, session, note) VALUES ($1, $2, $3, $4)",
-                   {playerId, now, rows.front()[0], "restored from " + std::to_string(saveId)});
+        const std::int64_t saveNo = AsInt(saves.front()[0]);
+        db.Execute(kHistoryUpsert, {playerId, saveNo % std::max(history, 1), saveNo, now, rows.front()[0],
+                                    "restored from " + std::to_string(saveId)});
     });
     return restored;
 }

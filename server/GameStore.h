@@ -85,8 +85,9 @@ public:
     };
     std::vector<HistoryEntry> History(const std::string& playerId);
     std::optional<std::string> HistorySession(const std::string& playerId, std::int64_t saveId);
-    // Makes the kept save the player's current one (and a new entry of the history); false when there is none.
-    bool Restore(const std::string& playerId, std::int64_t saveId, std::int64_t now);
+    // Makes the kept save the player's current one (and a new entry of the history, of `history` slots); false
+    // when there is none. Save ids are the player's save numbers, 1 up (0: the copy kept at the upgrade).
+    bool Restore(const std::string& playerId, std::int64_t saveId, std::int64_t now, int history);
     // The version the database holds (0 for an empty one), without migrating.
     std::int64_t StoredSchemaVersion();
 

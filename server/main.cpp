@@ -174,7 +174,7 @@ int Admin(std::vector<std::string> args) {
             return 0;
         }
         const long long save = std::atoll(args[4].c_str());
-        if (!store.Restore(player, save, static_cast<std::int64_t>(std::time(nullptr)))) {
+        if (!store.Restore(player, save, static_cast<std::int64_t>(std::time(nullptr)), config->historySaves)) {
             std::fprintf(stderr, "orvelle-server admin: player %s has no save %lld\n", player.c_str(), save);
             return 1;
         }

@@ -124,7 +124,7 @@ TEST_P(ServerTest, HistoryKeepsTheLastSavesAndOnePerDayAndRestoresOne) {
         S().Server().Clock().Advance(60);
     }
     S().Server().Clock().Advance(86400);
-    for (int mark = 6; mark <= 16; ++mark) { // the 16th save trims the history
+    for (int mark = 6; mark <= 9; ++mark) {
         ASSERT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, mark)).json["error"], false);
         S().Server().Clock().Advance(60);
     }
@@ -134,15 +134,15 @@ TEST_P(ServerTest, HistoryKeepsTheLastSavesAndOnePerDayAndRestoresOne) {
     for (const auto& entry : history) {
         marks.push_back(Json::parse(*store.HistorySession(player.id, entry.id))["SheepFarm"]["Mark"]);
     }
-    EXPECT_EQ(marks, (std::vector<int>{16, 15, 14, 5})); // the last three, and the last of the day before
+    EXPECT_EQ(marks, (std::vector<int>{9, 8, 7, 6, 1})); // the last three, and the first of each day
     // The kept copies hold no hash either.
     EXPECT_EQ(store.HistorySession(player.id, history.front().id)->find(player.hash), std::string::npos);
 
-    ASSERT_TRUE(store.Restore(player.id, history.back().id, S().Server().Clock().Now()));
-    EXPECT_FALSE(store.Restore(player.id, 999999, 0));
-    EXPECT_FALSE(store.Restore(std::string(32, '0'), history.back().id, 0)); // another player's entry
+    ASSERT_TRUE(store.Restore(player.id, history.back().id, S().Server().Clock().Now(), 3));
+    EXPECT_FALSE(store.Restore(player.id, 999999, 0, 3));
+    EXPECT_FALSE(store.Restore(std::string(32, '0'), history.back().id, 0, 3)); // another player's entry
     auto load = S().Post("loadDataKelso", Json{{"hash", player.hash}});
-    EXPECT_EQ(load.json["Session"]["SheepFarm"]["Mark"], 5);
+    EXPECT_EQ(load.json["Session"]["SheepFarm"]["Mark"], 1);
     EXPECT_EQ(load.json["Session"]["User"]["Hash"], player.hash);
     EXPECT_EQ(store.History(player.id).front().note, "restored from " + std::to_string(history.back().id));
 }
