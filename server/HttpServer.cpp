@@ -532,7 +532,9 @@ private:
         c.in.erase(0, used);
         if (c.expectContinue && c.refuse == 0 && c.state == State::Reading && !c.complete) {
             c.expectContinue = false;
-            Queue(c, "HTTP/1.1 100 Continue\r\n\r\n", false, now);
+            if (!Queue(c, "HTTP/1.1 100 Continue\r\n\r\n", false, now)) {
+                return false;
+            }
         }
         if (error == HPE_PAUSED) {
             http_parser_pause(&c.parser, 0);
@@ -550,10 +552,10 @@ private:
             Answer answer;
             answer.status = status;
             Respond(c, EndpointOf(c), answer, Crypto::RandomHex(4), true, now);
-            return true;
+            return false; // closed, or closing once the answer is out: nothing more is read
         }
         if (c.complete) {
-            Dispatch(c, now);
+            return Dispatch(c, now);
         }
         return true;
     }
@@ -567,7 +569,8 @@ private:
         return SaneRequestId(c.requestIdHeader) ? c.requestIdHeader : processTag + "-" + std::to_string(++requestNumber);
     }
 
-    void Dispatch(Connection& c, SteadyClock::time_point now) {
+    // False when the connection was closed (c is gone) or reads no more.
+    bool Dispatch(Connection& c, SteadyClock::time_point now) {
         const auto endpoint = EndpointOf(c);
         const std::string requestId = RequestIdOf(c);
         const auto method = static_cast<http_method>(c.parser.method);
@@ -577,13 +580,11 @@ private:
         Answer answer;
         if (operation ? method != HTTP_POST : (endpoint == Metrics::Endpoint::Other || method != HTTP_GET)) {
             answer.status = 404;
-            Respond(c, endpoint, answer, requestId, close, now);
-            return;
+            return Respond(c, endpoint, answer, requestId, close, now);
         }
         if (endpoint == Metrics::Endpoint::Healthz) {
             answer.body = R"({"status":"alive"})";
-            Respond(c, endpoint, answer, requestId, close, now);
-            return;
+            return Respond(c, endpoint, answer, requestId, close, now);
         }
         // Only the game's operations count against the address's limit: probes always get through.
         if (operation) {
@@ -592,8 +593,7 @@ private:
                 _metrics.RateLimited("address");
                 answer.status = 429;
                 answer.retryAfter = retryAfter;
-                Respond(c, endpoint, answer, requestId, close, now);
-                return;
+                return Respond(c, endpoint, answer, requestId, close, now);
             }
         }
         c.state = State::Busy;
@@ -609,7 +609,9 @@ private:
             answer.status = 503;
             answer.retryAfter = 1;
             Respond(c, endpoint, answer, requestId, true, now);
+            return false;
         }
+        return true;
     }
 
     // Runs on a worker thread.
@@ -706,14 +708,14 @@ private:
         }
     }
 
-    // Answers on the loop's own thread.
-    void Respond(Connection& c, Metrics::Endpoint endpoint, const Answer& answer, const std::string& requestId,
+    // Answers on the loop's own thread; false when the connection was closed (c is gone) or reads no more.
+    bool Respond(Connection& c, Metrics::Endpoint endpoint, const Answer& answer, const std::string& requestId,
                  bool close, SteadyClock::time_point now) {
         Count(endpoint, answer, requestId, c.requestStart, c.remote);
-        Queue(c, Render(answer, requestId, close), close, now);
-        if (!close) {
-            AfterAnswer(c, now);
+        if (!Queue(c, Render(answer, requestId, close), close, now) || close) {
+            return false;
         }
+        return AfterAnswer(c, now);
     }
 
     // Runs on a worker thread: the answer is counted here (before it is sent, so a client that has its answer
@@ -752,15 +754,14 @@ private:
     }
 
     // After an answer on a connection that stays open: the next request may already be waiting in c.in.
-    void AfterAnswer(Connection& c, SteadyClock::time_point now) {
-        if (_connections.find(c.key) == _connections.end() || c.state != State::Reading) {
-            return;
+    // False when the connection was closed (c is gone) or reads no more.
+    bool AfterAnswer(Connection& c, SteadyClock::time_point now) {
+        if (c.state != State::Reading) {
+            return false;
         }
         ResetRequest(c);
         c.idleSince = now;
-        if (!c.in.empty()) {
-            Parse(c, now);
-        }
+        return c.in.empty() || Parse(c, now);
     }
 
     // Appends bytes to the connection's output and writes what the socket takes; false when it was closed.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TestServer.h"
+#include "server/Crypto.h"
 #include "server/Database.h"
 #include "server/GameStore.h"
 #include "server/Receipt.h"
@@ -100,7 +101,7 @@ TEST_P(ServerTest, DiamondsGrowingFasterThanTheGameAwardsAreFlaggedNotRefused) {
     S().Server().Clock().Advance(3 * 3600);
     ASSERT_TRUE(saveWith(106));  // +50 over three hours: 20 + 4 × 10 allows it
     // A purchase the server credited counts on top of the bound.
-    const auto receipt = Receipt::Sign(kStoreKey, "3", std::string(32, 'c'), 1'700'000'000);
+    const auto receipt = Receipt::Sign(kStoreKey, "3", Crypto::RandomHex(16), 1'700'000'000);
     auto pay = TestServer::Basic(player);
     pay["receipt"] = receipt;
     pay["packId"] = 3;
