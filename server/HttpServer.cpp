@@ -282,7 +282,9 @@ public:
     std::size_t Open() const { return _open; }
 
 private:
-    enum class State { Reading, Busy, Writing };
+    // Lingering: the answer to a refused request is out and our side is shut; what the client still sends is
+    // read and dropped for a moment, so the close does not reset the connection before it reads the answer.
+    enum class State { Reading, Busy, Writing, Lingering };
 
     struct Connection {
         int fd = -1;
@@ -312,6 +314,8 @@ private:
         std::string out;
         std::size_t written = 0;
         bool closeAfter = false;
+        SteadyClock::time_point lingerUntil{};
+        std::size_t lingered = 0;
     };
 
     struct Done {
@@ -486,6 +490,10 @@ private:
             if (!Flush(c, now)) {
                 return;
             }
+        }
+        if (c.state == State::Lingering) {
+            Drop(c);
+            return;
         }
         if ((events & (EPOLLIN | EPOLLRDHUP)) && c.state == State::Reading) {
             Read(c, now);
@@ -799,12 +807,41 @@ private:
         c.out.clear();
         c.written = 0;
         if (c.closeAfter) {
+            if (c.refuse != 0 && c.in.size() + c.consumed > 0) {
+                // A refused request may still be arriving: shut our side and let it drain for a moment.
+                ::shutdown(c.fd, SHUT_WR);
+                c.state = State::Lingering;
+                c.lingerUntil = now + std::chrono::seconds(2);
+                Watch(c.fd, c.key, EPOLLIN | EPOLLRDHUP, EPOLL_CTL_MOD);
+                return false;
+            }
             Close(c);
             return false;
         }
         (void)now;
         Watch(c.fd, c.key, c.state == State::Reading ? EPOLLIN | EPOLLRDHUP : EPOLLRDHUP, EPOLL_CTL_MOD);
         return true;
+    }
+
+    // Reads and drops what a lingering connection sends; closes it at its end, past 1 MiB or past its time.
+    void Drop(Connection& c) {
+        char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                if (c.lingered <= 1024 * 1024) {
+                    return;
+                }
+            }
+            if (n > 0 && (c.lingered += static_cast<std::size_t>(n)) <= 1024 * 1024) {
+                continue;
+            }
+            Close(c);
+            return;
+        }
     }
 
     // Closes connections past their deadlines; while stopping, idle ones too.
@@ -816,6 +853,12 @@ private:
         const auto writeLimit = std::chrono::seconds(_config.writeTimeout);
         for (auto& [key, connection] : _connections) {
             Connection& c = *connection;
+            if (c.state == State::Lingering) {
+                if (now > c.lingerUntil || _stopping) {
+                    idle.push_back(&c);
+                }
+                continue;
+            }
             if (!c.out.empty() && now - c.writeStart > writeLimit) {
                 idle.push_back(&c); // the client does not read its answer
             } else if (c.state != State::Reading || !c.out.empty()) {
