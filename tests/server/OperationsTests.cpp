@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -286,6 +288,131 @@ TEST(OperationsTest, DrainedStopLeavesNoSentRequestUnanswered) {
     ServerProcess again;
     ASSERT_TRUE(again.Start((dir.Path() / "port").string(), Flags("sqlite:" + (dir.Path() / "server.sqlite").string())));
     httplib::Client client("127.0.0.1", again.Port());
+    for (int i = 0; i < kPlayers; ++i) {
+        EXPECT_EQ(StoredMark(client, players[i]), acknowledged[i]) << "player " << i;
+    }
+}
+
+} // namespace
+} // namespace Orvelle::Server::Testing
+
+namespace Orvelle::Server::Testing {
+namespace {
+
+// A free port on 127.0.0.1 (closed again: whoever binds next gets it).
+int FreePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+TEST(OperationsTest, RestartOfOneProcessBehindTheBalancerDropsNoSave) {
+    if (RunProgram({"haproxy", "-v"}) != 0) {
+        if (InCi()) {
+            FAIL() << "haproxy is not installed (scripts/deps.sh installs it)";
+        }
+        GTEST_SKIP() << "haproxy is not installed";
+    }
+    TempDir dir;
+    // Several processes share PostgreSQL when this run has one, else one SQLite file (SQLite's locks allow it).
+    const std::string database = PostgresUrl().value_or("sqlite:" + (dir.Path() / "server.sqlite").string());
+    const auto flagsOf = [&](const std::string& name) {
+        auto flags = Flags(database);
+        flags.insert(flags.end(), {"--max-connections-per-address", "0", "--drain-delay", "3"});
+        return std::make_pair((dir.Path() / name).string(), flags);
+    };
+    ServerProcess servers[2];
+    int ports[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        auto [portFile, flags] = flagsOf("port" + std::to_string(i));
+        ASSERT_TRUE(servers[i].Start(portFile, flags));
+        ports[i] = servers[i].Port();
+    }
+    const int front = FreePort();
+    const auto config = dir.Path() / "haproxy.cfg";
+    std::ofstream(config) << "defaults\n  mode http\n  timeout connect 2s\n  timeout client 10s\n  timeout server 10s\n"
+                             "  retries 3\n  option redispatch\n  retry-on conn-failure empty-response\n"
+                             "frontend game\n  bind 127.0.0.1:" << front << "\n  default_backend servers\n"
+                             "backend servers\n  option httpchk GET /readyz\n  http-check expect status 200\n"
+                             "  default-server inter 200ms fall 2 rise 1\n"
+                             "  server a 127.0.0.1:" << ports[0] << " check\n  server b 127.0.0.1:" << ports[1]
+                          << " check\n";
+    pid_t balancer = 0;
+    {
+        std::vector<std::string> argv = {"haproxy", "-db", "-q", "-f", config.string()};
+        std::vector<char*> args;
+        for (auto& arg : argv) {
+            args.push_back(arg.data());
+        }
+        args.push_back(nullptr);
+        ASSERT_EQ(posix_spawnp(&balancer, "haproxy", nullptr, nullptr, args.data(), environ), 0);
+    }
+    bool up = false;
+    for (int i = 0; i < 250 && !up; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        httplib::Client probe("127.0.0.1", front);
+        auto answer = probe.Get("/readyz");
+        up = answer && answer->status == 200;
+    }
+    ASSERT_TRUE(up) << "haproxy did not come up";
+
+    constexpr int kPlayers = 8;
+    std::vector<Player> players;
+    {
+        httplib::Client client("127.0.0.1", front);
+        for (int i = 0; i < kPlayers; ++i) {
+            players.push_back(NewPlayer(client));
+        }
+    }
+    std::atomic<bool> stop{false};
+    std::atomic<int> failed{0};
+    std::atomic<int> total{0};
+    std::vector<std::atomic<int>> acknowledged(kPlayers);
+    std::vector<std::thread> savers;
+    for (int i = 0; i < kPlayers; ++i) {
+        savers.emplace_back([&, i] {
+            httplib::Client client("127.0.0.1", front);
+            client.set_read_timeout(10, 0);
+            for (int mark = 1; mark <= 5000 && !stop; ++mark) {
+                auto result = client.Post("/autoSaveKelso", TestServer::Session(players[i], mark).dump(),
+                                          "application/json");
+                if (!result || result->status != 200) {
+                    ++failed;
+                    continue;
+                }
+                acknowledged[i] = mark;
+                ++total;
+            }
+        });
+    }
+    while (total < 100) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Process a drains and stops, then comes back on its port, while saves stream through the balancer.
+    EXPECT_EQ(servers[0].Stop(SIGTERM), 0);
+    {
+        auto [portFile, flags] = flagsOf("port0");
+        flags[1] = std::to_string(ports[0]);
+        ASSERT_TRUE(servers[0].Start(portFile, flags));
+    }
+    const int afterRestart = total;
+    while (total < afterRestart + 100) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stop = true;
+    for (auto& saver : savers) {
+        saver.join();
+    }
+    kill(balancer, SIGTERM);
+    waitpid(balancer, nullptr, 0);
+    EXPECT_EQ(failed, 0);
+    httplib::Client client("127.0.0.1", ports[1]);
     for (int i = 0; i < kPlayers; ++i) {
         EXPECT_EQ(StoredMark(client, players[i]), acknowledged[i]) << "player " << i;
     }
