@@ -27,8 +27,14 @@ std::optional<JsonCodec::Json> JsonCodec::Parse(std::string_view text, std::stri
         return Json::parse(text.begin(), text.end(), guard);
     } catch (const TooDeep&) {
         SetError(error, "JSON nested deeper than " + std::to_string(maxDepth) + " levels");
+    } catch (const Json::parse_error& e) {
+        // The reader's own message quotes the text around the fault, which may be a player's hash: only the
+        // kind of fault and its byte offset are told.
+        SetError(error, "invalid JSON: syntax error at byte " + std::to_string(e.byte));
+    } catch (const Json::out_of_range&) {
+        SetError(error, "invalid JSON: a number out of range");
     } catch (const Json::exception& e) {
-        SetError(error, std::string("invalid JSON: ") + e.what());
+        SetError(error, "invalid JSON: error " + std::to_string(e.id));
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libsqlite3-dev libpq-dev postgresql libnotify-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libhttp-parser-dev haproxy
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -121,6 +122,7 @@ bool GameServer::Start(std::string* error) {
         _database = Database::Open(_config.database, _config.dbConnections);
         _store = std::make_unique<GameStore>(*_database);
         _store->Migrate();
+        _metrics->SetBuild(ORVELLE_SERVER_VERSION, GameStore::SchemaVersion());
     } catch (const DatabaseError& e) {
         return fail(std::string("database: ") + e.what());
     }
@@ -130,6 +132,11 @@ bool GameServer::Start(std::string* error) {
     options.limits.maxBytes = _config.maxBody;
     options.limits.maxDepth = _config.maxDepth;
     options.storeKey = _config.storeKey;
+    options.history = _config.historySaves;
+    if (!options.saveRules.Load(_config.defsPath, &why)) {
+        return fail("cannot read the definitions for the save checks: " + why);
+    }
+    options.saveRules.SetDiamondBound(_config.diamondAllowance, _config.diamondsPerHour);
     _service = std::make_unique<GameService>(*_store, _clock, *_packs, options, _playerLimiter.get(), _metrics.get());
     _http = std::make_unique<HttpServer>(*_service, *_metrics, *_database, _config);
     _port = _http->Bind(_config.host, _config.port);
@@ -162,6 +169,22 @@ void GameServer::Wait() {
     if (_listener.joinable()) {
         _listener.join();
     }
+}
+
+void GameServer::BeginDrain() {
+    if (_running && _http) {
+        _http->BeginDrain();
+    }
+}
+
+void GameServer::Drain() {
+    if (!_running) {
+        return;
+    }
+    BeginDrain();
+    Log::Info("draining", {{"delay", _config.drainDelay}, {"timeout", _config.drainTimeout}});
+    std::this_thread::sleep_for(std::chrono::seconds(_config.drainDelay));
+    Stop();
 }
 
 void GameServer::Stop() {

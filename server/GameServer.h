@@ -33,6 +33,11 @@ public:
     bool Start(std::string* error);
     // Stops listening, finishes requests in flight, closes the database. Safe to call twice.
     void Stop();
+    // A graceful stop: /readyz answers 503 for config.drainDelay seconds (a load balancer stops sending), then
+    // Stop answers what is in flight within config.drainTimeout.
+    void Drain();
+    // /readyz answers 503 from now on; Stop still has to follow.
+    void BeginDrain();
     // Blocks until the server has stopped (by Stop from another thread).
     void Wait();
 

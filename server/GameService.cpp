@@ -110,6 +110,8 @@ std::string GameService::ReasonOf(GameStore::Check check) {
         return "stale_counter";
     case GameStore::Check::WrongCounter:
         return "wrong_counter";
+    case GameStore::Check::Invalid:
+        return "invalid_save";
     }
     return "refused";
 }
@@ -231,9 +233,46 @@ GameService::Reply GameService::AutoSave(std::string_view body) {
     if (!stored) {
         return Invalid(error);
     }
-    const auto result = _store.Save(fields->id, fields->hash, fields->counter, std::move(*stored), _clock.Now());
+    const std::int64_t now = _clock.Now();
+    const SaveSummary& summary = fields->summary;
+    GameStore::SaveOptions options;
+    options.history = _options.history;
+    if (summary.diamonds.present && summary.diamonds.integer && !summary.diamonds.huge) {
+        options.diamonds = summary.diamonds.value;
+    }
+    std::int64_t gained = 0;
+    std::int64_t allowed = 0;
+    options.check = [&](const GameStore::SaveContext& context, bool& flagged) {
+        std::string why = _options.saveRules.Check(summary, context.dayNumber);
+        if (why.empty() && options.diamonds) {
+            // Diamonds come from the game's awards at a bounded pace and from what the server credited.
+            const std::int64_t since = context.savedAt ? now - *context.savedAt : 0;
+            gained = *options.diamonds - context.lastDiamonds.value_or(0);
+            allowed = context.credited + _options.saveRules.DiamondAllowance(since);
+            flagged = gained > allowed;
+        }
+        return why;
+    };
+    const auto result = _store.Save(fields->id, fields->hash, fields->counter, std::move(*stored), now, options);
+    if (result.check == GameStore::Check::Invalid) {
+        reply = Refused(ReasonOf(result.check), result.invalid);
+        reply.status = 422;
+        JsonCodec::Json answer = JsonCodec::Json::object();
+        answer["error"] = true;
+        answer["message"] = result.invalid;
+        reply.body = JsonCodec::Dump(answer);
+        return reply;
+    }
     if (result.check != GameStore::Check::Ok) {
         return Refused(ReasonOf(result.check));
+    }
+    if (result.diamondsFlagged) {
+        if (_metrics) {
+            _metrics->DiamondsFlagged();
+        }
+        // The player's id, never the hash: enough for an operator to look at the history.
+        reply.detail = "diamonds grew faster than the game awards them";
+        reply.flags = {{"player", fields->id}, {"gained", gained}, {"allowed", allowed}};
     }
     Wire::SaveDataResponse response;
     response.donate = result.donateWaiting;

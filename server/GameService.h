@@ -13,6 +13,7 @@
 #include "server/Metrics.h"
 #include "server/PackageCatalog.h"
 #include "server/RateLimiter.h"
+#include "server/SaveRules.h"
 #include "server/ServerClock.h"
 
 namespace Orvelle::Server {
@@ -23,6 +24,8 @@ public:
         DayRule dayRule;
         Orvelle::Components::Session::Network::Structures::JsonCodec::Limits limits;
         std::string storeKey;
+        SaveRules saveRules;
+        int history = 20; // saves kept per player besides one a day for a week
     };
 
     struct Reply {
@@ -31,6 +34,7 @@ public:
         std::string reason;  // why the request was refused or rejected; empty when it was answered normally
         std::string detail;  // what was wrong with the input, for the log (never a hash or key)
         int retryAfter = 0;  // seconds, with status 429
+        nlohmann::json flags; // more members for the log line of detail (never a hash or key)
     };
 
     // playerLimiter may be null (no per-player limit); metrics may be null.

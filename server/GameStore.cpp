@@ -1,6 +1,8 @@
 // Schema migrations and the transactions behind every game operation.
 #include "server/GameStore.h"
 
+#include "server/SaveRules.h"
+
 #include <algorithm>
 #include <ctime>
 #include <vector>
@@ -22,6 +24,21 @@ struct Migration {
 };
 
 // Append new versions at the end; never edit one that has shipped.
+// A player's history is a ring of `history` slots (0 up) holding the newest saves, and seven day slots (-1 to
+// -7, by the day of the save) each holding the first save of its day: every slot is overwritten in place, so
+// the history never grows and a save writes one more row, never deletes.
+constexpr const char* kHistoryUpsert =
+    "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note) VALUES ($1, $2, $3, $4, $5, $6)"
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
+    " session = excluded.session, note = excluded.note";
+// The day slot takes a save only when it holds one of an earlier day (or of the same weekday a week ago).
+constexpr const char* kDayUpsert =
+    "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note) VALUES ($1, $2, $3, $4, $5, '')"
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
+    " session = excluded.session, note = excluded.note WHERE save_history.saved_at / 86400 < excluded.saved_at / 86400";
+
+std::int64_t DaySlot(std::int64_t savedAt) { return -1 - (savedAt / 86400) % 7; }
+
 const std::vector<Migration>& Migrations() {
     static const std::vector<Migration> migrations = {
         {1,
@@ -49,6 +66,38 @@ const std::vector<Migration>& Migrations() {
           " player_id TEXT NOT NULL REFERENCES players(id), pack_id BIGINT NOT NULL, diamonds BIGINT NOT NULL,"
           " purchase_time BIGINT NOT NULL, confirmed_at BIGINT NOT NULL, credited_at BIGINT)",
           "CREATE INDEX purchases_waiting ON purchases (player_id, credited_at, seq)"}},
+        // The diamonds of the last save, the ledger of diamonds the server credited, the players' history.
+        {2,
+         {"ALTER TABLE players ADD COLUMN diamonds INTEGER",
+          "ALTER TABLE players ADD COLUMN ledger_seq INTEGER NOT NULL DEFAULT 0",
+          "ALTER TABLE players ADD COLUMN saves INTEGER NOT NULL DEFAULT 0",
+          "CREATE TABLE diamond_ledger ("
+          " seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL REFERENCES players(id),"
+          " at INTEGER NOT NULL, diamonds INTEGER NOT NULL, source TEXT NOT NULL)",
+          "CREATE INDEX diamond_ledger_player ON diamond_ledger (player_id, at)",
+          "CREATE TABLE save_history ("
+          " player_id TEXT NOT NULL REFERENCES players(id), slot INTEGER NOT NULL, save_no INTEGER NOT NULL,"
+          " saved_at INTEGER NOT NULL, session TEXT NOT NULL, note TEXT NOT NULL DEFAULT '',"
+          " PRIMARY KEY (player_id, slot))",
+          // The session each player had before the upgrade goes into the day slot of its save.
+          "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
+          " SELECT id, -1 - (saved_at / 86400) % 7, 0, saved_at, session, 'upgrade' FROM players"
+          " WHERE session IS NOT NULL AND saved_at IS NOT NULL"},
+         {"ALTER TABLE players ADD COLUMN diamonds BIGINT",
+          "ALTER TABLE players ADD COLUMN ledger_seq BIGINT NOT NULL DEFAULT 0",
+          "ALTER TABLE players ADD COLUMN saves BIGINT NOT NULL DEFAULT 0",
+          "CREATE TABLE diamond_ledger ("
+          " seq BIGSERIAL PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id),"
+          " at BIGINT NOT NULL, diamonds BIGINT NOT NULL, source TEXT NOT NULL)",
+          "CREATE INDEX diamond_ledger_player ON diamond_ledger (player_id, at)",
+          "CREATE TABLE save_history ("
+          " player_id TEXT NOT NULL REFERENCES players(id), slot BIGINT NOT NULL, save_no BIGINT NOT NULL,"
+          " saved_at BIGINT NOT NULL, session TEXT NOT NULL, note TEXT NOT NULL DEFAULT '',"
+          " PRIMARY KEY (player_id, slot))",
+          // The session each player had before the upgrade goes into the day slot of its save.
+          "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
+          " SELECT id, -1 - (saved_at / 86400) % 7, 0, saved_at, session, 'upgrade' FROM players"
+          " WHERE session IS NOT NULL AND saved_at IS NOT NULL"}},
     };
     return migrations;
 }
@@ -174,36 +223,157 @@ GameStore::Check GameStore::Authenticate(DbConnection& db, const std::string& id
 }
 
 GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& hash, std::int64_t counter,
-                                      std::string session, std::int64_t now) {
+                                      std::string session, std::int64_t now, const SaveOptions& options) {
     SaveResult result;
     const std::string digest = Crypto::Sha256Hex(hash);
     // Built once, outside the transaction body: the session text is moved, not copied, and the SQLite writer
     // thread (which runs the body) does no copying of its own.
     std::vector<DbValue> params;
-    params.reserve(5);
+    params.reserve(7);
     params.emplace_back(std::move(session));
     params.emplace_back(now);
     params.emplace_back(id);
     params.emplace_back(digest);
     params.emplace_back(counter);
+    if (options.diamonds) {
+        params.emplace_back(*options.diamonds);
+    } else {
+        params.emplace_back(nullptr);
+    }
+    params.emplace_back(nullptr); // the ledger row the check counted up to, filled in the transaction
     const std::vector<DbValue> byPlayer{id};
     _db.Transact([&](DbConnection& db) {
-        // Check and write in one statement: the counter cannot move between them.
-        const auto changed = db.Execute("UPDATE players SET session = $1, saved_at = $2"
-                                        " WHERE id = $3 AND hash_digest = $4 AND counter = $5",
-                                        params);
-        if (changed == 0) {
-            result.check = Authenticate(db, id, digest, counter, false);
-            if (result.check == Check::Ok) {
-                result.check = Check::WrongCounter; // moved between the two statements; refuse rather than guess
+        result = SaveResult{};
+        auto rows = db.Query("SELECT counter, day_number, diamonds, saved_at, ledger_seq FROM players"
+                             " WHERE id = $1 AND hash_digest = $2",
+                             {id, digest});
+        if (rows.empty()) {
+            result.check = Check::UnknownPlayer;
+            return;
+        }
+        const std::int64_t current = AsInt(rows.front()[0]);
+        if (counter != current) {
+            result.check = counter < current ? Check::StaleCounter : Check::WrongCounter;
+            return;
+        }
+        if (options.check) {
+            SaveContext context;
+            context.dayNumber = AsInt(rows.front()[1]);
+            if (!IsNull(rows.front()[2])) {
+                context.lastDiamonds = AsInt(rows.front()[2]);
             }
+            if (!IsNull(rows.front()[3])) {
+                context.savedAt = AsInt(rows.front()[3]);
+            }
+            // Credits since the last save: the ledger rows after the last one that save counted.
+            auto credited = db.Query("SELECT COALESCE(SUM(diamonds), 0), COALESCE(MAX(seq), $2) FROM diamond_ledger"
+                                     " WHERE player_id = $1 AND seq > $2",
+                                     {id, rows.front()[4]});
+            context.credited = AsInt(credited.front()[0]);
+            params[6] = credited.front()[1];
+            result.invalid = options.check(context, result.diamondsFlagged);
+            if (!result.invalid.empty()) {
+                result.check = Check::Invalid;
+                return;
+            }
+        }
+        // The counter is checked again in the write itself: it cannot move between the two statements.
+        auto changed = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
+                                " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
+                                " WHERE id = $3 AND hash_digest = $4 AND counter = $5 RETURNING saves",
+                                params);
+        if (changed.empty()) {
+            result.check = Check::WrongCounter;
             return;
         }
         result.check = Check::Ok;
+        if (options.history > 0) {
+            const std::int64_t saveNo = AsInt(changed.front()[0]);
+            db.Execute(kHistoryUpsert, {params[2], saveNo % options.history, saveNo, params[1], params[0], ""});
+            db.Execute(kDayUpsert, {params[2], DaySlot(now), saveNo, params[1], params[0]});
+            if (saveNo % 64 == 0) {
+                // Ring slots beyond a lowered --history.
+                db.Execute("DELETE FROM save_history WHERE player_id = $1 AND slot >= $2",
+                           {params[2], static_cast<std::int64_t>(options.history)});
+            }
+        }
         auto waiting = db.Query("SELECT 1 FROM purchases WHERE player_id = $1 AND credited_at IS NULL LIMIT 1", byPlayer);
         result.donateWaiting = !waiting.empty();
     });
     return result;
+}
+
+GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& hash, std::int64_t counter,
+                                      std::string session, std::int64_t now) {
+    return Save(id, hash, counter, std::move(session), now, SaveOptions{});
+}
+
+std::vector<GameStore::HistoryEntry> GameStore::History(const std::string& playerId) {
+    std::vector<HistoryEntry> entries;
+    _db.Transact([&](DbConnection& db) {
+        entries.clear();
+        auto rows = db.Query("SELECT save_no, saved_at, LENGTH(session), note FROM save_history WHERE player_id = $1"
+                             " ORDER BY saved_at DESC, save_no DESC, slot DESC",
+                             {playerId});
+        for (const auto& row : rows) {
+            // A save may sit in the ring and in its day's slot: listed once.
+            const std::int64_t saveNo = AsInt(row[0]);
+            if (entries.empty() || entries.back().id != saveNo || entries.back().savedAt != AsInt(row[1])) {
+                entries.push_back({saveNo, AsInt(row[1]), AsInt(row[2]), AsText(row[3])});
+            }
+        }
+    });
+    return entries;
+}
+
+std::optional<std::string> GameStore::HistorySession(const std::string& playerId, std::int64_t saveId) {
+    std::optional<std::string> session;
+    _db.Transact([&](DbConnection& db) {
+        session.reset();
+        auto rows = db.Query("SELECT session FROM save_history WHERE player_id = $1 AND save_no = $2 LIMIT 1",
+                             {playerId, saveId});
+        if (!rows.empty()) {
+            session = AsText(rows.front()[0]);
+        }
+    });
+    return session;
+}
+
+bool GameStore::Restore(const std::string& playerId, std::int64_t saveId, std::int64_t now, int history) {
+    bool restored = false;
+    _db.Transact([&](DbConnection& db) {
+        auto rows = db.Query("SELECT session FROM save_history WHERE player_id = $1 AND save_no = $2 LIMIT 1",
+                             {playerId, saveId});
+        restored = !rows.empty();
+        if (!restored) {
+            return;
+        }
+        auto saves = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = NULL, saves = saves + 1"
+                              " WHERE id = $3 RETURNING saves",
+                              {rows.front()[0], now, playerId});
+        // The restore is itself a save of the history, so it can be undone the same way.
+        const std::int64_t saveNo = AsInt(saves.front()[0]);
+        db.Execute(kHistoryUpsert, {playerId, saveNo % std::max(history, 1), saveNo, now, rows.front()[0],
+                                    "restored from " + std::to_string(saveId)});
+    });
+    return restored;
+}
+
+std::int64_t GameStore::StoredSchemaVersion() {
+    std::int64_t version = 0;
+    _db.Transact([&](DbConnection& db) {
+        auto exists = db.Query(_db.Kind() == Database::Dialect::Postgres
+                                   ? "SELECT 1 FROM information_schema.tables WHERE table_name = 'schema_migrations'"
+                                   : "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schema_migrations'",
+                               {});
+        if (exists.empty()) {
+            version = 0;
+            return;
+        }
+        auto rows = db.Query("SELECT COALESCE(MAX(version), 0) FROM schema_migrations", {});
+        version = AsInt(rows.front()[0]);
+    });
+    return version;
 }
 
 GameStore::DayResult GameStore::NewDay(const std::string& id, const std::string& hash, std::int64_t counter,
@@ -241,14 +411,21 @@ GameStore::DayResult GameStore::NewDay(const std::string& id, const std::string&
 bool GameStore::TakeNewbieReward(const std::string& hash, std::int64_t now) {
     bool found = false;
     _db.Transact([&](DbConnection& db) {
-        auto rows = db.Query("SELECT id, day_number FROM players WHERE hash_digest = $1", {Crypto::Sha256Hex(hash)});
+        auto rows = db.Query("SELECT id, day_number, daily FROM players WHERE hash_digest = $1",
+                             {Crypto::Sha256Hex(hash)});
         found = !rows.empty();
         if (!found) {
             return;
         }
-        db.Execute("INSERT INTO newbie_rewards (player_id, day_number, taken_at) VALUES ($1, $2, $3)"
-                   " ON CONFLICT (player_id, day_number) DO NOTHING",
-                   {rows.front()[0], rows.front()[1], now});
+        const auto taken = db.Execute("INSERT INTO newbie_rewards (player_id, day_number, taken_at) VALUES ($1, $2, $3)"
+                                      " ON CONFLICT (player_id, day_number) DO NOTHING",
+                                      {rows.front()[0], rows.front()[1], now});
+        const std::int64_t daily = std::clamp<std::int64_t>(AsInt(rows.front()[2]), 1, 7);
+        const int diamonds = SaveRules::kNewcomerDiamonds[static_cast<std::size_t>(daily - 1)];
+        if (taken > 0 && diamonds > 0) {
+            db.Execute("INSERT INTO diamond_ledger (player_id, at, diamonds, source) VALUES ($1, $2, $3, 'newcomer')",
+                       {rows.front()[0], now, static_cast<std::int64_t>(diamonds)});
+        }
     });
     return found;
 }
@@ -301,6 +478,8 @@ GameStore::DonationResult GameStore::TakeDonation(const std::string& id, const s
         if (!rows.empty()) {
             result.packId = static_cast<int>(AsInt(rows.front()[0]));
             result.diamonds = static_cast<int>(AsInt(rows.front()[1]));
+            db.Execute("INSERT INTO diamond_ledger (player_id, at, diamonds, source) VALUES ($1, $2, $3, $4)",
+                       {id, now, static_cast<std::int64_t>(result.diamonds), "pack " + std::to_string(result.packId)});
         }
     });
     return result;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,15 +49,47 @@ public:
     // Starts a play session: the counter goes up by one. Nothing when the hash names nobody.
     std::optional<Play> BeginPlay(const std::string& hash);
 
-    enum class Check { Ok, UnknownPlayer, StaleCounter, WrongCounter };
+    enum class Check { Ok, UnknownPlayer, StaleCounter, WrongCounter, Invalid };
 
+    // What the checks of a save may compare it with, read in the save's own transaction.
+    struct SaveContext {
+        std::int64_t dayNumber = 1;               // days the server has granted the player
+        std::optional<std::int64_t> lastDiamonds; // of the last save (none before the first)
+        std::optional<std::int64_t> savedAt;
+        std::int64_t credited = 0;                // diamonds the server credited since the last save
+    };
+    struct SaveOptions {
+        std::optional<std::int64_t> diamonds; // the save's, remembered for the next one's check
+        // Empty to store, else why the save is refused; may set the flag for diamonds growing too fast.
+        std::function<std::string(const SaveContext&, bool& flagged)> check;
+        int history = 0;                      // saves kept per player besides one a day for a week (0: none)
+    };
     struct SaveResult {
         Check check = Check::UnknownPlayer;
         bool donateWaiting = false;
+        bool diamondsFlagged = false;
+        std::string invalid; // with Check::Invalid
     };
     // The session text is taken over (move it in): a save copies it no further on its way to the database.
     SaveResult Save(const std::string& id, const std::string& hash, std::int64_t counter, std::string session,
+                    std::int64_t now, const SaveOptions& options);
+    SaveResult Save(const std::string& id, const std::string& hash, std::int64_t counter, std::string session,
                     std::int64_t now);
+
+    // A player's kept saves, newest first, for the operator.
+    struct HistoryEntry {
+        std::int64_t id = 0;
+        std::int64_t savedAt = 0;
+        std::int64_t bytes = 0;
+        std::string note;
+    };
+    std::vector<HistoryEntry> History(const std::string& playerId);
+    std::optional<std::string> HistorySession(const std::string& playerId, std::int64_t saveId);
+    // Makes the kept save the player's current one (and a new entry of the history, of `history` slots); false
+    // when there is none. Save ids are the player's save numbers, 1 up (0: the copy kept at the upgrade).
+    bool Restore(const std::string& playerId, std::int64_t saveId, std::int64_t now, int history);
+    // The version the database holds (0 for an empty one), without migrating.
+    std::int64_t StoredSchemaVersion();
 
     struct DayResult {
         Check check = Check::UnknownPlayer;

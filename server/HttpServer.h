@@ -1,8 +1,13 @@
-// The HTTP front of the game server: POST routes for the game's operations, GET /healthz, /readyz and
-// /metrics; body cap (413), per-address rate limit (429 with Retry-After), read and write time limits, request
-// ids (X-Request-Id), JSON access and refusal logs, and latency metrics for every answer.
+// The HTTP front of the game server: one event loop (epoll) reads and parses every connection, so an idle or
+// dribbling client holds a few bytes of memory and no thread; only whole requests go to the worker threads.
+// Limits: body cap as the body is read whatever its framing (413), header cap (431), a whole-request
+// deadline (408), connections per client address, per-address rate limit on the game's operations (429 with
+// Retry-After; probes are never limited), request ids (X-Request-Id), JSON logs and latency metrics.
+// GET /healthz is answered on the loop itself; /readyz and /metrics have their own thread.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,10 +16,6 @@
 #include "server/Metrics.h"
 #include "server/RateLimiter.h"
 #include "server/ServerConfig.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace Orvelle::Server {
 
@@ -27,21 +28,23 @@ public:
 
     // Binds host:port (0 picks a free port); the bound port, or -1.
     int Bind(const std::string& host, int port);
-    // Serves until Stop; requests in flight are finished before it returns.
+    // Serves until Stop; requests in flight are answered (within the drain bound) before it returns.
     bool Run();
+    // /readyz answers 503 from now on so a load balancer stops sending; everything else is served as before.
+    void BeginDrain();
+    bool Draining() const;
+    // Stops accepting, answers the requests in flight (up to config.drainTimeout seconds), then Run returns.
     void Stop();
     // Waits (up to a few seconds) until Run is accepting connections; Stop before that would be lost.
     bool WaitUntilRunning();
 
-private:
-    void Routes();
+    // Connections open now, for tests and metrics.
+    std::size_t OpenConnections() const;
 
-    GameService& _service;
-    Metrics& _metrics;
-    Database& _database;
-    const ServerConfig& _config;
-    RateLimiter _ipLimiter;
-    std::unique_ptr<httplib::Server> _http;
+    class Loop;
+
+private:
+    std::unique_ptr<Loop> _loop;
 };
 
 } // namespace Orvelle::Server

@@ -64,9 +64,31 @@ void Metrics::RateLimited(std::string_view scope) {
     ++_rateLimited[std::string(scope)];
 }
 
+void Metrics::ConnectionRefused(std::string_view why) {
+    std::lock_guard lock(_mutex);
+    ++_connectionsRefused[std::string(why)];
+}
+
+void Metrics::DiamondsFlagged() {
+    std::lock_guard lock(_mutex);
+    ++_diamondsFlagged;
+}
+
+void Metrics::SetBuild(std::string version, int schema) {
+    std::lock_guard lock(_mutex);
+    _version = std::move(version);
+    _schema = schema;
+}
+
 std::string Metrics::Render() const {
     std::lock_guard lock(_mutex);
     std::string out;
+    out += "# HELP orvelle_build_info The server's version and the database schema it runs.\n";
+    out += "# TYPE orvelle_build_info gauge\n";
+    out += "orvelle_build_info{version=\"" + _version + "\",schema=\"" + std::to_string(_schema) + "\"} 1\n";
+    out += "# HELP orvelle_schema_version The database schema version.\n";
+    out += "# TYPE orvelle_schema_version gauge\n";
+    out += "orvelle_schema_version " + std::to_string(_schema) + "\n";
     out += "# HELP orvelle_requests_total HTTP requests answered, by endpoint and status.\n";
     out += "# TYPE orvelle_requests_total counter\n";
     for (const auto& [key, value] : _requests) {
@@ -111,6 +133,14 @@ std::string Metrics::Render() const {
     for (const auto& [key, value] : _rateLimited) {
         out += "orvelle_rate_limited_total{scope=\"" + key + "\"} " + std::to_string(value) + "\n";
     }
+    out += "# HELP orvelle_connections_refused_total Connections closed unserved, by cause.\n";
+    out += "# TYPE orvelle_connections_refused_total counter\n";
+    for (const auto& [key, value] : _connectionsRefused) {
+        out += "orvelle_connections_refused_total{cause=\"" + key + "\"} " + std::to_string(value) + "\n";
+    }
+    out += "# HELP orvelle_diamonds_flagged_total Saves whose diamonds grew faster than the game awards them.\n";
+    out += "# TYPE orvelle_diamonds_flagged_total counter\n";
+    out += "orvelle_diamonds_flagged_total " + std::to_string(_diamondsFlagged) + "\n";
     return out;
 }
 
@@ -131,6 +161,11 @@ std::uint64_t Metrics::Count(std::string_view family, std::string_view label) co
     } else if (family == "purchases") {
         auto it = _purchases.find(std::string(label));
         total = it == _purchases.end() ? 0 : it->second;
+    } else if (family == "connections_refused") {
+        auto it = _connectionsRefused.find(std::string(label));
+        total = it == _connectionsRefused.end() ? 0 : it->second;
+    } else if (family == "diamonds_flagged") {
+        total = _diamondsFlagged;
     } else if (family == "rate_limited") {
         auto it = _rateLimited.find(std::string(label));
         total = it == _rateLimited.end() ? 0 : it->second;

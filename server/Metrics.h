@@ -39,9 +39,16 @@ public:
     void Refused(Endpoint endpoint, std::string_view reason);
     void Purchase(std::string_view outcome);
     void RateLimited(std::string_view scope);
+    // Connections closed unserved: "address" (too many from one address), "total" (the server is full),
+    // "deadline" (a request that did not arrive whole in time).
+    void ConnectionRefused(std::string_view why);
+    // A save whose diamonds grew faster than the game can award them.
+    void DiamondsFlagged();
+    // Shown as orvelle_build_info{version,schema}.
+    void SetBuild(std::string version, int schema);
 
     std::string Render() const;
-    // One counter's value, for tests: "requests", "refused", "saves_refused", "purchases", "rate_limited".
+    // One counter's value, for tests: "requests", "refused", "saves_refused", "purchases", "rate_limited", "connections_refused", "diamonds_flagged".
     std::uint64_t Count(std::string_view family, std::string_view label) const;
 
 private:
@@ -58,6 +65,10 @@ private:
     std::map<std::string, std::uint64_t> _savesRefused;
     std::map<std::string, std::uint64_t> _purchases;
     std::map<std::string, std::uint64_t> _rateLimited;
+    std::map<std::string, std::uint64_t> _connectionsRefused;
+    std::uint64_t _diamondsFlagged = 0;
+    std::string _version;
+    int _schema = 0;
 };
 
 } // namespace Orvelle::Server

@@ -38,10 +38,19 @@ const std::vector<Option>& Options() {
         {"day-tolerance", "ORVELLE_DAY_TOLERANCE", "S", "how early a new day may be claimed (default 120)"},
         {"max-body", "ORVELLE_MAX_BODY", "BYTES", "largest request body (default 262144; larger gets 413)"},
         {"max-depth", "ORVELLE_MAX_DEPTH", "N", "deepest JSON nesting accepted (default 64)"},
-        {"read-timeout", "ORVELLE_READ_TIMEOUT", "S", "time limit to read a request (default 10)"},
+        {"read-timeout", "ORVELLE_READ_TIMEOUT", "S", "time limit for a whole request to arrive (default 10; 408)"},
         {"write-timeout", "ORVELLE_WRITE_TIMEOUT", "S", "time limit to write an answer (default 10)"},
         {"keep-alive", "ORVELLE_KEEP_ALIVE", "S", "seconds an idle connection stays open (default 5)"},
-        {"threads", "ORVELLE_SERVER_THREADS", "N", "request workers (default 128)"},
+        {"threads", "ORVELLE_SERVER_THREADS", "N", "request workers (default 32)"},
+        {"max-connections", "ORVELLE_MAX_CONNECTIONS", "N", "open connections in all (default 20000)"},
+        {"max-connections-per-address", "ORVELLE_MAX_CONNECTIONS_PER_ADDRESS", "N",
+         "open connections from one client address (default 64; 0: no limit)"},
+        {"drain-delay", "ORVELLE_DRAIN_DELAY", "S", "on SIGTERM, seconds /readyz answers 503 before the listener closes (default 0)"},
+        {"drain-timeout", "ORVELLE_DRAIN_TIMEOUT", "S", "on SIGTERM, longest wait for requests in flight (default 10)"},
+        {"diamond-allowance", "ORVELLE_DIAMOND_ALLOWANCE", "N",
+         "diamonds a save may gain besides credits and the hourly rate before it is flagged (default 500)"},
+        {"diamonds-per-hour", "ORVELLE_DIAMONDS_PER_HOUR", "N", "diamonds per hour the game can award (default 300)"},
+        {"history", "ORVELLE_HISTORY", "N", "saves kept per player besides one a day for a week (default 20; 0: no history)"},
         {"db-connections", "ORVELLE_DB_CONNECTIONS", "N", "PostgreSQL connections per process (default 16)"},
         {"ip-rate", "ORVELLE_IP_RATE", "R", "requests per second per client address (default 200; 0: off)"},
         {"ip-burst", "ORVELLE_IP_BURST", "N", "burst per client address (default 1000)"},
@@ -163,6 +172,27 @@ bool ServerConfig::Set(const std::string& name, const std::string& value, std::s
     } else if (name == "threads") {
         if (!Number(value, threads, 2, 4096)) {
             return bad("a count from 2 to 4096 is needed");
+        }
+    } else if (name == "max-connections") {
+        if (!Number(value, maxConnections, 16, 1000000)) {
+            return bad("a count from 16 to 1000000 is needed");
+        }
+    } else if (name == "max-connections-per-address") {
+        if (!Number(value, maxConnectionsPerAddress, 0, 1000000)) {
+            return bad("a count from 0 is needed");
+        }
+    } else if (name == "drain-delay" || name == "drain-timeout") {
+        if (!Number(value, name == "drain-delay" ? drainDelay : drainTimeout, 0, 3600)) {
+            return bad("seconds from 0 to 3600 are needed");
+        }
+    } else if (name == "diamond-allowance" || name == "diamonds-per-hour") {
+        if (!Number(value, name == "diamond-allowance" ? diamondAllowance : diamondsPerHour, std::int64_t{0},
+                    std::int64_t{1} << 40)) {
+            return bad("a count from 0 is needed");
+        }
+    } else if (name == "history") {
+        if (!Number(value, historySaves, 0, 1000)) {
+            return bad("a count from 0 (no history) to 1000 is needed");
         }
     } else if (name == "db-connections") {
         if (!Number(value, dbConnections, 1, 1024)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +23,17 @@ struct ServerConfig {
     DayRule dayRule;
     std::size_t maxBody = 256 * 1024; // bytes; larger bodies get 413
     int maxDepth = 64;                // JSON nesting
-    int readTimeout = 10;             // seconds
+    int readTimeout = 10;             // seconds a whole request may take to arrive, however its bytes come
     int writeTimeout = 10;            // seconds
     int keepAlive = 5;                // seconds an idle connection stays open
-    int threads = 128;                // request workers (each open keep-alive connection holds one)
+    int threads = 32;                 // request workers (connections themselves hold none)
+    int maxConnections = 20000;       // open connections in all
+    int maxConnectionsPerAddress = 64; // open connections from one client address (0: no limit)
+    int drainDelay = 0;               // seconds /readyz answers 503 before a stop closes the listener
+    int drainTimeout = 10;            // seconds a stop waits for the requests in flight
+    std::int64_t diamondAllowance = 500; // diamonds a save may gain besides credits and the hourly rate
+    std::int64_t diamondsPerHour = 300;
+    int historySaves = 20;            // last saves kept per player (besides one a day for a week)
     int dbConnections = 16;           // PostgreSQL pool size
     double ipRate = 200;              // requests per second per client address (0: no limit)
     double ipBurst = 1000;

@@ -121,6 +121,97 @@ bool ReadUserMember(std::string_view key, element value, SessionFields& fields, 
     return true;
 }
 
+SaveSummary::Number NumberOf(element value) {
+    SaveSummary::Number number;
+    switch (value.type()) {
+    case element_type::NULL_VALUE:
+        return number;
+    case element_type::INT64:
+        number.integer = !value.get_int64().get(number.value);
+        break;
+    case element_type::UINT64:
+        number.integer = true;
+        number.huge = true;
+        number.value = std::numeric_limits<std::int64_t>::max();
+        break;
+    default:
+        break;
+    }
+    number.present = true;
+    return number;
+}
+
+// The count of an array member and the range of one integer member of its objects.
+void RangeOf(element value, std::string_view name, std::size_t& count, bool& notArray, bool& notInteger,
+             std::int64_t& lowest, std::int64_t& highest) {
+    if (value.type() == element_type::NULL_VALUE) {
+        return;
+    }
+    simdjson::dom::array items;
+    if (value.get_array().get(items)) {
+        notArray = true;
+        return;
+    }
+    for (element item : items) {
+        ++count;
+        simdjson::dom::object members;
+        if (item.get_object().get(members)) {
+            notInteger = true;
+            continue;
+        }
+        for (auto member : members) {
+            if (member.key != name) {
+                continue;
+            }
+            const auto number = NumberOf(member.value);
+            if (!number.present) {
+                continue;
+            }
+            if (!number.integer || number.huge) {
+                notInteger = true;
+                continue;
+            }
+            lowest = count == 1 ? number.value : std::min(lowest, number.value);
+            highest = count == 1 ? number.value : std::max(highest, number.value);
+        }
+    }
+}
+
+void ReadFarm(element value, SaveSummary::Farm& farm) {
+    simdjson::dom::object members;
+    if (value.get_object().get(members)) {
+        return;
+    }
+    farm.present = true;
+    for (auto member : members) {
+        const std::string_view key = member.key;
+        if (key == "Type") {
+            farm.type = NumberOf(member.value);
+        } else if (key == "Money") {
+            farm.money = NumberOf(member.value);
+        } else if (key == "Part") {
+            farm.part = NumberOf(member.value);
+        } else if (key == "Animals") {
+            farm.animals = 0;
+            RangeOf(member.value, "Type", farm.animals, farm.animalsNotArray, farm.breedNotInteger, farm.lowestBreed,
+                    farm.highestBreed);
+        } else if (key == "Territories") {
+            farm.territories = 0;
+            std::size_t kinds = 0;
+            RangeOf(member.value, "Type", farm.territories, farm.territoriesNotArray, farm.kindNotInteger,
+                    farm.lowestKind, farm.highestKind);
+            std::int64_t low = farm.lowestKind;
+            std::int64_t high = farm.highestKind;
+            bool ignored = false;
+            RangeOf(member.value, "BoughtType", kinds, ignored, farm.kindNotInteger, low, high);
+            if (kinds > 0) {
+                farm.lowestKind = std::min(farm.lowestKind, low);
+                farm.highestKind = std::max(farm.highestKind, high);
+            }
+        }
+    }
+}
+
 // The end (one past the closing quote) of the JSON string that opens at text[begin].
 std::size_t StringEnd(std::string_view text, std::size_t begin) {
     for (std::size_t i = begin + 1; i < text.size(); ++i) {
@@ -269,7 +360,16 @@ std::optional<SessionFields> SessionFields::Read(std::string_view text, int maxD
     // Later members win over earlier ones of the same name, as in any reader that keeps the last.
     SessionFields fields;
     for (auto member : members) {
-        if (member.key != "User") {
+        const std::string_view key = member.key;
+        if (key == "ActiveFarm") {
+            fields.summary.activeFarm = NumberOf(member.value);
+            continue;
+        }
+        if (key == "SheepFarm" || key == "ChickenFarm" || key == "CowFarm") {
+            ReadFarm(member.value, fields.summary.farms[key == "SheepFarm" ? 0 : key == "ChickenFarm" ? 1 : 2]);
+            continue;
+        }
+        if (key != "User") {
             continue;
         }
         simdjson::dom::object user;
@@ -280,6 +380,11 @@ std::optional<SessionFields> SessionFields::Read(std::string_view text, int maxD
         for (auto userMember : user) {
             if (!ReadUserMember(userMember.key, userMember.value, fields, why)) {
                 return fail(why);
+            }
+            if (userMember.key == "Diamonds") {
+                fields.summary.diamonds = NumberOf(userMember.value);
+            } else if (userMember.key == "CurrentDay") {
+                fields.summary.currentDay = NumberOf(userMember.value);
             }
         }
     }

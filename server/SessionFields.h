@@ -1,5 +1,5 @@
-// The few members of a saved session the server needs (User.Id, User.Hash, User.Counter), read in one pass
-// over the text without building a tree. The same pass proves the text is JSON within the depth bound; the
+// The few members of a saved session the server needs (User.Id, User.Hash, User.Counter, and what the save
+// checks look at), read in one pass over the text. The same pass proves the text is JSON within the depth bound; the
 // server then stores the text as the game sent it, less the user's hash.
 #pragma once
 
@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "server/SaveSummary.h"
 
 namespace Orvelle::Server {
 
@@ -16,6 +18,7 @@ public:
     std::string hash;
     std::int64_t counter = 0;
     bool hasUser = false;
+    SaveSummary summary; // what the save checks look at, from the same pass
 
     // Nothing (with *error saying why) for text that is not a JSON object, nests deeper than maxDepth, or has
     // User.Id / User.Hash that are not strings or a User.Counter that is not a 32-bit integer.

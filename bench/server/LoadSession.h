@@ -1,5 +1,5 @@
-// The session a player's game sends when it saves: three farms, 50 animals, 135 territories, 36 tasks (about
-// 27 KB), shared by the load program and the session-reader benchmark.
+// The session a player's game sends when it saves: three farms, 50 animals, 90 territories (a farm has 30
+// cells), 36 tasks (about 20 KB), shared by the load programs and the session-reader benchmark.
 #pragma once
 
 #include <random>
@@ -21,16 +21,16 @@ class LoadSession {
 public:
     static std::string Make(const LoadPlayer& player, std::mt19937& random) {
         Json session = {{"ActiveFarm", 0},
-                        {"SheepFarm", Farm(random, 20, 45)},
-                        {"ChickenFarm", Farm(random, 18, 45)},
-                        {"CowFarm", Farm(random, 12, 45)},
+                        {"SheepFarm", Farm(random, 20, 30)},
+                        {"ChickenFarm", Farm(random, 18, 30)},
+                        {"CowFarm", Farm(random, 12, 30)},
                         {"SaveTime", 0}};
         session["User"] = {{"Id", player.id},         {"Test", ""},         {"Diamonds", 420},
                            {"Hash", player.hash},     {"TakeFreeDiamondTime", 0}, {"Build", ""},
                            {"Counter", player.counter},
                            {"Tutorials", {{"Balance", true}, {"Cave", true}, {"Boost", false}, {"Collector", false}}},
                            {"TakenFreeDiamonds", false}, {"Starterpack", false}, {"TakenDailyAward", true},
-                           {"CurrentDay", 9},          {"Newbie", true}};
+                           {"CurrentDay", 1},          {"Newbie", true}};
         return session.dump();
     }
 

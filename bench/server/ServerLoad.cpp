@@ -1,5 +1,5 @@
 // Load program for the game server: starts orvelle-server, makes 64 players and has 64 keep-alive clients
-// autosave a realistic session (three farms, 50 animals, about 30 KB) as fast as answers come, then prints
+// autosave a realistic session (three farms, 50 animals, about 20 KB) as fast as answers come, then prints
 // saves per second, per server CPU second, p50/p99 latency, and the raw rate of the same durable upsert done
 // directly on the same database by one connection (SQLite) or 64 connections (PostgreSQL).
 #include <algorithm>
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     const std::string portFile = (dir / "port").string();
     std::vector<std::string> args = {ORVELLE_SERVER_PROGRAM, "--port", "0", "--port-file", portFile, "--database",
                                      database, "--store-key", "load-test-key", "--defs",
-                                     std::string(ORVELLE_BENCH_FIXTURES) + "/DefsFacade.json", "--ip-rate", "0",
+                                     std::string(ORVELLE_SOURCE_DATA_DIR) + "/DefsFacade.json", "--ip-rate", "0",
                                      "--player-rate", "0", "--log-level", "warn", "--threads", "128",
                                      "--db-connections", "64"};
     std::vector<char*> argvServer;
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     for (const auto& player : players) {
         sessions.push_back(Orvelle::Bench::LoadSession::Make(player, random));
     }
-    std::printf("session: %zu bytes (3 farms, 50 animals, 135 territories, 36 tasks); %d clients; %.0f s\n",
+    std::printf("session: %zu bytes (3 farms, 50 animals, 90 territories, 36 tasks); %d clients; %.0f s\n",
                 sessions[0].size(), kClients, seconds);
 
     std::atomic<bool> measuring{false};

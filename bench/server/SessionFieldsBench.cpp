@@ -1,4 +1,4 @@
-// The session reader and the hash blanking on the load program's 27 KB session, beside a validating pass of the general JSON reader
+// The session reader and the hash blanking on the load program's 20 KB session, beside a validating pass of the general JSON reader
 // the server used before (nlohmann accept: no tree, the same checks). Run: build-dir/bench/server/bench_server
 #include <random>
 #include <string>

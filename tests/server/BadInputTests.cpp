@@ -88,8 +88,12 @@ TEST_P(ServerTest, RateLimitsAnswer429WithRetryAfter) {
         config.ipRate = 1;
         config.ipBurst = 2;
     });
-    EXPECT_EQ(S().Get("/healthz").status, 200);
-    EXPECT_EQ(S().Get("/healthz").status, 200);
+    // Probes never take from the address's bucket: a flood of them leaves the game's two requests.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(S().Get(i % 2 ? "/healthz" : "/readyz").status, 200);
+    }
+    EXPECT_EQ(S().Post("checkUser", "{}").status, 200);
+    EXPECT_EQ(S().Post("checkUser", "{}").status, 200);
     auto address = S().Post("checkUser", "{}");
     EXPECT_EQ(address.status, 429);
     EXPECT_EQ(address.retryAfter, "1");
