@@ -38,6 +38,9 @@ bool EmbeddedServer::Start(const Options& options, std::string* error) {
     config.threads = 8;
     config.logLevel = "warn";
     auto server = std::make_unique<GameServer>(config);
+    if (options.clock) {
+        server->Clock().Follow(options.clock);
+    }
     if (!server->Start(error)) {
         return false;
     }

@@ -2,6 +2,8 @@
 // 127.0.0.1 only, for playing without a server of one's own.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@ public:
         std::string defsPath; // DefsFacade.json with the diamond packs
         std::string host = "127.0.0.1";
         int port = 0; // 0 picks a free port
+        std::function<std::int64_t()> clock; // Unix seconds the server's rules read; empty: the system clock
     };
 
     EmbeddedServer();

@@ -1,5 +1,6 @@
 #include "game/Components/Session/Network/EmbeddedServerComponent.h"
 
+#include "engine/system/System.h"
 #include "server/EmbeddedServer.h"
 
 namespace Orvelle::Components::Session::Network
@@ -21,6 +22,8 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
     serverOptions.dataDir = options.dataDir;
     serverOptions.storeKey = options.storeKey;
     serverOptions.defsPath = options.defsPath;
+    // The server inside the game keeps the game's time, so a test that sets the game's clock sets both.
+    serverOptions.clock = [] { return Engine::System::UnixTime(); };
     _running = _server->Start(serverOptions, error);
     return _running;
 }
