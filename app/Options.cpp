@@ -43,12 +43,24 @@ std::string Options::Usage()
            "  --size WxH             window or surface size in pixels (default 540x960)\n"
            "  --data-dir DIR         the player's data folder\n"
            "  --server URL           the game server's address, or \"embedded\" for one inside the game\n"
-           "Without a display, --screenshot and --script draw offscreen.\n";
+           "Without a display, --screenshot and --script draw offscreen; a plain run needs a display.\n";
 }
+
+std::string Options::NoDisplayText()
+{
+    return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window can open.\n"
+           "Start the game from a desktop session, or run it without a window:\n"
+           "  --headless --frames N          play N frames with no drawing\n"
+           "  --offscreen --screenshot FILE  draw into memory and write one picture\n"
+           "  --script FILE                  play an input script offscreen\n";
+}
+
+bool Options::EndsByItself() const { return headless || !screenshot.empty() || !script.empty(); }
 
 Options Options::Parse(const std::vector<std::string>& args)
 {
     Options o;
+    bool afterGiven = false;
     auto fail = [&](std::string text) {
         if (o.error.empty())
             o.error = std::move(text);
@@ -79,6 +91,7 @@ Options Options::Parse(const std::vector<std::string>& args)
         else if (a == "--screenshot") value(o.screenshot);
         else if (a == "--after")
         {
+            afterGiven = true;
             if (value(v) && (!ToDouble(v, o.after) || o.after < 0))
                 fail("--after needs seconds, not \"" + v + "\"");
         }
@@ -105,6 +118,8 @@ Options Options::Parse(const std::vector<std::string>& args)
     }
     if (o.frames >= 0 && !o.headless)
         fail("--frames only goes with --headless");
+    if (afterGiven && o.screenshot.empty())
+        fail("--after only goes with --screenshot (it says when to take the picture)");
     if (o.headless && (!o.screenshot.empty() || !o.script.empty()))
         fail("--headless draws nothing: use --screenshot and --script without it");
     return o;

@@ -192,6 +192,13 @@ int main(int argc, char** argv)
         std::cout << "orvelle " << Engine::System::AppVersion() << "\n";
         return 0;
     }
+    // A window nobody can see would run for ever: without a display only runs that end by themselves go on,
+    // drawing offscreen.
+    if (!options.offscreen && !options.EndsByItself() && !Engine::SdlBackend::HasDisplay())
+    {
+        std::cerr << "orvelle: " << App::Options::NoDisplayText();
+        return 1;
+    }
     if (!options.dataDir.empty())
         Engine::System::SetDataFolder(options.dataDir);
     const std::filesystem::path dataFolder = Engine::System::DataFolder();

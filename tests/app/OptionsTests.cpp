@@ -41,5 +41,7 @@ TEST(Options, RefusesWhatCannotWork)
     }
     EXPECT_NE(Options::Parse({"--frames", "3"}).error, "");                       // frames need headless
     EXPECT_NE(Options::Parse({"--headless", "--screenshot", "a.png"}).error, ""); // headless draws nothing
+    EXPECT_NE(Options::Parse({"--after", "2"}).error, "");                        // a wait for no picture
+    EXPECT_NE(Options::Parse({"--script", "s.txt", "--after", "2"}).error, "");
     EXPECT_NE(Options::Usage().find("--script FILE"), std::string::npos);
 }
