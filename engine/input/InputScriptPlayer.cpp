@@ -83,10 +83,11 @@ void InputScriptPlayer::Update(float dt, Vec2 screen)
             next();
             return;
         case ScriptCommand::Kind::Screenshot:
+            // The picture is this frame's: the next line's input waits for the frame after it.
             if (onScreenshot)
                 onScreenshot(c.file);
             next();
-            break;
+            return;
         case ScriptCommand::Kind::Quit:
             if (onQuit)
                 onQuit();
