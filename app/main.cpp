@@ -212,7 +212,7 @@ int main(int argc, char** argv)
         App::Platform platform(world, config, dataFolder);
         App::ShowcaseScene::Register(world);
         RegisterGame(world, options, config);
-        const std::string scene = options.scene.empty() ? Layouts::Session::SessionLayout::BootScene : options.scene;
+        const std::string scene = Layouts::Session::SessionLayout::StartScene(options.scene);
         if (!world.HasScene(scene))
         {
             std::cerr << "orvelle: no scene named \"" << scene << "\"\n";

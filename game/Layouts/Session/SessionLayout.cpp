@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
 #include "engine/system/System.h"
 #include "game/Components/Session/AdsManager.h"
@@ -70,6 +71,22 @@ Network::NetworkComponent* AddServerClient(Engine::GameObject& object, Model::Ga
 void SessionLayout::Register(Engine::World& world, SessionSettings settings)
 {
     world.RegisterScene(BootScene, [settings = std::move(settings)](Engine::World& w) { Build(w, settings); });
+}
+
+std::string SessionLayout::StartScene(const std::string& requested)
+{
+    if (requested.empty())
+        return BootScene;
+    for (auto farm : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
+    {
+        if (requested == std::string(Model::FarmTypeName(farm)) + "Farm")
+        {
+            Engine::StoredSettings::I().SetInt(Components::Session::SaveDataComponent::Keys::ActiveFarm,
+                                               static_cast<int>(farm));
+            return BootScene;
+        }
+    }
+    return requested;
 }
 
 Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSettings& settings)
