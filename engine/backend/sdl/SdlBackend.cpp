@@ -189,6 +189,16 @@ bool SdlBackend::PollEvents()
         case SDL_MOUSEMOTION:
             _events.QueuePointer(EventSystem::Action::Move, FromWindow(e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+        {
+            // A touchpad's two-finger scroll arrives as fractions of a wheel step.
+            float steps = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                steps = -steps;
+            if (steps != 0)
+                _events.QueueScroll(steps);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
@@ -210,6 +220,18 @@ bool SdlBackend::PollEvents()
                 break;
             switch (e.key.keysym.sym)
             {
+            case SDLK_UP:
+                _events.QueueKey(Key::Up, down);
+                break;
+            case SDLK_DOWN:
+                _events.QueueKey(Key::Down, down);
+                break;
+            case SDLK_PAGEUP:
+                _events.QueueKey(Key::PageUp, down);
+                break;
+            case SDLK_PAGEDOWN:
+                _events.QueueKey(Key::PageDown, down);
+                break;
             case SDLK_ESCAPE:
             case SDLK_AC_BACK:
                 _events.QueueKey(Key::Escape, down);
