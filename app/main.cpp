@@ -101,6 +101,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
     settings.width = options.width;
     settings.height = options.height;
     settings.offscreen = options.offscreen;
+    settings.sideArt = "field/side";
     Engine::SdlBackend backend(world, settings);
     if (!backend.Open())
     {

@@ -248,6 +248,29 @@ def edge():
         '  <path d="M120 240 l-6 -22 M128 240 l4 -26" stroke="#4f8a2a" stroke-width="5" stroke-linecap="round"/>\n')
 
 
+def side():
+    """The band beside the portrait field on a wide window: a quieter meadow with trees and flowers, darker
+    than the field so the field stands out, shaded along its left edge (the one next to the field; the left
+    band draws it mirrored)."""
+    w, h = 800, 1000
+    rnd = random.Random(11)
+    body = f'  <rect x="0" y="0" width="{w}" height="{h}" fill="#5f9a3c"/>\n'
+    for _ in range(24):
+        x, y = rnd.randint(20, w - 20), rnd.randint(20, h - 20)
+        body += f'  <ellipse cx="{x}" cy="{y}" rx="{rnd.randint(40, 70)}" ry="{rnd.randint(18, 30)}" fill="#578f36"/>\n'
+    for i in range(14):
+        x, y = 110 + (i % 4) * 180 + rnd.randint(-40, 40), 80 + (i // 4) * 250 + (i % 2) * 110 + rnd.randint(-20, 20)
+        r = rnd.randint(30, 42)
+        body += pine(x, y, r, "#3f7f34", "#24582a") if i % 3 == 1 else tree(x, y, r, "#4a8a34", "#2c5e22")
+    for _ in range(36):
+        x, y = rnd.randint(40, w - 15), rnd.randint(15, h - 15)
+        color = rnd.choice(["#f4e04a", "#ffffff", "#f6a0b8"])
+        body += f'  <circle cx="{x}" cy="{y}" r="5" fill="{color}" stroke="{INK}" stroke-width="2"/>\n'
+    body += f'  <rect x="0" y="0" width="30" height="{h}" fill="#2f5a1f" opacity="0.35"/>\n'
+    body += f'  <rect x="0" y="0" width="12" height="{h}" fill="#2f5a1f" opacity="0.35"/>\n'
+    svg("side", body, w, h)
+
+
 if __name__ == "__main__":
     forests()
     land()
@@ -261,3 +284,4 @@ if __name__ == "__main__":
     pen()
     badges()
     edge()
+    side()

@@ -89,7 +89,6 @@ bool SdlBackend::Open()
         return false;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    UpdateScreenSize();
 
     if (_settings.audio)
     {
@@ -99,6 +98,8 @@ bool SdlBackend::Open()
     }
 
     _render = std::make_unique<RenderSystem>(_renderer);
+    _render->SetSideArt(_settings.sideArt);
+    UpdateScreenSize();
     _render->AddOverlay(&_ui);
     _worldRaycaster = std::make_unique<WorldRaycaster>(_world);
     _events.AddRaycaster(&_ui);
@@ -115,18 +116,22 @@ void SdlBackend::UpdateScreenSize()
     int w = _settings.width, h = _settings.height;
     if (_renderer)
         SDL_GetRendererOutputSize(_renderer, &w, &h);
-    Screen::SetSize(w, h);
+    _box = Pillarbox::For(w, h);
+    if (_render)
+        _render->SetGameArea({_box.x, _box.y, _box.width, _box.height}, _box.outputWidth);
+    Screen::SetSize(_box.width, _box.height);
 }
 
-Vec2 SdlBackend::FromWindow(int x, int y) const
+Vec2 SdlBackend::FromWindow(float x, float y) const
 {
-    // Window coordinates (points, y down) to screen pixels (y up); they differ on high-DPI screens.
-    int ww = _settings.width, wh = _settings.height;
+    // Window coordinates (points, y down) to output pixels (they differ on high-DPI screens), then to the
+    // game's screen pixels (y up) inside its column.
+    int ww = _box.outputWidth, wh = _box.outputHeight;
     if (_window)
         SDL_GetWindowSize(_window, &ww, &wh);
-    float sx = static_cast<float>(Screen::Width()) / std::max(ww, 1);
-    float sy = static_cast<float>(Screen::Height()) / std::max(wh, 1);
-    return {x * sx, Screen::Height() - y * sy};
+    float sx = static_cast<float>(_box.outputWidth) / std::max(ww, 1);
+    float sy = static_cast<float>(_box.outputHeight) / std::max(wh, 1);
+    return _box.ToScreen({x * sx, y * sy});
 }
 
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e)
@@ -180,14 +185,14 @@ bool SdlBackend::PollEvents()
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT)
-                _events.QueuePointer(EventSystem::Action::Down, FromWindow(e.button.x, e.button.y));
+                _events.QueuePointer(EventSystem::Action::Down, FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
-                _events.QueuePointer(EventSystem::Action::Up, FromWindow(e.button.x, e.button.y));
+                _events.QueuePointer(EventSystem::Action::Up, FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
-            _events.QueuePointer(EventSystem::Action::Move, FromWindow(e.motion.x, e.motion.y));
+            _events.QueuePointer(EventSystem::Action::Move, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEWHEEL:
         {
@@ -204,7 +209,7 @@ bool SdlBackend::PollEvents()
         case SDL_FINGERMOTION:
         {
             // Fingers come in 0..1 of the window; the first finger is the primary pointer.
-            Vec2 p{e.tfinger.x * Screen::Width(), Screen::Height() - e.tfinger.y * Screen::Height()};
+            Vec2 p = _box.ToScreen({e.tfinger.x * _box.outputWidth, e.tfinger.y * _box.outputHeight});
             int id = static_cast<int>(e.tfinger.fingerId % 1000);
             auto action = e.type == SDL_FINGERDOWN ? EventSystem::Action::Down
                           : e.type == SDL_FINGERUP ? EventSystem::Action::Up
@@ -294,14 +299,21 @@ bool SdlBackend::Frame()
 
 bool SdlBackend::SaveScreenshot(const std::string& path)
 {
-    int w = Screen::Width(), h = Screen::Height();
+    int w = _box.outputWidth, h = _box.outputHeight;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(_renderer, &viewport);
+    SDL_RenderSetViewport(_renderer, nullptr);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot)
+    {
+        SDL_RenderSetViewport(_renderer, &viewport);
         return false;
+    }
     // Written beside the target and renamed, so a reader never sees half a picture.
     std::string partial = path + ".partial";
     bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, partial.c_str()) == 0 && std::rename(partial.c_str(), path.c_str()) == 0;
+    SDL_RenderSetViewport(_renderer, &viewport);
     if (!ok)
         std::remove(partial.c_str());
     if (!ok)
