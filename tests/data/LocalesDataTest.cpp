@@ -93,7 +93,9 @@ TEST(LocalesData, KeysTheGameAsksForByName) {
       "taskHelp_4", "taskHelp_5", "taskHelp_5_1", "taskHelp_6", "taskHelp_15", "taskHelp_26",
       "notificationTitleUniversal", "notificationContentUniversal", "woolPrice", "eggPrice", "milkPrice",
       "forNextAd", "countWool", "countEggs", "countMilk", "sellWool", "sellEggs", "sellMilk", "boosterName",
-      "pickUp", "activated", "error_screen_title", "error_screen_text", "error_screen_quit"};
+      "pickUp", "activated", "error_screen_title", "error_screen_text", "error_screen_quit",
+      "error_screen_retry", "error_screen_bad_title", "error_screen_bad_text", "error_screen_local_title",
+      "error_screen_local_text"};
   for (const char* key : keys) ExpectInBothTables(key, "asked for by name");
   // Texts whose "$1" the game fills in (a level) must carry it.
   for (const char* key : {"pasture", "water", "repository"})

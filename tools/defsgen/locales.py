@@ -228,9 +228,21 @@ TEXTS = [
     ("activated", "Active", "Действует"),
     # the error screen
     ("error_screen_title", "No connection", "Нет соединения"),
-    ("error_screen_text", "The farm could not be loaded. Check your connection and start the game again.",
-     "Не удалось загрузить ферму. Проверьте подключение и запустите игру снова."),
+    ("error_screen_text", "The game's server did not answer, so the farm could not be loaded. Check the "
+     "connection and press Retry.",
+     "Сервер игры не ответил, и ферму не удалось загрузить. Проверьте подключение и нажмите «Повторить»."),
     ("error_screen_quit", "Quit", "Выйти"),
+    ("error_screen_retry", "Retry", "Повторить"),
+    ("error_screen_bad_title", "Server problem", "Ошибка сервера"),
+    ("error_screen_bad_text", "The server answered, but the farm could not be read from its answer. Press "
+     "Retry; if it happens again, try a little later.",
+     "Сервер ответил, но прочитать ферму из ответа не удалось. Нажмите «Повторить»; если ошибка повторится, "
+     "попробуйте чуть позже."),
+    ("error_screen_local_title", "Save not opened", "Сохранение не открылось"),
+    ("error_screen_local_text", "The game keeps your farm in a file on this computer, and that file could not be "
+     "opened. Press Retry to try again.",
+     "Игра хранит ферму в файле на этом компьютере, и открыть его не удалось. Нажмите «Повторить», чтобы "
+     "попробовать снова."),
 ]
 
 # Texts of our own for the windows and the HUD (keys not quoted by the rules; listed in data/README.md).

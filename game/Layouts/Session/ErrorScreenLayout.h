@@ -1,5 +1,6 @@
 // Layout values of the error screen: a dimmed full-screen backdrop with a card, a title, a short
-// explanation and a quit button, in the canvas's reference pixels.
+// explanation, the technical detail in small print, and Retry and Quit buttons, in the canvas's reference
+// pixels.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -17,13 +18,18 @@ struct ErrorScreenLayout
     Engine::Vec2 titleSize{560, 90};
     float titleFontSize = 48;
     Engine::Color titleColor = Engine::Color::Hex(0x8a2b1a);
-    Engine::Vec2 textPosition{0, 20};
-    Engine::Vec2 textSize{540, 200};
+    Engine::Vec2 textPosition{0, 45};
+    Engine::Vec2 textSize{540, 170};
     float textFontSize = 30;
     Engine::Color textColor = Engine::Color::Hex(0x3b2a1a);
+    Engine::Vec2 detailPosition{0, -78};
+    Engine::Vec2 detailSize{540, 64};
+    float detailFontSize = 19;
+    Engine::Color detailColor = Engine::Color::Hex(0x7a6a58);
     const char* buttonPicture = "engine/ui/button";
-    Engine::Vec2 buttonPosition{0, -175};
-    Engine::Vec2 buttonSize{340, 120};
+    Engine::Vec2 retryPosition{-140, -185};
+    Engine::Vec2 buttonPosition{140, -185}; // quit
+    Engine::Vec2 buttonSize{260, 110};
     float buttonFontSize = 42;
     Engine::Color buttonTextColor = Engine::Color::White();
     Engine::Color buttonPressed = Engine::Color::Hex(0x9a9a9a);

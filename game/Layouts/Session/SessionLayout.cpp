@@ -170,6 +170,22 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         auto* screen = UI::ErrorScreen::Build(world);
         session->ErrorScreen = screen->GetGameObject();
         session->ErrorText = screen->Explanation();
+        // The screen says what failed in plain words; Retry starts the game's own server again when it is the
+        // one that failed, then the whole start-up.
+        auto* server = object->GetComponent<Network::EmbeddedServerComponent>();
+        session->onStartFailed = [session, screen, server] {
+            using Reason = UI::ErrorScreen::Reason;
+            if (server && !server->Running())
+                screen->Show(Reason::LocalServer, server->LastError());
+            else
+                screen->Show(session->FailedWithoutAnswer() ? Reason::NoConnection : Reason::BadAnswer,
+                             session->FailureText());
+        };
+        screen->onRetry = [session, server, network] {
+            if (server && network && !server->Running() && server->Restart())
+                network->SetUrl(server->Url());
+            session->RetryStart();
+        };
     }
     world.EndBuild();
     return session;

@@ -8,6 +8,8 @@
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
+#include "game/UI/ErrorScreen/ErrorScreen.h"
+#include "engine/ui/Text.h"
 
 #include <cstdlib>
 
@@ -104,6 +106,49 @@ TEST_F(SessionStart, UnreachableServerShowsTheErrorScreenAndStartsNoTick)
     // The screen explains itself in the player's language.
     EXPECT_EQ(session->ErrorText->GetText(),
               Model::Definitions::Localization::LocalizationManager::I().Localize("error_screen_text"));
+}
+
+// The error screen says in plain words which of the failures it was, and Retry starts again: a server
+// that answers now lets the farm load without restarting the program.
+TEST_F(SessionStart, TheErrorScreenNamesWhatFailedAndRetryStartsAgain)
+{
+    using Reason = UI::ErrorScreen::Reason;
+    const auto& texts = Model::Definitions::Localization::LocalizationManager::I();
+    {
+        settings.server = "http://127.0.0.1:1";
+        Game game;
+        GameSession* session = SessionLayout::Build(game.world, settings);
+        ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+        auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+        EXPECT_EQ(screen->CurrentReason(), Reason::NoConnection);
+        EXPECT_EQ(screen->Title()->GetText(), texts.Localize(UI::ErrorScreen::TitleKey));
+        EXPECT_EQ(screen->Detail()->GetText(), session->FailureText());
+        EXPECT_EQ(screen->RetryCaption()->GetText(), texts.Localize(UI::ErrorScreen::RetryKey));
+    }
+
+    ScriptedPeer peer;
+    peer.Script("checkUser", 500, R"({"error":true})");
+    settings.server = peer.Url();
+    Game game;
+    GameSession* session = SessionLayout::Build(game.world, settings);
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+    EXPECT_EQ(screen->CurrentReason(), Reason::BadAnswer);
+    EXPECT_EQ(screen->Explanation()->GetText(), texts.Localize(UI::ErrorScreen::BadAnswerTextKey));
+    EXPECT_NE(texts.Localize(UI::ErrorScreen::BadAnswerTextKey), texts.Localize(UI::ErrorScreen::TextKey));
+
+    peer.Script("checkUser", 200, R"({"hash":"h9","error":false,"status":"old","expires":""})");
+    peer.Script("loadDataKelso", 200,
+                R"({"OfflineTime":0,"TimeToNewDay":5000,"Daily":1,"Session":{"ActiveFarm":0,)"
+                R"("SheepFarm":{"Type":0,"Part":1,"Fair":1,"CollectorLevel":1},"ChickenFarm":{"Type":1},)"
+                R"("CowFarm":{"Type":2},"SaveTime":0,"User":{"Id":"u9","Hash":"h9","Counter":2}}})");
+    screen->Retry();
+    EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
+    EXPECT_EQ(session->User().Id, "u9");
+    EXPECT_TRUE(session->Interval()->IsRunning());
+    EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
 }
 
 TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)

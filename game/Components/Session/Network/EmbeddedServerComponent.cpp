@@ -18,14 +18,26 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
 {
     if (_running)
         return true;
+    _options = options;
     Server::EmbeddedServer::Options serverOptions;
     serverOptions.dataDir = options.dataDir;
     serverOptions.storeKey = options.storeKey;
     serverOptions.defsPath = options.defsPath;
     // The server inside the game keeps the game's time, so a test that sets the game's clock sets both.
     serverOptions.clock = [] { return Engine::System::UnixTime(); };
-    _running = _server->Start(serverOptions, error);
+    std::string failure;
+    _running = _server->Start(serverOptions, &failure);
+    _lastError = _running ? std::string() : failure;
+    if (error)
+        *error = failure;
     return _running;
+}
+
+bool EmbeddedServerComponent::Restart()
+{
+    if (_running)
+        return true;
+    return Start(_options, nullptr);
 }
 
 std::string EmbeddedServerComponent::Url() const { return _running ? _server->Url() : std::string(); }

@@ -30,6 +30,11 @@ public:
 
     // Starts listening; false with *error when the server cannot start.
     bool Start(const Options& options, std::string* error);
+    // Starts again with the options of the last Start (the error screen's Retry); true when running.
+    bool Restart();
+    bool Running() const { return _running; }
+    // Why the last start failed; empty after a good one.
+    const std::string& LastError() const { return _lastError; }
     // "http://127.0.0.1:PORT", empty until started.
     std::string Url() const;
 
@@ -39,6 +44,8 @@ protected:
 private:
     std::unique_ptr<Server::EmbeddedServer> _server;
     bool _running = false;
+    Options _options;
+    std::string _lastError;
 };
 
 } // namespace Orvelle::Components::Session::Network
