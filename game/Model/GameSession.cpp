@@ -165,6 +165,8 @@ Engine::Routine GameSession::StartSession()
         LoadFarmScene();
         _interval->StartRoutine();
         _state = StartState::Loaded;
+        if (onStartLoaded)
+            onStartLoaded();
     }
     catch (const Components::Session::Network::RequestError& error)
     {

@@ -146,6 +146,8 @@ public:
     void RetryStart();
     // Called once the start-up has failed (the state is Failed), for the error screen to explain it.
     std::function<void()> onStartFailed;
+    // Called once the farm has loaded (the state is Loaded), for notices about what was repaired on the way.
+    std::function<void()> onStartLoaded;
 
 protected:
     void Awake() override;

@@ -238,6 +238,21 @@ TEXTS = [
      "Retry; if it happens again, try a little later.",
      "Сервер ответил, но прочитать ферму из ответа не удалось. Нажмите «Повторить»; если ошибка повторится, "
      "попробуйте чуть позже."),
+    ("notice_settings_title", "Settings repaired", "Настройки восстановлены"),
+    ("notice_settings_text", "The settings file on this computer was damaged. It was set aside and your farm was "
+     "kept; sound and other settings are back to their defaults.",
+     "Файл настроек на этом компьютере был повреждён. Он отложен в сторону, ферма сохранена; звук и другие "
+     "настройки вернулись к исходным."),
+    ("notice_save_restored_title", "Farm restored", "Ферма восстановлена"),
+    ("notice_save_restored_text", "The game's save on this computer was damaged. It was set aside and your farm "
+     "was restored from the last good copy.",
+     "Сохранение игры на этом компьютере было повреждено. Оно отложено в сторону, а ферма восстановлена из "
+     "последней исправной копии."),
+    ("notice_save_reset_title", "Save set aside", "Сохранение отложено"),
+    ("notice_save_reset_text", "The game's save on this computer was damaged and no good copy of it was found. It "
+     "was set aside, not deleted, and the game has started afresh.",
+     "Сохранение игры на этом компьютере было повреждено, а исправной копии не нашлось. Оно отложено в сторону, "
+     "а не удалено, и игра началась заново."),
     ("error_screen_local_title", "Save not opened", "Сохранение не открылось"),
     ("error_screen_local_text", "The game keeps your farm in a file on this computer, and that file could not be "
      "opened. Press Retry to try again.",

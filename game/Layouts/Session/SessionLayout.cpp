@@ -35,6 +35,14 @@ using namespace Components::Session;
 namespace
 {
 
+// Notices after a repair at start-up.
+constexpr const char* SettingsTitleKey = "notice_settings_title";
+constexpr const char* SettingsTextKey = "notice_settings_text";
+constexpr const char* RestoredTitleKey = "notice_save_restored_title";
+constexpr const char* RestoredTextKey = "notice_save_restored_text";
+constexpr const char* ResetTitleKey = "notice_save_reset_title";
+constexpr const char* ResetTextKey = "notice_save_reset_text";
+
 // The server client, with the game server in this process when the settings ask for it and this is the first
 // session object.
 Network::NetworkComponent* AddServerClient(Engine::GameObject& object, Model::GameSession* session,
@@ -91,6 +99,8 @@ std::string SessionLayout::StartScene(const std::string& requested)
 
 Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSettings& settings)
 {
+    // The play id survives a damaged settings file: kept in two small files of its own as well.
+    Engine::StoredSettings::I().KeepCopies(Network::NetworkComponent::HashKey);
     // Only the first session object runs a server and carries the error screen; a duplicate destroys itself.
     const bool first = Model::GameSession::Find(world) == nullptr;
     world.BeginBuild();
@@ -180,6 +190,16 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
             else
                 screen->Show(session->FailedWithoutAnswer() ? Reason::NoConnection : Reason::BadAnswer,
                              session->FailureText());
+        };
+        // Told once the farm is there: what was repaired on the way (damaged settings, a damaged save of the
+        // game's own server).
+        session->onStartLoaded = [screen, server] {
+            auto& stored = Engine::StoredSettings::I();
+            if (server && !server->RepairNote().empty())
+                screen->ShowNotice(server->RepairRestored() ? RestoredTitleKey : ResetTitleKey,
+                                   server->RepairRestored() ? RestoredTextKey : ResetTextKey, server->RepairNote());
+            else if (!stored.DamagedCopy().empty())
+                screen->ShowNotice(SettingsTitleKey, SettingsTextKey, stored.DamagedCopy().filename().string());
         };
         screen->onRetry = [session, server, network] {
             if (server && network && !server->Running() && server->Restart())

@@ -47,7 +47,8 @@ Text* LocalizedText(RectTransform* rect, const char* key, float size, Color colo
 }
 
 Text* AddButton(World& world, Transform* parent, const char* name, const char* key, Vec2 position,
-                const Layouts::Session::ErrorScreenLayout& layout, std::function<void()> action)
+                const Layouts::Session::ErrorScreenLayout& layout, std::function<void()> action,
+                GameObject** made = nullptr)
 {
     RectTransform* rect = Panel(world, name, parent, position, layout.buttonSize);
     rect->GetGameObject()->AddComponent<Image>()->SetSprite(Sprite(layout.buttonPicture));
@@ -57,6 +58,11 @@ Text* AddButton(World& world, Transform* parent, const char* name, const char* k
     button->SetColors(colors);
     RectTransform* caption = Panel(world, "Caption", &rect->GetTransform(), {0, 0}, layout.buttonSize);
     button->OnClick().Connect(std::move(action));
+    if (made)
+        *made = rect->GetGameObject();
+    // Without a key the caption is set by whoever shows the screen.
+    if (!key)
+        return PlainText(caption, layout.buttonFontSize, layout.buttonTextColor, true);
     return LocalizedText(caption, key, layout.buttonFontSize, layout.buttonTextColor, true);
 }
 
@@ -87,10 +93,10 @@ ErrorScreen* ErrorScreen::Build(World& world, const Layouts::Session::ErrorScree
                               layout.textFontSize, layout.textColor, false);
     screen->_detail = PlainText(Panel(world, "Detail", &card->GetTransform(), layout.detailPosition, layout.detailSize),
                                 layout.detailFontSize, layout.detailColor, false);
-    screen->_retryCaption = AddButton(world, &card->GetTransform(), "Retry", RetryKey, layout.retryPosition, layout,
+    screen->_retryCaption = AddButton(world, &card->GetTransform(), "Retry", nullptr, layout.retryPosition, layout,
                                       [screen] { screen->Retry(); });
     screen->_quitCaption = AddButton(world, &card->GetTransform(), "Quit", QuitKey, layout.buttonPosition, layout,
-                                     [screen] { screen->Quit(); });
+                                     [screen] { screen->Quit(); }, &screen->_quit);
     screen->Show(Reason::NoConnection, "");
 
     root->DontDestroyOnLoad();
@@ -112,12 +118,34 @@ void ErrorScreen::Show(Reason reason, const std::string& detail)
     _title->SetText(texts.Localize(title));
     _text->SetText(texts.Localize(text));
     _detail->SetText(detail);
+    _notice = false;
+    _retryCaption->SetText(texts.Localize(RetryKey));
+    if (_quit)
+        _quit->SetActive(true);
+    GetGameObject()->SetActive(true);
+}
+
+void ErrorScreen::ShowNotice(const std::string& titleKey, const std::string& textKey, const std::string& detail)
+{
+    const auto& texts = Model::Definitions::Localization::LocalizationManager::I();
+    _title->SetText(texts.Localize(titleKey));
+    _text->SetText(texts.Localize(textKey));
+    _detail->SetText(detail);
+    _notice = true;
+    _retryCaption->SetText(texts.Localize(OkKey));
+    if (_quit)
+        _quit->SetActive(false);
     GetGameObject()->SetActive(true);
 }
 
 void ErrorScreen::Retry()
 {
     GetGameObject()->SetActive(false);
+    if (_notice)
+    {
+        _notice = false;
+        return;
+    }
     if (onRetry)
         onRetry();
 }

@@ -30,6 +30,7 @@ public:
     static constexpr const char* LocalServerTextKey = "error_screen_local_text";
     static constexpr const char* RetryKey = "error_screen_retry";
     static constexpr const char* QuitKey = "error_screen_quit";
+    static constexpr const char* OkKey = "ok";
 
     enum class Reason
     {
@@ -43,8 +44,12 @@ public:
 
     // Shows the screen explaining this reason, with the technical detail below.
     void Show(Reason reason, const std::string& detail);
+    // Shows a notice on the same card with one OK button that only closes it (something was repaired).
+    void ShowNotice(const std::string& titleKey, const std::string& textKey, const std::string& detail);
+    bool ShowingNotice() const { return _notice; }
     Reason CurrentReason() const { return _reason; }
-    // The buttons' actions: Retry hides the screen and calls onRetry; Quit ends the program.
+    // The buttons' actions: Retry hides the screen and calls onRetry (a notice's OK only hides it); Quit ends
+    // the program.
     void Retry();
     void Quit();
     std::function<void()> onRetry;
@@ -62,6 +67,8 @@ private:
     Engine::Text* _retryCaption = nullptr;
     Engine::Text* _quitCaption = nullptr;
     Reason _reason = Reason::NoConnection;
+    bool _notice = false;
+    Engine::GameObject* _quit = nullptr;
 };
 
 } // namespace Orvelle::UI

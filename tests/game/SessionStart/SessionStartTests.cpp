@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace SessionTest
 {
@@ -149,6 +151,55 @@ TEST_F(SessionStart, TheErrorScreenNamesWhatFailedAndRetryStartsAgain)
     EXPECT_EQ(session->User().Id, "u9");
     EXPECT_TRUE(session->Interval()->IsRunning());
     EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+}
+
+// Damaged files on this computer never cost the player the farm: a damaged database of the game's own server
+// is set aside (never deleted) and the backup made at the last start takes its place; a damaged settings file
+// keeps the play id. Each time the player is told in a notice; with no sound backup at all the game starts
+// afresh and says so.
+TEST_F(SessionStart, DamagedLocalFilesAreSetAsideAndThePlayerIsKept)
+{
+    auto damage = [](const std::filesystem::path& path) { std::ofstream(path, std::ios::trunc) << "not a database at all"; };
+    auto startOnce = [&](std::string* id, std::string* notice) {
+        Game game;
+        GameSession* session = SessionLayout::Build(game.world, settings);
+        EXPECT_TRUE(game.StepUntil([&] { return Started(session); }));
+        EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
+        *id = session->User().Id;
+        auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+        *notice = screen->ShowingNotice() && session->ErrorScreen->ActiveSelf() ? screen->Title()->GetText() : "";
+        EXPECT_TRUE(game.Settle());
+        Engine::StoredSettings::I().Save();
+    };
+    const auto& texts = Model::Definitions::Localization::LocalizationManager::I();
+    Engine::StoredSettings::I().Open(folder / "settings.json"); // on disk, as the program keeps them
+    std::string first, id, notice;
+    startOnce(&first, &notice);
+    EXPECT_EQ(notice, "");
+    ASSERT_TRUE(std::filesystem::exists(folder / "server.sqlite.backup"));
+
+    damage(folder / "server.sqlite");
+    startOnce(&id, &notice);
+    EXPECT_EQ(id, first);
+    EXPECT_EQ(notice, texts.Localize("notice_save_restored_title"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite.damaged"));
+
+    // The settings file damaged: read again from disk as the program does at its start.
+    damage(folder / "settings.json");
+    Engine::StoredSettings::I().Open(folder / "settings.json");
+    startOnce(&id, &notice);
+    EXPECT_EQ(id, first);
+    EXPECT_EQ(notice, texts.Localize("notice_settings_title"));
+
+    // No sound copy anywhere: both damaged files are kept and the game starts afresh, saying so.
+    damage(folder / "server.sqlite");
+    damage(folder / "server.sqlite.backup");
+    Engine::StoredSettings::I().Open(folder / "settings.json");
+    startOnce(&id, &notice);
+    EXPECT_NE(id, first);
+    EXPECT_EQ(notice, texts.Localize("notice_save_reset_title"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite.damaged"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite.damaged.1"));
 }
 
 TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)

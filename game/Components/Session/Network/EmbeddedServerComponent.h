@@ -35,6 +35,10 @@ public:
     bool Running() const { return _running; }
     // Why the last start failed; empty after a good one.
     const std::string& LastError() const { return _lastError; }
+    // What the start repaired in the player's database (empty when nothing), and whether a backup took the
+    // damaged file's place.
+    std::string RepairNote() const;
+    bool RepairRestored() const;
     // "http://127.0.0.1:PORT", empty until started.
     std::string Url() const;
 
