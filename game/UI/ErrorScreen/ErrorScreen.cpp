@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/UI/Localization/LocalizeText.h"
+#include "game/UI/ShrinkToFit.h"
 
 namespace Orvelle::UI
 {
@@ -56,14 +57,17 @@ Text* AddButton(World& world, Transform* parent, const char* name, const char* k
     ColorBlock colors;
     colors.pressed = layout.buttonPressed;
     button->SetColors(colors);
-    RectTransform* caption = Panel(world, "Caption", &rect->GetTransform(), {0, 0}, layout.buttonSize);
+    RectTransform* caption = Panel(world, "Caption", &rect->GetTransform(), {0, 0},
+                                   {layout.buttonSize.x - 2 * layout.buttonTextMargin, layout.buttonSize.y});
     button->OnClick().Connect(std::move(action));
     if (made)
         *made = rect->GetGameObject();
-    // Without a key the caption is set by whoever shows the screen.
-    if (!key)
-        return PlainText(caption, layout.buttonFontSize, layout.buttonTextColor, true);
-    return LocalizedText(caption, key, layout.buttonFontSize, layout.buttonTextColor, true);
+    // Without a key the caption is set by whoever shows the screen. One line, smaller for longer words.
+    Text* text = key ? LocalizedText(caption, key, layout.buttonFontSize, layout.buttonTextColor, true)
+                     : PlainText(caption, layout.buttonFontSize, layout.buttonTextColor, true);
+    text->SetWrap(false);
+    caption->GetGameObject()->AddComponent<ShrinkToFit>(layout.buttonFontSize);
+    return text;
 }
 
 } // namespace
@@ -89,12 +93,15 @@ ErrorScreen* ErrorScreen::Build(World& world, const Layouts::Session::ErrorScree
     // Title and explanation follow the reason the screen is shown for.
     screen->_title = PlainText(Panel(world, "Title", &card->GetTransform(), layout.titlePosition, layout.titleSize),
                                layout.titleFontSize, layout.titleColor, true);
+    screen->_title->SetWrap(false); // one line, smaller in a language with longer words
+    screen->_title->GetGameObject()->AddComponent<ShrinkToFit>(layout.titleFontSize);
     screen->_text = PlainText(Panel(world, "Text", &card->GetTransform(), layout.textPosition, layout.textSize),
                               layout.textFontSize, layout.textColor, false);
     screen->_detail = PlainText(Panel(world, "Detail", &card->GetTransform(), layout.detailPosition, layout.detailSize),
                                 layout.detailFontSize, layout.detailColor, false);
     screen->_retryCaption = AddButton(world, &card->GetTransform(), "Retry", nullptr, layout.retryPosition, layout,
-                                      [screen] { screen->Retry(); });
+                                      [screen] { screen->Retry(); }, &screen->_retry);
+    screen->_retryPosition = layout.retryPosition;
     screen->_quitCaption = AddButton(world, &card->GetTransform(), "Quit", QuitKey, layout.buttonPosition, layout,
                                      [screen] { screen->Quit(); }, &screen->_quit);
     screen->Show(Reason::NoConnection, "");
@@ -122,6 +129,8 @@ void ErrorScreen::Show(Reason reason, const std::string& detail)
     _retryCaption->SetText(texts.Localize(RetryKey));
     if (_quit)
         _quit->SetActive(true);
+    if (auto* rect = _retry ? _retry->GetComponent<RectTransform>() : nullptr)
+        rect->SetAnchoredPosition(_retryPosition);
     GetGameObject()->SetActive(true);
 }
 
@@ -135,6 +144,8 @@ void ErrorScreen::ShowNotice(const std::string& titleKey, const std::string& tex
     _retryCaption->SetText(texts.Localize(OkKey));
     if (_quit)
         _quit->SetActive(false);
+    if (auto* rect = _retry ? _retry->GetComponent<RectTransform>() : nullptr)
+        rect->SetAnchoredPosition({0, _retryPosition.y});
     GetGameObject()->SetActive(true);
 }
 

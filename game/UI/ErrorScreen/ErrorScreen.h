@@ -69,6 +69,8 @@ private:
     Reason _reason = Reason::NoConnection;
     bool _notice = false;
     Engine::GameObject* _quit = nullptr;
+    Engine::GameObject* _retry = nullptr;
+    Engine::Vec2 _retryPosition{}; // beside Quit; a notice's lone OK sits in the middle
 };
 
 } // namespace Orvelle::UI
