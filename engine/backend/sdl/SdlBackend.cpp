@@ -122,7 +122,7 @@ void SdlBackend::UpdateScreenSize()
     Screen::SetSize(_box.width, _box.height);
 }
 
-Vec2 SdlBackend::FromWindow(float x, float y) const
+Vec2 SdlBackend::FromWindow(int x, int y) const
 {
     // Window coordinates (points, y down) to output pixels (they differ on high-DPI screens), then to the
     // game's screen pixels (y up) inside its column.
@@ -131,7 +131,7 @@ Vec2 SdlBackend::FromWindow(float x, float y) const
         SDL_GetWindowSize(_window, &ww, &wh);
     float sx = static_cast<float>(_box.outputWidth) / std::max(ww, 1);
     float sy = static_cast<float>(_box.outputHeight) / std::max(wh, 1);
-    return _box.ToScreen({x * sx, y * sy});
+    return _box.ToScreen({static_cast<float>(x) * sx, static_cast<float>(y) * sy});
 }
 
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e)
@@ -185,14 +185,14 @@ bool SdlBackend::PollEvents()
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT)
-                _events.QueuePointer(EventSystem::Action::Down, FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                _events.QueuePointer(EventSystem::Action::Down, FromWindow(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
-                _events.QueuePointer(EventSystem::Action::Up, FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                _events.QueuePointer(EventSystem::Action::Up, FromWindow(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            _events.QueuePointer(EventSystem::Action::Move, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            _events.QueuePointer(EventSystem::Action::Move, FromWindow(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEWHEEL:
         {

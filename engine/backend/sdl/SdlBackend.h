@@ -68,7 +68,7 @@ public:
 private:
     void UpdateScreenSize();
     void OnWindowEvent(const SDL_WindowEvent& e);
-    Vec2 FromWindow(float x, float y) const;
+    Vec2 FromWindow(int x, int y) const;
 
     World& _world;
     SdlBackendSettings _settings;
