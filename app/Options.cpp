@@ -33,8 +33,9 @@ std::string Options::Usage()
     return "Usage: orvelle [options]\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
-           "  --scene NAME           start in this scene: SheepFarm, ChickenFarm or CowFarm (the player's farm\n"
-           "                         after start-up; default: the farm last shown), Showcase or Empty\n"
+           "  --scene NAME           start in this scene: SheepFarm, ChickenFarm or CowFarm (the\n"
+           "                         player's farm after start-up; default: the farm last shown),\n"
+           "                         Showcase or Empty\n"
            "  --headless             run without a window on a fixed 1/60 s clock\n"
            "  --frames N             with --headless: stop after N frames\n"
            "  --offscreen            draw into an offscreen surface instead of a window\n"
@@ -56,7 +57,10 @@ std::string Options::NoDisplayText()
            "  --script FILE                  play an input script offscreen\n";
 }
 
-bool Options::EndsByItself() const { return headless || !screenshot.empty() || !script.empty(); }
+bool Options::EndsByItself() const
+{
+    return headless || !screenshot.empty() || !script.empty();
+}
 
 Options Options::Parse(const std::vector<std::string>& args)
 {

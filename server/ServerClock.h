@@ -18,7 +18,8 @@ public:
         if (pinned != 0) {
             return pinned;
         }
-        if (_source) {
+        if (_source)
+        {
             return _source();
         }
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())

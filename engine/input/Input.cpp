@@ -32,8 +32,14 @@ Vec2 Input::PointerWorldPosition()
 bool Input::KeyDown(Key key) { return g_state.keyDown[static_cast<int>(key)]; }
 bool Input::KeyHeld(Key key) { return g_state.keyHeld[static_cast<int>(key)]; }
 
-float Input::Scroll() { return g_state.scroll; }
-void Input::AddScroll(float steps) { g_state.scroll += steps; }
+float Input::Scroll()
+{
+    return g_state.scroll;
+}
+void Input::AddScroll(float steps)
+{
+    g_state.scroll += steps;
+}
 
 bool Input::ConsumeKeyDown(Key key)
 {

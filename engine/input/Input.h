@@ -14,7 +14,7 @@ enum class Key
     Space,
     Enter,
     F11,
-    Up,       // the arrow keys and the page keys scroll
+    Up, // the arrow keys and the page keys scroll
     Down,
     PageUp,
     PageDown,

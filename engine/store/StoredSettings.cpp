@@ -96,7 +96,8 @@ bool StoredSettings::KeepCopies(const std::string& key)
                 _kept[key] = ""; // both copies are written again with the next Save
                 _dirty = true;
                 restored = true;
-                Log::Line("stored settings: " + key + " read back from " + CopyPath(key, second).filename().string());
+                Log::Line("stored settings: " + key + " read back from " +
+                          CopyPath(key, second).filename().string());
                 break;
             }
         }
@@ -122,8 +123,10 @@ void StoredSettings::WriteCopies()
         if (value.empty() || value == written)
             continue;
         std::string error;
-        // One after the other: a crash between the two leaves one file with the new value and one with the old.
-        if (AtomicFile::Write(CopyPath(key, false), value, &error) && AtomicFile::Write(CopyPath(key, true), value, &error))
+        // One after the other: a crash between the two leaves one file with the new value and one with the
+        // old.
+        if (AtomicFile::Write(CopyPath(key, false), value, &error) &&
+            AtomicFile::Write(CopyPath(key, true), value, &error))
             written = value;
         else
             Log::Once("settings-copy", "stored settings: " + error);

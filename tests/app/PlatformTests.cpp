@@ -17,8 +17,8 @@
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -172,7 +172,8 @@ TEST(Program, WithoutADisplayAWindowedRunSaysSoAndFails)
     auto folder = FreshFolder("nodisplay");
     std::vector<std::string> kept;
     for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("DISPLAY=", 0) != 0 && std::string_view(*e).rfind("WAYLAND_DISPLAY=", 0) != 0)
+        if (std::string_view(*e).rfind("DISPLAY=", 0) != 0 &&
+            std::string_view(*e).rfind("WAYLAND_DISPLAY=", 0) != 0)
             kept.emplace_back(*e);
     std::vector<char*> env;
     for (auto& e : kept)
@@ -186,9 +187,10 @@ TEST(Program, WithoutADisplayAWindowedRunSaysSoAndFails)
     EXPECT_FALSE(std::filesystem::exists(folder / "settings.json")); // refused before anything started
 
     const std::string shot = (folder / "shot.png").string();
-    EXPECT_EQ(RunProgram({ORVELLE_PROGRAM, "--scene", "Empty", "--screenshot", shot, "--data-dir", folder.string()},
-                         env.data(), errors),
-              0);
+    EXPECT_EQ(
+        RunProgram({ORVELLE_PROGRAM, "--scene", "Empty", "--screenshot", shot, "--data-dir", folder.string()},
+                   env.data(), errors),
+        0);
     EXPECT_TRUE(std::filesystem::exists(shot));
     std::filesystem::remove_all(folder);
 }

@@ -15,8 +15,9 @@ Pillarbox Pillarbox::For(int outputWidth, int outputHeight)
     // Wider than 9:16: the column is as tall as the window and 9:16 wide (rounded to the nearest pixel).
     if (static_cast<long>(box.outputWidth) * AspectHeight > static_cast<long>(box.outputHeight) * AspectWidth)
     {
-        box.width = std::max(1, static_cast<int>((static_cast<long>(box.outputHeight) * AspectWidth * 2 + AspectHeight) /
-                                                 (AspectHeight * 2)));
+        box.width = std::max(
+            1, static_cast<int>((static_cast<long>(box.outputHeight) * AspectWidth * 2 + AspectHeight) /
+                                (AspectHeight * 2)));
         box.x = (box.outputWidth - box.width) / 2;
     }
     return box;

@@ -15,7 +15,7 @@ struct Pillarbox
     static constexpr int AspectWidth = 9;
     static constexpr int AspectHeight = 16;
 
-    int outputWidth = 0, outputHeight = 0; // the whole drawing surface, pixels
+    int outputWidth = 0, outputHeight = 0;   // the whole drawing surface, pixels
     int x = 0, y = 0, width = 0, height = 0; // the game's column in it (y down from the top)
 
     static Pillarbox For(int outputWidth, int outputHeight);

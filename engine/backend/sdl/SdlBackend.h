@@ -1,10 +1,10 @@
 // Runs a World on SDL2: a portrait window (540 x 960 by default, resizable, high-DPI aware, F11 toggles
 // fullscreen, vsync) or, without a display, an offscreen software surface of the same size on a fixed
 // 1/60 s clock. A window wider than the portrait game shows the game in a centred column (Pillarbox) with
-// side art beside it; the Screen is the column. Mouse and touch go to the event system, Escape as the back key; losing focus or being
-// minimised pauses the application, coming back resumes it; closing the window quits.
-// It owns the drawing, interface, input and audio systems it adds to the World.
-// Limits: one window; touch pointers beyond the first are routed but not the primary pointer.
+// side art beside it; the Screen is the column. Mouse and touch go to the event system, Escape as the back
+// key; losing focus or being minimised pauses the application, coming back resumes it; closing the window
+// quits. It owns the drawing, interface, input and audio systems it adds to the World. Limits: one window;
+// touch pointers beyond the first are routed but not the primary pointer.
 #pragma once
 
 #include "engine/backend/sdl/Pillarbox.h"

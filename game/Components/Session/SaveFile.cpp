@@ -358,8 +358,8 @@ private:
         // Counted before anything is made: the same list met again (shared by reference) counts again.
         if (array->Items.size() > SaveFile::MaxRecords - _records)
         {
-            Bad("the save holds more than " + std::to_string(SaveFile::MaxRecords) + " records (at " + where + "." +
-                name + "; lists shared by reference count each time they are used)");
+            Bad("the save holds more than " + std::to_string(SaveFile::MaxRecords) + " records (at " + where +
+                "." + name + "; lists shared by reference count each time they are used)");
         }
         _records += array->Items.size();
         records.reserve(array->Items.size());

@@ -183,7 +183,8 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         // The screen says what failed in plain words; Retry starts the game's own server again when it is the
         // one that failed, then the whole start-up.
         auto* server = object->GetComponent<Network::EmbeddedServerComponent>();
-        session->onStartFailed = [session, screen, server] {
+        session->onStartFailed = [session, screen, server]
+        {
             using Reason = UI::ErrorScreen::Reason;
             if (server && !server->Running())
                 screen->Show(Reason::LocalServer, server->LastError());
@@ -193,15 +194,19 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         };
         // Told once the farm is there: what was repaired on the way (damaged settings, a damaged save of the
         // game's own server).
-        session->onStartLoaded = [screen, server] {
+        session->onStartLoaded = [screen, server]
+        {
             auto& stored = Engine::StoredSettings::I();
             if (server && !server->RepairNote().empty())
                 screen->ShowNotice(server->RepairRestored() ? RestoredTitleKey : ResetTitleKey,
-                                   server->RepairRestored() ? RestoredTextKey : ResetTextKey, server->RepairNote());
+                                   server->RepairRestored() ? RestoredTextKey : ResetTextKey,
+                                   server->RepairNote());
             else if (!stored.DamagedCopy().empty())
-                screen->ShowNotice(SettingsTitleKey, SettingsTextKey, stored.DamagedCopy().filename().string());
+                screen->ShowNotice(SettingsTitleKey, SettingsTextKey,
+                                   stored.DamagedCopy().filename().string());
         };
-        screen->onRetry = [session, server, network] {
+        screen->onRetry = [session, server, network]
+        {
             if (server && network && !server->Running() && server->Restart())
                 network->SetUrl(server->Url());
             session->RetryStart();

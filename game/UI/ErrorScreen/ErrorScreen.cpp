@@ -91,19 +91,24 @@ ErrorScreen* ErrorScreen::Build(World& world, const Layouts::Session::ErrorScree
     card->GetGameObject()->AddComponent<Image>()->SetSprite(Sprite(layout.cardPicture));
 
     // Title and explanation follow the reason the screen is shown for.
-    screen->_title = PlainText(Panel(world, "Title", &card->GetTransform(), layout.titlePosition, layout.titleSize),
-                               layout.titleFontSize, layout.titleColor, true);
+    screen->_title =
+        PlainText(Panel(world, "Title", &card->GetTransform(), layout.titlePosition, layout.titleSize),
+                  layout.titleFontSize, layout.titleColor, true);
     screen->_title->SetWrap(false); // one line, smaller in a language with longer words
     screen->_title->GetGameObject()->AddComponent<ShrinkToFit>(layout.titleFontSize);
-    screen->_text = PlainText(Panel(world, "Text", &card->GetTransform(), layout.textPosition, layout.textSize),
-                              layout.textFontSize, layout.textColor, false);
-    screen->_detail = PlainText(Panel(world, "Detail", &card->GetTransform(), layout.detailPosition, layout.detailSize),
-                                layout.detailFontSize, layout.detailColor, false);
-    screen->_retryCaption = AddButton(world, &card->GetTransform(), "Retry", nullptr, layout.retryPosition, layout,
-                                      [screen] { screen->Retry(); }, &screen->_retry);
+    screen->_text =
+        PlainText(Panel(world, "Text", &card->GetTransform(), layout.textPosition, layout.textSize),
+                  layout.textFontSize, layout.textColor, false);
+    screen->_detail =
+        PlainText(Panel(world, "Detail", &card->GetTransform(), layout.detailPosition, layout.detailSize),
+                  layout.detailFontSize, layout.detailColor, false);
+    screen->_retryCaption = AddButton(
+        world, &card->GetTransform(), "Retry", nullptr, layout.retryPosition, layout,
+        [screen] { screen->Retry(); }, &screen->_retry);
     screen->_retryPosition = layout.retryPosition;
-    screen->_quitCaption = AddButton(world, &card->GetTransform(), "Quit", QuitKey, layout.buttonPosition, layout,
-                                     [screen] { screen->Quit(); }, &screen->_quit);
+    screen->_quitCaption = AddButton(
+        world, &card->GetTransform(), "Quit", QuitKey, layout.buttonPosition, layout,
+        [screen] { screen->Quit(); }, &screen->_quit);
     screen->Show(Reason::NoConnection, "");
 
     root->DontDestroyOnLoad();
@@ -134,7 +139,8 @@ void ErrorScreen::Show(Reason reason, const std::string& detail)
     GetGameObject()->SetActive(true);
 }
 
-void ErrorScreen::ShowNotice(const std::string& titleKey, const std::string& textKey, const std::string& detail)
+void ErrorScreen::ShowNotice(const std::string& titleKey, const std::string& textKey,
+                             const std::string& detail)
 {
     const auto& texts = Model::Definitions::Localization::LocalizationManager::I();
     _title->SetText(texts.Localize(titleKey));

@@ -17,7 +17,8 @@ using namespace Orvelle::Engine;
 
 TEST(Pillarbox, EveryWindowFrom360x640To3840x2160KeepsTheWholePortraitGame)
 {
-    const int widths[] = {360, 400, 480, 540, 600, 700, 720, 800, 1024, 1080, 1280, 1366, 1440, 1920, 2560, 3440, 3840};
+    const int widths[] = {360,  400,  480,  540,  600,  700,  720,  800, 1024,
+                          1080, 1280, 1366, 1440, 1920, 2560, 3440, 3840};
     const int heights[] = {640, 600, 720, 768, 900, 960, 1080, 1280, 1440, 1600, 1920, 2160, 2340};
     for (int w : widths)
         for (int h : heights)
@@ -86,14 +87,16 @@ TEST(Pillarbox, AWideSurfaceDrawsTheGameInItsColumnAndMapsAClickIntoIt)
     EXPECT_TRUE(Input::PointerHeld());
 
     // The picture is the whole surface; the bands carry the side art, not the clear colour.
-    const auto path = std::filesystem::temp_directory_path() / ("orvelle-pillarbox-" + std::to_string(getpid()) + ".png");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("orvelle-pillarbox-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(backend.SaveScreenshot(path.string()));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 1280);
     EXPECT_EQ(shot->h, 720);
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    auto green = [&](int x, int y) {
+    auto green = [&](int x, int y)
+    {
         const Uint8* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4;
         return p[1] > p[0] + 30 && p[1] > p[2] + 30;
     };

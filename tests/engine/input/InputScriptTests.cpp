@@ -90,13 +90,15 @@ TEST(InputScript, ScreenshotTakesTheFrameBeforeTheNextLineActs)
 {
     std::vector<ScriptCommand> c;
     std::string error;
-    ASSERT_TRUE(InputScript::Parse("screenshot a.png\npress 360 640\nscreenshot b.png\nkey escape\n", c, error));
+    ASSERT_TRUE(
+        InputScript::Parse("screenshot a.png\npress 360 640\nscreenshot b.png\nkey escape\n", c, error));
     EventSystem events;
     InputScriptPlayer player(c, events);
     std::vector<std::pair<std::string, bool>> shots; // file, pointer already down in that frame
     bool shotThisFrame = false;
     std::string file;
-    player.onScreenshot = [&](const std::string& f) {
+    player.onScreenshot = [&](const std::string& f)
+    {
         shotThisFrame = true;
         file = f;
     };
@@ -112,4 +114,3 @@ TEST(InputScript, ScreenshotTakesTheFrameBeforeTheNextLineActs)
     using Shot = std::pair<std::string, bool>;
     EXPECT_EQ(shots, (std::vector<Shot>{{"a.png", false}, {"b.png", false}}));
 }
-

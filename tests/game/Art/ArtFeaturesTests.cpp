@@ -27,8 +27,8 @@ std::string ReadAll(const fs::path& path)
 
 TEST(ArtFeatures, NoPictureUsesWhatTheRenderersDrawDifferently)
 {
-    const char* refused[] = {"stroke-dasharray", "clip-path", "<clipPath", "<mask", "mask=", "filter=", "<filter",
-                             "<pattern", "<text", "<image"};
+    const char* refused[] = {"stroke-dasharray", "clip-path", "<clipPath", "<mask", "mask=",
+                             "filter=",          "<filter",   "<pattern",  "<text", "<image"};
     const fs::path art = Orvelle::Utils::AssetPaths::DataDir() / "art";
     int pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(art))
@@ -38,7 +38,8 @@ TEST(ArtFeatures, NoPictureUsesWhatTheRenderersDrawDifferently)
         ++pictures;
         const std::string text = ReadAll(entry.path());
         for (const char* feature : refused)
-            EXPECT_EQ(text.find(feature), std::string::npos) << fs::relative(entry.path(), art) << " uses " << feature;
+            EXPECT_EQ(text.find(feature), std::string::npos)
+                << fs::relative(entry.path(), art) << " uses " << feature;
     }
     EXPECT_GT(pictures, 50);
 

@@ -210,7 +210,8 @@ TEST_F(FarmCamera, WheelAndKeysScrollWithinTheLimits)
         {"page up", [&] { events.QueueKey(Key::PageUp, true); }, 0.8f * 12.8f},
         {"page down", [&] { events.QueueKey(Key::PageDown, true); }, -0.8f * 12.8f},
         {"arrow down held half a second",
-         [&] {
+         [&]
+         {
              events.QueueKey(Key::Down, true);
              backend.RunSeconds(0.5);
              events.QueueKey(Key::Down, false);

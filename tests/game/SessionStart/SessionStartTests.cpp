@@ -2,6 +2,7 @@
 #include "SessionHarness.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "game/Components/Session/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
@@ -9,7 +10,6 @@
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/ErrorScreen/ErrorScreen.h"
-#include "engine/ui/Text.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -159,15 +159,18 @@ TEST_F(SessionStart, TheErrorScreenNamesWhatFailedAndRetryStartsAgain)
 // afresh and says so.
 TEST_F(SessionStart, DamagedLocalFilesAreSetAsideAndThePlayerIsKept)
 {
-    auto damage = [](const std::filesystem::path& path) { std::ofstream(path, std::ios::trunc) << "not a database at all"; };
-    auto startOnce = [&](std::string* id, std::string* notice) {
+    auto damage = [](const std::filesystem::path& path)
+    { std::ofstream(path, std::ios::trunc) << "not a database at all"; };
+    auto startOnce = [&](std::string* id, std::string* notice)
+    {
         Game game;
         GameSession* session = SessionLayout::Build(game.world, settings);
         EXPECT_TRUE(game.StepUntil([&] { return Started(session); }));
         EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
         *id = session->User().Id;
         auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
-        *notice = screen->ShowingNotice() && session->ErrorScreen->ActiveSelf() ? screen->Title()->GetText() : "";
+        *notice =
+            screen->ShowingNotice() && session->ErrorScreen->ActiveSelf() ? screen->Title()->GetText() : "";
         EXPECT_TRUE(game.Settle());
         Engine::StoredSettings::I().Save();
     };

@@ -2,6 +2,9 @@
 // chapters, clips and taps.
 #include "FieldFixture.h"
 
+#include "engine/render/TextLayout.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Text.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/BrainComponent.h"
 #include "game/Components/Animals/MergeComponent.h"
@@ -10,9 +13,6 @@
 #include "game/Components/Territories/MergingTerritory.h"
 #include "game/Layouts/Farm/FarmLayout.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
-#include "engine/render/TextLayout.h"
-#include "engine/render/WorldText.h"
-#include "engine/ui/Text.h"
 
 namespace Orvelle::Tests
 {
@@ -156,7 +156,8 @@ TEST_F(PenAndCave, TheCaveTimerStaysRightOfThePlatesClock)
                 text = t;
         ASSERT_NE(text, nullptr);
         SCOPED_TRACE(text->Text());
-        const float width = Engine::TextLayout::PreferredWidth(text->Text(), text->Style(), L::FarmLayout::TextMeasureScale);
+        const float width =
+            Engine::TextLayout::PreferredWidth(text->Text(), text->Style(), L::FarmLayout::TextMeasureScale);
         const float centre = text->GetTransform().LocalPosition().x;
         const float plate = L::FarmLayout::CountdownWidth;
         constexpr float gap = 0.025f;

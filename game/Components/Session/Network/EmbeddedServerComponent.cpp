@@ -33,8 +33,14 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
     return _running;
 }
 
-std::string EmbeddedServerComponent::RepairNote() const { return _server->RepairNote(); }
-bool EmbeddedServerComponent::RepairRestored() const { return _server->RepairRestored(); }
+std::string EmbeddedServerComponent::RepairNote() const
+{
+    return _server->RepairNote();
+}
+bool EmbeddedServerComponent::RepairRestored() const
+{
+    return _server->RepairRestored();
+}
 
 bool EmbeddedServerComponent::Restart()
 {

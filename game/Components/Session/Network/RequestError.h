@@ -1,5 +1,6 @@
-// A failed server operation; what() is the request address, a blank and the transport's (or the answer's) error.
-// NoAnswer: nothing came back at all (no connection, a timeout), as opposed to an answer the game cannot use.
+// A failed server operation; what() is the request address, a blank and the transport's (or the answer's)
+// error. NoAnswer: nothing came back at all (no connection, a timeout), as opposed to an answer the game
+// cannot use.
 #pragma once
 
 #include <stdexcept>
