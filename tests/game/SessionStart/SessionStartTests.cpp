@@ -205,6 +205,29 @@ TEST_F(SessionStart, DamagedLocalFilesAreSetAsideAndThePlayerIsKept)
     EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite.damaged.1"));
 }
 
+// The game's own server cannot start (its folder is taken by a file): the screen says so in plain words, not
+// with the client's complaint about an empty address, and Retry starts the server again once it can.
+TEST_F(SessionStart, WhenTheGamesOwnServerCannotStartRetryStartsItAgain)
+{
+    const auto blocked = folder / "blocked";
+    std::ofstream(blocked) << "a file where the server's folder should be";
+    settings.dataDir = blocked.string();
+    Game game;
+    GameSession* session = SessionLayout::Build(game.world, settings);
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    ASSERT_EQ(session->State(), State::Failed);
+    auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+    EXPECT_EQ(screen->CurrentReason(), UI::ErrorScreen::Reason::LocalServer);
+    EXPECT_NE(screen->Detail()->GetText().find("blocked"), std::string::npos) << screen->Detail()->GetText();
+    EXPECT_EQ(screen->Detail()->GetText().find("http"), std::string::npos) << screen->Detail()->GetText();
+
+    std::filesystem::remove(blocked);
+    screen->Retry();
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
+    EXPECT_TRUE(std::filesystem::exists(blocked / "server.sqlite"));
+}
+
 TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)
 {
     struct Case
