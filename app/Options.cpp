@@ -33,7 +33,9 @@ std::string Options::Usage()
     return "Usage: orvelle [options]\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
-           "  --scene NAME           start in this scene (default Boot; Showcase, Empty, or a farm scene)\n"
+           "  --scene NAME           start in this scene: SheepFarm, ChickenFarm or CowFarm (the\n"
+           "                         player's farm after start-up; default: the farm last shown),\n"
+           "                         Showcase or Empty\n"
            "  --headless             run without a window on a fixed 1/60 s clock\n"
            "  --frames N             with --headless: stop after N frames\n"
            "  --offscreen            draw into an offscreen surface instead of a window\n"
@@ -46,12 +48,27 @@ std::string Options::Usage()
            "  --size WxH             window or surface size in pixels (default 540x960)\n"
            "  --data-dir DIR         the player's data folder\n"
            "  --server URL           the game server's address, or \"embedded\" for one inside the game\n"
-           "Without a display, --screenshot, --script and --dump draw offscreen.\n";
+           "Without a display, --screenshot, --script and --dump draw offscreen; a plain run needs a display.\n";
+}
+
+std::string Options::NoDisplayText()
+{
+    return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window can open.\n"
+           "Start the game from a desktop session, or run it without a window:\n"
+           "  --headless --frames N          play N frames with no drawing\n"
+           "  --offscreen --screenshot FILE  draw into memory and write one picture\n"
+           "  --script FILE                  play an input script offscreen\n";
+}
+
+bool Options::EndsByItself() const
+{
+    return headless || !screenshot.empty() || !script.empty() || !dump.empty();
 }
 
 Options Options::Parse(const std::vector<std::string>& args)
 {
     Options o;
+    bool afterGiven = false;
     auto fail = [&](std::string text) {
         if (o.error.empty())
             o.error = std::move(text);
@@ -82,6 +99,7 @@ Options Options::Parse(const std::vector<std::string>& args)
         else if (a == "--screenshot") value(o.screenshot);
         else if (a == "--after")
         {
+            afterGiven = true;
             if (value(v) && (!ToDouble(v, o.after) || o.after < 0))
                 fail("--after needs seconds, not \"" + v + "\"");
         }
@@ -110,6 +128,8 @@ Options Options::Parse(const std::vector<std::string>& args)
     }
     if (o.frames >= 0 && !o.headless)
         fail("--frames only goes with --headless");
+    if (afterGiven && o.screenshot.empty() && o.dump.empty())
+        fail("--after only goes with --screenshot or --dump (it says when to take the picture)");
     if (o.headless && (!o.screenshot.empty() || !o.script.empty() || !o.dump.empty()))
         fail("--headless draws nothing: use --screenshot, --script and --dump without it");
     if (!o.scriptLog.empty() && o.script.empty())

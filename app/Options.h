@@ -29,6 +29,10 @@ struct Options
 
     static Options Parse(const std::vector<std::string>& args);
     static std::string Usage();
+    // What to tell a player who starts a windowed run where no display is.
+    static std::string NoDisplayText();
+    // A run that ends without anyone closing a window: it may draw offscreen when there is no display.
+    bool EndsByItself() const;
 };
 
 } // namespace Orvelle::App

@@ -123,6 +123,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
     settings.width = options.width;
     settings.height = options.height;
     settings.offscreen = options.offscreen;
+    settings.sideArt = "field/side";
     Engine::SdlBackend backend(world, settings);
     if (!backend.Open())
     {
@@ -259,6 +260,13 @@ int main(int argc, char** argv)
         std::cout << "orvelle " << Engine::System::AppVersion() << "\n";
         return 0;
     }
+    // A window nobody can see would run for ever: without a display only runs that end by themselves go on,
+    // drawing offscreen.
+    if (!options.offscreen && !options.EndsByItself() && !Engine::SdlBackend::HasDisplay())
+    {
+        std::cerr << "orvelle: " << App::Options::NoDisplayText();
+        return 1;
+    }
     if (!options.dataDir.empty())
         Engine::System::SetDataFolder(options.dataDir);
     const std::filesystem::path dataFolder = Engine::System::DataFolder();
@@ -272,7 +280,7 @@ int main(int argc, char** argv)
         App::Platform platform(world, config, dataFolder);
         App::ShowcaseScene::Register(world);
         RegisterGame(world, options, config);
-        const std::string scene = options.scene.empty() ? Layouts::Session::SessionLayout::BootScene : options.scene;
+        const std::string scene = Layouts::Session::SessionLayout::StartScene(options.scene);
         if (!world.HasScene(scene))
         {
             std::cerr << "orvelle: no scene named \"" << scene << "\"\n";

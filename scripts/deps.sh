@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Orvelle needs to build, play and test, when they are missing.
-# Root: non-interactive apt-get. Otherwise: prints the exact command and fails.
+# Installs the Debian packages Orvelle needs, when they are missing.
+#   scripts/deps.sh play   what building and playing the game needs (./play)
+#   scripts/deps.sh test   that plus the test, benchmark and tool packages (./test)
+# Root: non-interactive apt-get. Otherwise: prints the exact command to run as root and fails.
 set -euo pipefail
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang git
+set_name="${1:-test}"
+PLAY=(
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
-  libsqlite3-dev libpq-dev postgresql libnotify-dev libsimdjson-dev
+  libsqlite3-dev libpq-dev libnotify-dev libsimdjson-dev
+)
+# The server tests start their own PostgreSQL; windowed screenshot checks run under a virtual display.
+TEST=(
+  git clang python3 postgresql xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   libhttp-parser-dev haproxy
 )
+case "$set_name" in
+  play) PACKAGES=("${PLAY[@]}") ;;
+  test) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;
+  *) echo "usage: scripts/deps.sh play|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -22,7 +34,7 @@ if [ "$(id -u)" -eq 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "Orvelle needs these Debian packages: ${missing[*]}" >&2
-  echo "Install them with:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  echo "Install them as root, then run this again:" >&2
+  echo "  su -c 'apt-get update && apt-get install -y ${missing[*]}'" >&2
   exit 1
 fi

@@ -83,6 +83,13 @@ void EventSystem::QueueKey(Key key, bool down)
     _queue.push_back(r);
 }
 
+void EventSystem::QueueScroll(float steps)
+{
+    Raw r;
+    r.scroll = steps;
+    _queue.push_back(r);
+}
+
 void EventSystem::PreFrame(World&)
 {
     Input::BeginFrame();
@@ -152,6 +159,11 @@ void EventSystem::Handle(const Raw& raw)
     if (raw.key)
     {
         Input::SetKey(raw.k, raw.down);
+        return;
+    }
+    if (raw.scroll != 0)
+    {
+        Input::AddScroll(raw.scroll);
         return;
     }
     Pointer& p = _pointers[raw.pointerId];

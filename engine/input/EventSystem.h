@@ -38,6 +38,8 @@ public:
     // Screen pixels, y up. Pointer 0 is the primary pointer; touch pointers are `hover`-less.
     void QueuePointer(Action action, Vec2 screen, int pointerId = 0, bool touch = false);
     void QueueKey(Key key, bool down);
+    // Wheel or touchpad scrolling (steps, positive away from the player); read with Input::Scroll.
+    void QueueScroll(float steps);
     // Handles what is queued now (PreFrame does this every frame).
     void Process();
 
@@ -59,6 +61,7 @@ private:
         bool touch = false;
         Key k = Key::Escape;
         bool down = false;
+        float scroll = 0; // a scroll when not 0
     };
     struct Pointer
     {

@@ -13,6 +13,7 @@ struct State
     Vec2 position{};
     bool keyHeld[static_cast<int>(Key::Count)] = {};
     bool keyDown[static_cast<int>(Key::Count)] = {};
+    float scroll = 0;
 };
 State g_state;
 } // namespace
@@ -31,6 +32,15 @@ Vec2 Input::PointerWorldPosition()
 bool Input::KeyDown(Key key) { return g_state.keyDown[static_cast<int>(key)]; }
 bool Input::KeyHeld(Key key) { return g_state.keyHeld[static_cast<int>(key)]; }
 
+float Input::Scroll()
+{
+    return g_state.scroll;
+}
+void Input::AddScroll(float steps)
+{
+    g_state.scroll += steps;
+}
+
 bool Input::ConsumeKeyDown(Key key)
 {
     bool& down = g_state.keyDown[static_cast<int>(key)];
@@ -42,6 +52,7 @@ bool Input::ConsumeKeyDown(Key key)
 void Input::BeginFrame()
 {
     g_state.down = g_state.up = false;
+    g_state.scroll = 0;
     for (bool& k : g_state.keyDown)
         k = false;
 }

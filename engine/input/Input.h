@@ -14,6 +14,10 @@ enum class Key
     Space,
     Enter,
     F11,
+    Up, // the arrow keys and the page keys scroll
+    Down,
+    PageUp,
+    PageDown,
     Count
 };
 
@@ -28,6 +32,9 @@ public:
     static bool KeyDown(Key key);
     static bool KeyHeld(Key key);
     static bool BackKeyDown() { return KeyDown(Key::Escape); }
+    // Mouse wheel and touchpad scrolling in this frame, in wheel steps (fractions from a touchpad); positive
+    // is away from the player (a wheel turned up).
+    static float Scroll();
     // Takes this frame's press of the key for the caller: later readers in the frame no longer see it
     // (a dialog that answers Escape keeps the window below from closing too). True when it was pressed.
     static bool ConsumeKeyDown(Key key);
@@ -36,6 +43,7 @@ public:
     static void BeginFrame();
     static void SetPointer(Vec2 screen, bool held);
     static void SetKey(Key key, bool held);
+    static void AddScroll(float steps);
     static void Reset();
 };
 

@@ -297,8 +297,10 @@ InputScriptPlayer::Step InputScriptPlayer::Run(const ScriptCommand& c, float& bu
         budget = 0;
         return Step::Next;
     case Kind::Screenshot:
+        // The picture is this frame's: the next line's input waits for the frame after it.
         if (onScreenshot)
             onScreenshot(c.file);
+        budget = 0;
         return Step::Next;
     case Kind::Quit:
         if (onQuit)

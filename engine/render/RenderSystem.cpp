@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,6 +35,13 @@ void RenderSystem::Draw(World& world)
     Color bg = camera ? camera->BackgroundColor() : Color::Black();
     SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(_renderer);
+    const bool boxed = _area.w > 0 && _area.w < _outputWidth;
+    SDL_RenderSetViewport(_renderer, nullptr);
+    if (boxed)
+    {
+        DrawSides();
+        SDL_RenderSetViewport(_renderer, &_area);
+    }
     _batch->ResetStats();
     DrawContext context{_renderer, _art.get(), _fonts.get(), _batch.get()};
     if (camera)
@@ -42,6 +50,34 @@ void RenderSystem::Draw(World& world)
         overlay->DrawOverlay(context);
     _batch->Flush();
     _lastDrawCalls = _batch->DrawCalls();
+}
+
+void RenderSystem::SetGameArea(const SDL_Rect& area, int outputWidth)
+{
+    _area = area;
+    _outputWidth = outputWidth;
+}
+
+void RenderSystem::DrawSides()
+{
+    if (_sideArt.empty())
+        return;
+    const Vec2 natural = ArtLibrary::NaturalSize(_sideArt);
+    const float height = static_cast<float>(_area.h);
+    const float width = std::max(1.0f, height * natural.x / std::max(natural.y, 1.0f));
+    SDL_Texture* texture = _art->Texture(_sideArt, width, height);
+    const float top = static_cast<float>(_area.y);
+    // Tiles start at the column's edges and run outwards; the left band's are mirrored.
+    for (float x = static_cast<float>(_area.x + _area.w); x < static_cast<float>(_outputWidth); x += width)
+    {
+        SDL_FRect to{x, top, width, height};
+        SDL_RenderCopyF(_renderer, texture, nullptr, &to);
+    }
+    for (float right = static_cast<float>(_area.x); right > 0; right -= width)
+    {
+        SDL_FRect to{right - width, top, width, height};
+        SDL_RenderCopyExF(_renderer, texture, nullptr, &to, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+    }
 }
 
 void RenderSystem::DrawWorld(DrawContext& context)

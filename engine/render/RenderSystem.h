@@ -1,13 +1,18 @@
 // Draws a frame (the World's Draw step): clears to the main camera's background, draws every enabled sprite
 // and world text sorted by layer, order in layer and creation, batched by texture, then the overlays (the
 // interface) in the order they were added. Without a renderer (headless) it draws nothing.
+// On a window wider than the portrait game the world and the overlays are drawn in the game's column and the
+// side art fills the bands beside it (tiled outwards from the column, mirrored on the left).
 // The renderer belongs to the backend; this system only borrows it.
 #pragma once
 
 #include "engine/core/ISystem.h"
 #include "engine/render/IOverlay.h"
 
+#include <SDL.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Orvelle::Engine
@@ -24,6 +29,9 @@ public:
     void RemoveOverlay(IOverlay* overlay) { std::erase(_overlays, overlay); }
 
     SDL_Renderer* Renderer() const { return _renderer; }
+    // The game's column in the output (pixels, y down) and the picture for the bands beside it.
+    void SetGameArea(const SDL_Rect& area, int outputWidth);
+    void SetSideArt(std::string name) { _sideArt = std::move(name); }
     ArtLibrary& Art() { return *_art; }
     FontLibrary& Fonts() { return *_fonts; }
     // Draw calls of the last frame (batches handed to SDL).
@@ -39,6 +47,7 @@ private:
         bool text;
     };
     void DrawWorld(DrawContext& context);
+    void DrawSides();
     SDL_Renderer* _renderer;
     std::unique_ptr<ArtLibrary> _art;
     std::unique_ptr<FontLibrary> _fonts;
@@ -46,6 +55,9 @@ private:
     std::vector<IOverlay*> _overlays;
     std::vector<Item> _items;
     int _lastDrawCalls = 0;
+    SDL_Rect _area{0, 0, 0, 0};
+    int _outputWidth = 0;
+    std::string _sideArt;
 };
 
 } // namespace Orvelle::Engine

@@ -19,6 +19,7 @@ bool StoredSettings::Open(const std::filesystem::path& path)
     _values.clear();
     _path = path;
     _dirty = false;
+    _damagedCopy.clear();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return true;
@@ -32,12 +33,26 @@ bool StoredSettings::Open(const std::filesystem::path& path)
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
     {
-        // Keep the damaged copy beside it: the next Save() replaces the file, nothing is lost for good.
-        auto aside = path;
-        aside += ".damaged";
-        std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
+        // Keep the damaged copy beside it under a name no earlier damage took: the next Save() replaces the
+        // file, and nothing is lost for good.
+        std::filesystem::path aside;
+        for (int n = 0; n < 1000; ++n)
+        {
+            aside = path;
+            aside += n == 0 ? std::string(".damaged") : ".damaged." + std::to_string(n);
+            if (!std::filesystem::exists(aside, ec))
+                break;
+        }
+        std::filesystem::copy_file(path, aside, std::filesystem::copy_options::none, ec);
+        if (!ec)
+            _damagedCopy = aside;
         Log::Line("stored settings: " + path.string() + " is damaged (kept as " + aside.filename().string() +
                   "); starting empty");
+        for (auto& [key, value] : _kept)
+        {
+            (void)value;
+            KeepCopies(key);
+        }
         return false;
     }
     for (auto& [key, entry] : json.items())
@@ -54,10 +69,76 @@ bool StoredSettings::Open(const std::filesystem::path& path)
     return true;
 }
 
+std::filesystem::path StoredSettings::CopyPath(const std::string& key, bool second) const
+{
+    auto file = _path;
+    file += "." + key + (second ? ".copy" : "");
+    return file;
+}
+
+bool StoredSettings::KeepCopies(const std::string& key)
+{
+    if (!_kept.count(key))
+        _kept[key] = "";
+    if (_path.empty())
+        return false;
+    bool restored = false;
+    if (!std::holds_alternative<std::string>(_values.count(key) ? _values[key] : Value(0)) ||
+        std::get<std::string>(_values[key]).empty())
+    {
+        for (bool second : {false, true})
+        {
+            std::string text;
+            if (AtomicFile::Read(CopyPath(key, second), text, nullptr) && !text.empty() &&
+                text.find_first_of("\n\r") == std::string::npos)
+            {
+                _values[key] = text;
+                _kept[key] = ""; // both copies are written again with the next Save
+                _dirty = true;
+                restored = true;
+                Log::Line("stored settings: " + key + " read back from " +
+                          CopyPath(key, second).filename().string());
+                break;
+            }
+        }
+    }
+    else
+    {
+        // Copies made by an earlier run count as written when they hold the value already.
+        std::string text;
+        if (AtomicFile::Read(CopyPath(key, false), text, nullptr))
+            _kept[key] = text;
+    }
+    return restored;
+}
+
+void StoredSettings::WriteCopies()
+{
+    for (auto& [key, written] : _kept)
+    {
+        auto it = _values.find(key);
+        if (it == _values.end() || !std::holds_alternative<std::string>(it->second))
+            continue;
+        const std::string& value = std::get<std::string>(it->second);
+        if (value.empty() || value == written)
+            continue;
+        std::string error;
+        // One after the other: a crash between the two leaves one file with the new value and one with the
+        // old.
+        if (AtomicFile::Write(CopyPath(key, false), value, &error) &&
+            AtomicFile::Write(CopyPath(key, true), value, &error))
+            written = value;
+        else
+            Log::Once("settings-copy", "stored settings: " + error);
+    }
+}
+
 void StoredSettings::Reset()
 {
     _values.clear();
     _path.clear();
+    _kept.clear();
+    _damagedCopy.clear();
     _dirty = false;
 }
 
@@ -127,6 +208,7 @@ bool StoredSettings::Save()
         else if (auto f = std::get_if<float>(&value))
             json[key] = {{"f", *f}};
     }
+    WriteCopies();
     std::string error;
     if (!AtomicFile::Write(_path, json.dump(1), &error))
     {

@@ -1,5 +1,8 @@
 // The stored settings: a persistent key-value store of strings, integers and floats, one file in the
-// player's data folder, rewritten atomically on Save(). A damaged file is logged once and read as empty.
+// player's data folder, rewritten atomically on Save(). A damaged file is set aside under a name of its own
+// (settings.json.damaged, then .damaged.1, ... never over an earlier one), logged once and read as empty.
+// A key that must survive any one damaged file (the play id) is kept too in two small files of its own
+// beside the settings, each written atomically, and read back from them when the settings lack it.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +25,11 @@ public:
     bool Open(const std::filesystem::path& path);
     // Forgets every value and the file (tests).
     void Reset();
+    // Keeps this string key's value in its own two files too (PATH.KEY and PATH.KEY.copy), and brings it
+    // back from the first readable one now if the settings lack it. Answers whether it was brought back.
+    bool KeepCopies(const std::string& key);
+    // Where the damaged settings file of this run's Open was set aside (empty when it was not damaged).
+    const std::filesystem::path& DamagedCopy() const { return _damagedCopy; }
 
     void SetString(const std::string& key, const std::string& value);
     void SetInt(const std::string& key, int value);
@@ -40,9 +48,13 @@ public:
 
 private:
     using Value = std::variant<std::string, int, float>;
+    std::filesystem::path CopyPath(const std::string& key, bool second) const;
+    void WriteCopies();
     std::map<std::string, Value> _values;
     std::filesystem::path _path;
     bool _dirty = false;
+    std::filesystem::path _damagedCopy;
+    std::map<std::string, std::string> _kept; // kept key -> the value its copies hold
 };
 
 } // namespace Orvelle::Engine

@@ -165,6 +165,12 @@ Engine::Routine GameSession::StartSession()
         LoadFarmScene();
         _interval->StartRoutine();
         _state = StartState::Loaded;
+        if (onStartLoaded)
+            onStartLoaded();
+    }
+    catch (const Components::Session::Network::RequestError& error)
+    {
+        ShowErrorScreen(error.what(), error.NoAnswer());
     }
     catch (const std::exception& error)
     {
@@ -172,13 +178,28 @@ Engine::Routine GameSession::StartSession()
     }
 }
 
-void GameSession::ShowErrorScreen(const std::string& why)
+void GameSession::ShowErrorScreen(const std::string& why, bool noAnswer)
 {
     _state = StartState::Failed;
     _failureText = why;
+    _failedWithoutAnswer = noAnswer;
     Engine::Log::Line("the game could not start: " + why);
     if (auto* screen = ErrorScreen.Get())
         screen->SetActive(true);
+    if (onStartFailed)
+        onStartFailed();
+}
+
+void GameSession::RetryStart()
+{
+    if (_state != StartState::Failed)
+        return;
+    if (auto* screen = ErrorScreen.Get())
+        screen->SetActive(false);
+    _failureText.clear();
+    _failedWithoutAnswer = false;
+    _state = StartState::Starting;
+    StartRoutine(StartSession());
 }
 
 void GameSession::SaveGame()

@@ -14,6 +14,7 @@
 #include "game/Model/Models/FarmModel.h"
 #include "game/Model/Models/UserModel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -139,6 +140,14 @@ public:
     StartState State() const { return _state; }
     // What went wrong when the start-up failed (written to the log as well).
     const std::string& FailureText() const { return _failureText; }
+    // Whether the failed start-up got no answer at all (no connection) rather than one it could not use.
+    bool FailedWithoutAnswer() const { return _failedWithoutAnswer; }
+    // Starts again after a failed start-up (the error screen's Retry); nothing otherwise.
+    void RetryStart();
+    // Called once the start-up has failed (the state is Failed), for the error screen to explain it.
+    std::function<void()> onStartFailed;
+    // Called once the farm has loaded (the state is Loaded), for notices about what was repaired on the way.
+    std::function<void()> onStartLoaded;
 
 protected:
     void Awake() override;
@@ -155,7 +164,7 @@ private:
     void DecrementTimeToNewDay();
     Engine::Routine UpdateNewDay();
     Engine::Routine InterstitialAfterDelay(std::string type);
-    void ShowErrorScreen(const std::string& why);
+    void ShowErrorScreen(const std::string& why, bool noAnswer = false);
     void SaveGame();
 
     Components::Session::Network::NetworkComponent* _networkComponent = nullptr;
@@ -174,6 +183,7 @@ private:
     bool _offline = false;
     StartState _state = StartState::Created;
     std::string _failureText;
+    bool _failedWithoutAnswer = false;
 };
 
 } // namespace Orvelle::Model

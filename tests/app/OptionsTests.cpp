@@ -49,4 +49,7 @@ TEST(Options, RefusesWhatCannotWork)
     EXPECT_EQ(scripted.error, "");
     EXPECT_EQ(scripted.scriptLog, "l.jsonl");
     EXPECT_EQ(scripted.dump, "d.json");
+    EXPECT_NE(Options::Parse({"--after", "2"}).error, "");                        // a wait for no picture
+    EXPECT_NE(Options::Parse({"--script", "s.txt", "--after", "2"}).error, "");
+    EXPECT_NE(Options::Usage().find("--script FILE"), std::string::npos);
 }

@@ -12,12 +12,13 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -44,14 +45,20 @@ std::string ReadAll(const std::filesystem::path& path)
 }
 
 // Runs a program with these arguments (no shell) and answers its exit code, or -1.
-int RunProgram(std::vector<std::string> args)
+int RunProgram(std::vector<std::string> args, char** env = environ, const std::string& errorFile = "")
 {
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&files, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0)
         return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
@@ -155,6 +162,36 @@ TEST(Program, HeadlessRunsStartANewPlayerThenBringItBack)
     ASSERT_TRUE(second.is_object());
     EXPECT_EQ(second["hash"]["s"], hash); // the same player, recognised
 
+    std::filesystem::remove_all(folder);
+}
+
+// Without a display a windowed run would be invisible for ever: it says so and fails at once; a run that ends
+// by itself draws offscreen instead.
+TEST(Program, WithoutADisplayAWindowedRunSaysSoAndFails)
+{
+    auto folder = FreshFolder("nodisplay");
+    std::vector<std::string> kept;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("DISPLAY=", 0) != 0 &&
+            std::string_view(*e).rfind("WAYLAND_DISPLAY=", 0) != 0)
+            kept.emplace_back(*e);
+    std::vector<char*> env;
+    for (auto& e : kept)
+        env.push_back(e.data());
+    env.push_back(nullptr);
+    const std::string errors = (folder / "stderr.txt").string();
+
+    EXPECT_EQ(RunProgram({ORVELLE_PROGRAM, "--data-dir", folder.string()}, env.data(), errors), 1);
+    EXPECT_NE(ReadAll(errors).find("no display found"), std::string::npos) << ReadAll(errors);
+    EXPECT_NE(ReadAll(errors).find("--headless"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.json")); // refused before anything started
+
+    const std::string shot = (folder / "shot.png").string();
+    EXPECT_EQ(
+        RunProgram({ORVELLE_PROGRAM, "--scene", "Empty", "--screenshot", shot, "--data-dir", folder.string()},
+                   env.data(), errors),
+        0);
+    EXPECT_TRUE(std::filesystem::exists(shot));
     std::filesystem::remove_all(folder);
 }
 

@@ -82,24 +82,86 @@ TEST(LocalesData, KeysTheGameBuildsFromPatterns) {
 
 // Keys the game asks for by name.
 TEST(LocalesData, KeysTheGameAsksForByName) {
-  const char* keys[] = {
-      "shortWheek", "shortDays", "shortHours", "shortMinutes", "seconds", "minutes", "part", "shortPart", "day",
-      "performed", "buyTerritory", "boughtLand", "sowPasture", "installWater", "buildRepository", "pasture",
-      "water", "repository", "improve", "exchangePastureBtn", "exchangeWaterBtn", "exchangeRepositoryBtn",
-      "exchangeGrass", "exchangeWater", "exchangeRepository", "goExchanger", "goShop", "speedUpForest",
-      "confirmBuyCooldownForest", "speedUpBuild", "confirmBuyCooldownBuild", "fair", "maxFairLevel",
-      "woolCollector", "eggCollector", "milkCollector", "speed", "duration", "needImproveFair",
-      "mergingMessageBreedMax", "mergingMessageBreed", "rememberSellWool", "remainderBalance", "taskHelp_2",
-      "taskHelp_4", "taskHelp_5", "taskHelp_5_1", "taskHelp_6", "taskHelp_15", "taskHelp_26",
-      "notificationTitleUniversal", "notificationContentUniversal", "woolPrice", "eggPrice", "milkPrice",
-      "forNextAd", "countWool", "countEggs", "countMilk", "sellWool", "sellEggs", "sellMilk", "boosterName",
-      "pickUp", "activated", "error_screen_title", "error_screen_text", "error_screen_quit"};
-  for (const char* key : keys) ExpectInBothTables(key, "asked for by name");
-  // Texts whose "$1" the game fills in (a level) must carry it.
-  for (const char* key : {"pasture", "water", "repository"})
-    EXPECT_TRUE(Markers(Locale("en")[key].get<std::string>()).count("$1")) << key;
-  // A plain label: the fair window fills "$1" into it, every other button shows it as it is.
-  EXPECT_FALSE(Markers(Locale("en")["improve"].get<std::string>()).count("$1"));
+    const char* keys[] = {"shortWheek",
+                          "shortDays",
+                          "shortHours",
+                          "shortMinutes",
+                          "seconds",
+                          "minutes",
+                          "part",
+                          "shortPart",
+                          "day",
+                          "performed",
+                          "buyTerritory",
+                          "boughtLand",
+                          "sowPasture",
+                          "installWater",
+                          "buildRepository",
+                          "pasture",
+                          "water",
+                          "repository",
+                          "improve",
+                          "exchangePastureBtn",
+                          "exchangeWaterBtn",
+                          "exchangeRepositoryBtn",
+                          "exchangeGrass",
+                          "exchangeWater",
+                          "exchangeRepository",
+                          "goExchanger",
+                          "goShop",
+                          "speedUpForest",
+                          "confirmBuyCooldownForest",
+                          "speedUpBuild",
+                          "confirmBuyCooldownBuild",
+                          "fair",
+                          "maxFairLevel",
+                          "woolCollector",
+                          "eggCollector",
+                          "milkCollector",
+                          "speed",
+                          "duration",
+                          "needImproveFair",
+                          "mergingMessageBreedMax",
+                          "mergingMessageBreed",
+                          "rememberSellWool",
+                          "remainderBalance",
+                          "taskHelp_2",
+                          "taskHelp_4",
+                          "taskHelp_5",
+                          "taskHelp_5_1",
+                          "taskHelp_6",
+                          "taskHelp_15",
+                          "taskHelp_26",
+                          "notificationTitleUniversal",
+                          "notificationContentUniversal",
+                          "woolPrice",
+                          "eggPrice",
+                          "milkPrice",
+                          "forNextAd",
+                          "countWool",
+                          "countEggs",
+                          "countMilk",
+                          "sellWool",
+                          "sellEggs",
+                          "sellMilk",
+                          "boosterName",
+                          "pickUp",
+                          "activated",
+                          "error_screen_title",
+                          "error_screen_text",
+                          "error_screen_quit",
+                          "error_screen_retry",
+                          "error_screen_bad_title",
+                          "error_screen_bad_text",
+                          "error_screen_local_title",
+                          "error_screen_local_text"};
+    for (const char* key : keys)
+        ExpectInBothTables(key, "asked for by name");
+    // Texts whose "$1" the game fills in (a level) must carry it.
+    for (const char* key : {"pasture", "water", "repository"})
+        EXPECT_TRUE(Markers(Locale("en")[key].get<std::string>()).count("$1")) << key;
+    // A plain label: the fair window fills "$1" into it, every other button shows it as it is.
+    EXPECT_FALSE(Markers(Locale("en")["improve"].get<std::string>()).count("$1"));
 }
 
 // The code's own list of keys, once it exists, must be covered as well.

@@ -171,6 +171,8 @@ protected:
         _server = std::make_unique<TestServer>(config);
         std::string error;
         ASSERT_TRUE(_server->Start(&error)) << error;
+        // Seconds pass only when a test moves the clock.
+        _server->Server().Clock().Set(1'700'000'000);
     }
 
     TestServer& S() { return *_server; }

@@ -228,9 +228,36 @@ TEXTS = [
     ("activated", "Active", "Действует"),
     # the error screen
     ("error_screen_title", "No connection", "Нет соединения"),
-    ("error_screen_text", "The farm could not be loaded. Check your connection and start the game again.",
-     "Не удалось загрузить ферму. Проверьте подключение и запустите игру снова."),
+    ("error_screen_text", "The game's server did not answer, so the farm could not be loaded. Check the "
+     "connection and press Retry.",
+     "Сервер игры не ответил, и ферму не удалось загрузить. Проверьте подключение и нажмите «Повторить»."),
     ("error_screen_quit", "Quit", "Выйти"),
+    ("error_screen_retry", "Retry", "Повторить"),
+    ("error_screen_bad_title", "Server problem", "Ошибка сервера"),
+    ("error_screen_bad_text", "The server answered, but the farm could not be read from its answer. Press "
+     "Retry; if it happens again, try a little later.",
+     "Сервер ответил, но прочитать ферму из ответа не удалось. Нажмите «Повторить»; если ошибка повторится, "
+     "попробуйте чуть позже."),
+    ("notice_settings_title", "Settings repaired", "Настройки восстановлены"),
+    ("notice_settings_text", "The settings file on this computer was damaged. It was set aside and your farm was "
+     "kept; sound and other settings are back to their defaults.",
+     "Файл настроек на этом компьютере был повреждён. Он отложен в сторону, ферма сохранена; звук и другие "
+     "настройки вернулись к исходным."),
+    ("notice_save_restored_title", "Farm restored", "Ферма восстановлена"),
+    ("notice_save_restored_text", "The game's save on this computer was damaged. It was set aside and your farm "
+     "was restored from the last good copy.",
+     "Сохранение игры на этом компьютере было повреждено. Оно отложено в сторону, а ферма восстановлена из "
+     "последней исправной копии."),
+    ("notice_save_reset_title", "Save set aside", "Сохранение отложено"),
+    ("notice_save_reset_text", "The game's save on this computer was damaged and no good copy of it was found. It "
+     "was set aside, not deleted, and the game has started afresh.",
+     "Сохранение игры на этом компьютере было повреждено, а исправной копии не нашлось. Оно отложено в сторону, "
+     "а не удалено, и игра началась заново."),
+    ("error_screen_local_title", "Save not opened", "Сохранение не открылось"),
+    ("error_screen_local_text", "The game keeps your farm in a file on this computer, and that file could not be "
+     "opened. Press Retry to try again.",
+     "Игра хранит ферму в файле на этом компьютере, и открыть его не удалось. Нажмите «Повторить», чтобы "
+     "попробовать снова."),
 ]
 
 # Texts of our own for the windows and the HUD (keys not quoted by the rules; listed in data/README.md).

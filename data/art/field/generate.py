@@ -209,9 +209,16 @@ def pen():
     for y in (34, 254):
         body += f'  <rect x="30" y="{y}" width="240" height="12" fill="#c8924a" stroke="{INK}" stroke-width="3"/>\n'
     body += f'  <path d="M150 110 l14 26 l28 4 l-20 20 l5 28 l-27 -14 l-27 14 l5 -28 l-20 -20 l28 -4 Z" fill="#ffd24a" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'
-    body += '  <path d="M70 150 h40 M190 150 h40" stroke="#a87a40" stroke-width="8" stroke-dasharray="10 10"/>\n'
+    # Dashes are drawn as shapes of their own: the game's SVG reader draws stroke dashes differently from
+    # one renderer to another (stray bars and hairlines).
+    for x in (70, 90, 190, 210):
+        body += f'  <rect x="{x}" y="146" width="10" height="8" fill="#a87a40"/>\n'
     svg("pen", body)
-    svg("pen_marker", f'  <circle cx="50" cy="50" r="40" fill="#ffffff" opacity="0.55" stroke="{INK}" stroke-width="5" stroke-dasharray="12 8"/>\n', 100, 100)
+    ring = '  <circle cx="50" cy="50" r="40" fill="#ffffff" opacity="0.55"/>\n'
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        ring += f'  <circle cx="{50 + 40 * math.cos(a):.1f}" cy="{50 + 40 * math.sin(a):.1f}" r="4" fill="{INK}"/>\n'
+    svg("pen_marker", ring, 100, 100)
 
 
 def badges():
@@ -243,9 +250,32 @@ def badges():
 
 
 def edge():
-    svg("meadow", '  <rect x="0" y="0" width="300" height="300" fill="#7cb44a"/>\n'
-        '  <circle cx="60" cy="80" r="6" fill="#f4e04a"/><circle cx="220" cy="160" r="5" fill="#ffffff"/>\n'
-        '  <path d="M120 240 l-6 -22 M128 240 l4 -26" stroke="#4f8a2a" stroke-width="5" stroke-linecap="round"/>\n')
+    # The meadow is stretched over the whole field behind the territories, so it is plain: a tuft or a
+    # flower in it would come out as a large stray shape between the cells.
+    svg("meadow", '  <rect x="0" y="0" width="300" height="300" fill="#7cb44a"/>\n')
+
+
+def side():
+    """The band beside the portrait field on a wide window: a quieter meadow with trees and flowers, darker
+    than the field so the field stands out, shaded along its left edge (the one next to the field; the left
+    band draws it mirrored)."""
+    w, h = 800, 1000
+    rnd = random.Random(11)
+    body = f'  <rect x="0" y="0" width="{w}" height="{h}" fill="#5f9a3c"/>\n'
+    for _ in range(24):
+        x, y = rnd.randint(20, w - 20), rnd.randint(20, h - 20)
+        body += f'  <ellipse cx="{x}" cy="{y}" rx="{rnd.randint(40, 70)}" ry="{rnd.randint(18, 30)}" fill="#578f36"/>\n'
+    for i in range(14):
+        x, y = 110 + (i % 4) * 180 + rnd.randint(-40, 40), 80 + (i // 4) * 250 + (i % 2) * 110 + rnd.randint(-20, 20)
+        r = rnd.randint(30, 42)
+        body += pine(x, y, r, "#3f7f34", "#24582a") if i % 3 == 1 else tree(x, y, r, "#4a8a34", "#2c5e22")
+    for _ in range(36):
+        x, y = rnd.randint(40, w - 15), rnd.randint(15, h - 15)
+        color = rnd.choice(["#f4e04a", "#ffffff", "#f6a0b8"])
+        body += f'  <circle cx="{x}" cy="{y}" r="5" fill="{color}" stroke="{INK}" stroke-width="2"/>\n'
+    body += f'  <rect x="0" y="0" width="30" height="{h}" fill="#2f5a1f" opacity="0.35"/>\n'
+    body += f'  <rect x="0" y="0" width="12" height="{h}" fill="#2f5a1f" opacity="0.35"/>\n'
+    svg("side", body, w, h)
 
 
 if __name__ == "__main__":
@@ -261,3 +291,4 @@ if __name__ == "__main__":
     pen()
     badges()
     edge()
+    side()

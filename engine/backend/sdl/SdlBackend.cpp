@@ -89,7 +89,6 @@ bool SdlBackend::Open()
         return false;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    UpdateScreenSize();
 
     if (_settings.audio)
     {
@@ -99,6 +98,8 @@ bool SdlBackend::Open()
     }
 
     _render = std::make_unique<RenderSystem>(_renderer);
+    _render->SetSideArt(_settings.sideArt);
+    UpdateScreenSize();
     _render->AddOverlay(&_ui);
     _worldRaycaster = std::make_unique<WorldRaycaster>(_world);
     _events.AddRaycaster(&_ui);
@@ -115,18 +116,22 @@ void SdlBackend::UpdateScreenSize()
     int w = _settings.width, h = _settings.height;
     if (_renderer)
         SDL_GetRendererOutputSize(_renderer, &w, &h);
-    Screen::SetSize(w, h);
+    _box = Pillarbox::For(w, h);
+    if (_render)
+        _render->SetGameArea({_box.x, _box.y, _box.width, _box.height}, _box.outputWidth);
+    Screen::SetSize(_box.width, _box.height);
 }
 
 Vec2 SdlBackend::FromWindow(int x, int y) const
 {
-    // Window coordinates (points, y down) to screen pixels (y up); they differ on high-DPI screens.
-    int ww = _settings.width, wh = _settings.height;
+    // Window coordinates (points, y down) to output pixels (they differ on high-DPI screens), then to the
+    // game's screen pixels (y up) inside its column.
+    int ww = _box.outputWidth, wh = _box.outputHeight;
     if (_window)
         SDL_GetWindowSize(_window, &ww, &wh);
-    float sx = static_cast<float>(Screen::Width()) / std::max(ww, 1);
-    float sy = static_cast<float>(Screen::Height()) / std::max(wh, 1);
-    return {x * sx, Screen::Height() - y * sy};
+    float sx = static_cast<float>(_box.outputWidth) / std::max(ww, 1);
+    float sy = static_cast<float>(_box.outputHeight) / std::max(wh, 1);
+    return _box.ToScreen({static_cast<float>(x) * sx, static_cast<float>(y) * sy});
 }
 
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e)
@@ -189,12 +194,22 @@ bool SdlBackend::PollEvents()
         case SDL_MOUSEMOTION:
             _events.QueuePointer(EventSystem::Action::Move, FromWindow(e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+        {
+            // A touchpad's two-finger scroll arrives as fractions of a wheel step.
+            float steps = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                steps = -steps;
+            if (steps != 0)
+                _events.QueueScroll(steps);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
         {
             // Fingers come in 0..1 of the window; the first finger is the primary pointer.
-            Vec2 p{e.tfinger.x * Screen::Width(), Screen::Height() - e.tfinger.y * Screen::Height()};
+            Vec2 p = _box.ToScreen({e.tfinger.x * _box.outputWidth, e.tfinger.y * _box.outputHeight});
             int id = static_cast<int>(e.tfinger.fingerId % 1000);
             auto action = e.type == SDL_FINGERDOWN ? EventSystem::Action::Down
                           : e.type == SDL_FINGERUP ? EventSystem::Action::Up
@@ -210,6 +225,18 @@ bool SdlBackend::PollEvents()
                 break;
             switch (e.key.keysym.sym)
             {
+            case SDLK_UP:
+                _events.QueueKey(Key::Up, down);
+                break;
+            case SDLK_DOWN:
+                _events.QueueKey(Key::Down, down);
+                break;
+            case SDLK_PAGEUP:
+                _events.QueueKey(Key::PageUp, down);
+                break;
+            case SDLK_PAGEDOWN:
+                _events.QueueKey(Key::PageDown, down);
+                break;
             case SDLK_ESCAPE:
             case SDLK_AC_BACK:
                 _events.QueueKey(Key::Escape, down);
@@ -272,14 +299,21 @@ bool SdlBackend::Frame()
 
 bool SdlBackend::SaveScreenshot(const std::string& path)
 {
-    int w = Screen::Width(), h = Screen::Height();
+    int w = _box.outputWidth, h = _box.outputHeight;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(_renderer, &viewport);
+    SDL_RenderSetViewport(_renderer, nullptr);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot)
+    {
+        SDL_RenderSetViewport(_renderer, &viewport);
         return false;
+    }
     // Written beside the target and renamed, so a reader never sees half a picture.
     std::string partial = path + ".partial";
     bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, partial.c_str()) == 0 && std::rename(partial.c_str(), path.c_str()) == 0;
+    SDL_RenderSetViewport(_renderer, &viewport);
     if (!ok)
         std::remove(partial.c_str());
     if (!ok)

@@ -1,11 +1,13 @@
 // Runs a World on SDL2: a portrait window (540 x 960 by default, resizable, high-DPI aware, F11 toggles
 // fullscreen, vsync) or, without a display, an offscreen software surface of the same size on a fixed
-// 1/60 s clock. Mouse and touch go to the event system, Escape as the back key; losing focus or being
-// minimised pauses the application, coming back resumes it; closing the window quits.
-// It owns the drawing, interface, input and audio systems it adds to the World.
-// Limits: one window; touch pointers beyond the first are routed but not the primary pointer.
+// 1/60 s clock. A window wider than the portrait game shows the game in a centred column (Pillarbox) with
+// side art beside it; the Screen is the column. Mouse and touch go to the event system, Escape as the back
+// key; losing focus or being minimised pauses the application, coming back resumes it; closing the window
+// quits. It owns the drawing, interface, input and audio systems it adds to the World. Limits: one window;
+// touch pointers beyond the first are routed but not the primary pointer.
 #pragma once
 
+#include "engine/backend/sdl/Pillarbox.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/WorldRaycaster.h"
 #include "engine/render/RenderSystem.h"
@@ -28,6 +30,7 @@ struct SdlBackendSettings
     bool offscreen = false; // draw into a surface, no window (chosen anyway when no display is there)
     bool audio = true;
     std::string title = "Orvelle";
+    std::string sideArt; // the picture beside the game on a wide window (the clear colour when empty)
 };
 
 class SdlBackend
@@ -54,7 +57,9 @@ public:
     // One whole frame: events, the World's frame, present. False once the program should end.
     bool Frame();
     // Writes what was drawn this frame as a PNG (before Present). Logged and false on failure.
+    // The whole window or surface, with the bands beside the game.
     bool SaveScreenshot(const std::string& path);
+    const Pillarbox& Box() const { return _box; }
 
     EventSystem& Events() { return _events; }
     RenderSystem& Render() { return *_render; }
@@ -80,6 +85,7 @@ private:
     EventSystem _events;
     std::unique_ptr<WorldRaycaster> _worldRaycaster;
     Uint64 _lastCounter = 0;
+    Pillarbox _box;
 };
 
 } // namespace Orvelle::Engine

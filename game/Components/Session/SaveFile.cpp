@@ -227,6 +227,7 @@ public:
 
 private:
     const NrbfDocument& _document;
+    mutable std::size_t _records = 0; // records made so far, against SaveFile::MaxRecords
 
     [[noreturn]] static void Bad(const std::string& message) { throw BadSave{message}; }
 
@@ -354,6 +355,13 @@ private:
         {
             Bad(where + "." + name + " must be an array");
         }
+        // Counted before anything is made: the same list met again (shared by reference) counts again.
+        if (array->Items.size() > SaveFile::MaxRecords - _records)
+        {
+            Bad("the save holds more than " + std::to_string(SaveFile::MaxRecords) + " records (at " + where +
+                "." + name + "; lists shared by reference count each time they are used)");
+        }
+        _records += array->Items.size();
         records.reserve(array->Items.size());
         for (std::size_t i = 0; i < array->Items.size(); ++i)
         {

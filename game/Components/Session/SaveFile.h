@@ -3,6 +3,7 @@
 // members matched by name and each member's type checked.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ public:
     static constexpr std::string_view DefaultLibrary =
         "Orvelle.Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
     static constexpr std::string_view FileName = "data.dat";
+    // The most records (territories, resources, animals, tasks) a session read back may hold. A list shared
+    // by several owners counts once per owner, so a small file that names one large list many times is
+    // refused instead of being copied out into gigabytes.
+    static constexpr std::size_t MaxRecords = 256u * 1024;
 
     static std::string Encode(const SaveSession& session, std::string_view library = DefaultLibrary);
     // The session in a stream, or nothing with *error saying what is wrong and where.

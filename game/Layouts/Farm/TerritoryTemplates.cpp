@@ -307,7 +307,11 @@ GameObject* BuildCave(World& w, Transform* parent)
 
     GameObject* canvas = Child(w, "Timer", root, {0, L::CountdownY});
     Picture(canvas, "field/countdown", {L::CountdownWidth, L::CountdownHeight}, L::FrontLayer, L::OverlayOrder);
-    WorldText* text = Label(w, canvas, {0.12f, 0}, L::CountdownTextSize, L::FrontLayer, L::OverlayOrder + 1);
+    // The same plate as a territory's countdown: the timer sits right of the clock, sized so that the widest
+    // cave timer (past an hour: "H:MM:SS") stays off the clock.
+    const float timerSize =
+        TerritoryTemplates::FittedLabelSize("8:88:88", L::CountdownTextSize, L::CountdownTextRoom);
+    WorldText* text = Label(w, canvas, {L::CountdownTextX, 0}, timerSize, L::FrontLayer, L::OverlayOrder + 1);
     GameObject* ad = Child(w, "Ad", canvas, {L::CountdownWidth / 2.0f + L::CaveAdIconSize * 0.4f, 0});
     Picture(ad, "field/ad_mark", {L::CaveAdIconSize, L::CaveAdIconSize}, L::FrontLayer, L::OverlayOrder + 1);
     ad->SetActive(false);

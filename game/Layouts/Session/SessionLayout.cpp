@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
 #include "engine/system/System.h"
 #include "game/Components/Session/AdsManager.h"
@@ -36,6 +37,14 @@ using namespace Components::Session;
 
 namespace
 {
+
+// Notices after a repair at start-up.
+constexpr const char* SettingsTitleKey = "notice_settings_title";
+constexpr const char* SettingsTextKey = "notice_settings_text";
+constexpr const char* RestoredTitleKey = "notice_save_restored_title";
+constexpr const char* RestoredTextKey = "notice_save_restored_text";
+constexpr const char* ResetTitleKey = "notice_save_reset_title";
+constexpr const char* ResetTextKey = "notice_save_reset_text";
 
 // The server client, with the game server in this process when the settings ask for it and this is the first
 // session object.
@@ -75,8 +84,26 @@ void SessionLayout::Register(Engine::World& world, SessionSettings settings)
     world.RegisterScene(BootScene, [settings = std::move(settings)](Engine::World& w) { Build(w, settings); });
 }
 
+std::string SessionLayout::StartScene(const std::string& requested)
+{
+    if (requested.empty())
+        return BootScene;
+    for (auto farm : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
+    {
+        if (requested == std::string(Model::FarmTypeName(farm)) + "Farm")
+        {
+            Engine::StoredSettings::I().SetInt(Components::Session::SaveDataComponent::Keys::ActiveFarm,
+                                               static_cast<int>(farm));
+            return BootScene;
+        }
+    }
+    return requested;
+}
+
 Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSettings& settings)
 {
+    // The play id survives a damaged settings file: kept in two small files of its own as well.
+    Engine::StoredSettings::I().KeepCopies(Network::NetworkComponent::HashKey);
     // Only the first session object runs a server and carries the error screen; a duplicate destroys itself.
     const bool first = Model::GameSession::Find(world) == nullptr;
     world.BeginBuild();
@@ -161,6 +188,37 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         auto* screen = UI::ErrorScreen::Build(world);
         session->ErrorScreen = screen->GetGameObject();
         session->ErrorText = screen->Explanation();
+        // The screen says what failed in plain words; Retry starts the game's own server again when it is the
+        // one that failed, then the whole start-up.
+        auto* server = object->GetComponent<Network::EmbeddedServerComponent>();
+        session->onStartFailed = [session, screen, server]
+        {
+            using Reason = UI::ErrorScreen::Reason;
+            if (server && !server->Running())
+                screen->Show(Reason::LocalServer, server->LastError());
+            else
+                screen->Show(session->FailedWithoutAnswer() ? Reason::NoConnection : Reason::BadAnswer,
+                             session->FailureText());
+        };
+        // Told once the farm is there: what was repaired on the way (damaged settings, a damaged save of the
+        // game's own server).
+        session->onStartLoaded = [screen, server]
+        {
+            auto& stored = Engine::StoredSettings::I();
+            if (server && !server->RepairNote().empty())
+                screen->ShowNotice(server->RepairRestored() ? RestoredTitleKey : ResetTitleKey,
+                                   server->RepairRestored() ? RestoredTextKey : ResetTextKey,
+                                   server->RepairNote());
+            else if (!stored.DamagedCopy().empty())
+                screen->ShowNotice(SettingsTitleKey, SettingsTextKey,
+                                   stored.DamagedCopy().filename().string());
+        };
+        screen->onRetry = [session, server, network]
+        {
+            if (server && network && !server->Running() && server->Restart())
+                network->SetUrl(server->Url());
+            session->RetryStart();
+        };
     }
     world.EndBuild();
     return session;

@@ -5,6 +5,8 @@
 
 #include "game/Layouts/Session/SessionSettings.h"
 
+#include <string>
+
 namespace Orvelle::Engine
 {
 class World;
@@ -30,6 +32,10 @@ public:
     // Builds a session object now; it starts (or, as a duplicate, destroys itself) when the build closes.
     // With settings.offline it has no server client and waits for GameSession::StartOffline.
     static Model::GameSession* Build(Engine::World& world, const SessionSettings& settings);
+    // The scene to load for a scene named on the command line: a farm scene has no player without the
+    // session, so "SheepFarm", "ChickenFarm" and "CowFarm" start through Boot with that farm shown first.
+    // Any other name is answered as it is.
+    static std::string StartScene(const std::string& requested);
 };
 
 } // namespace Orvelle::Layouts::Session

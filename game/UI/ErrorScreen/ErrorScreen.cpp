@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/UI/Localization/LocalizeText.h"
+#include "game/UI/ShrinkToFit.h"
 
 namespace Orvelle::UI
 {
@@ -27,7 +29,7 @@ RectTransform* Panel(World& world, const char* name, Transform* parent, Vec2 pos
     return rect;
 }
 
-Text* LocalizedText(RectTransform* rect, const char* key, float size, Color color, bool bold)
+Text* PlainText(RectTransform* rect, float size, Color color, bool bold)
 {
     auto* text = rect->GetGameObject()->AddComponent<Text>();
     text->SetFontSize(size);
@@ -35,7 +37,36 @@ Text* LocalizedText(RectTransform* rect, const char* key, float size, Color colo
     text->SetAlignment(TextAlign::MiddleCenter);
     text->SetWrap(true);
     text->SetBold(bold);
+    return text;
+}
+
+Text* LocalizedText(RectTransform* rect, const char* key, float size, Color color, bool bold)
+{
+    Text* text = PlainText(rect, size, color, bold);
     rect->GetGameObject()->AddComponent<Localization::LocalizeText>(key);
+    return text;
+}
+
+Text* AddButton(World& world, Transform* parent, const char* name, const char* key, Vec2 position,
+                const Layouts::Session::ErrorScreenLayout& layout, std::function<void()> action,
+                GameObject** made = nullptr)
+{
+    RectTransform* rect = Panel(world, name, parent, position, layout.buttonSize);
+    rect->GetGameObject()->AddComponent<Image>()->SetSprite(Sprite(layout.buttonPicture));
+    auto* button = rect->GetGameObject()->AddComponent<Button>();
+    ColorBlock colors;
+    colors.pressed = layout.buttonPressed;
+    button->SetColors(colors);
+    RectTransform* caption = Panel(world, "Caption", &rect->GetTransform(), {0, 0},
+                                   {layout.buttonSize.x - 2 * layout.buttonTextMargin, layout.buttonSize.y});
+    button->OnClick().Connect(std::move(action));
+    if (made)
+        *made = rect->GetGameObject();
+    // Without a key the caption is set by whoever shows the screen. One line, smaller for longer words.
+    Text* text = key ? LocalizedText(caption, key, layout.buttonFontSize, layout.buttonTextColor, true)
+                     : PlainText(caption, layout.buttonFontSize, layout.buttonTextColor, true);
+    text->SetWrap(false);
+    caption->GetGameObject()->AddComponent<ShrinkToFit>(layout.buttonFontSize);
     return text;
 }
 
@@ -59,25 +90,81 @@ ErrorScreen* ErrorScreen::Build(World& world, const Layouts::Session::ErrorScree
     RectTransform* card = Panel(world, "Card", &backdropObject->GetTransform(), {0, 0}, layout.cardSize);
     card->GetGameObject()->AddComponent<Image>()->SetSprite(Sprite(layout.cardPicture));
 
-    screen->_title = LocalizedText(Panel(world, "Title", &card->GetTransform(), layout.titlePosition, layout.titleSize),
-                                   TitleKey, layout.titleFontSize, layout.titleColor, true);
-    screen->_text = LocalizedText(Panel(world, "Text", &card->GetTransform(), layout.textPosition, layout.textSize),
-                                  TextKey, layout.textFontSize, layout.textColor, false);
-
-    RectTransform* buttonRect = Panel(world, "Quit", &card->GetTransform(), layout.buttonPosition, layout.buttonSize);
-    buttonRect->GetGameObject()->AddComponent<Image>()->SetSprite(Sprite(layout.buttonPicture));
-    auto* button = buttonRect->GetGameObject()->AddComponent<Button>();
-    ColorBlock colors;
-    colors.pressed = layout.buttonPressed;
-    button->SetColors(colors);
-    RectTransform* caption = Panel(world, "Caption", &buttonRect->GetTransform(), {0, 0}, layout.buttonSize);
-    screen->_quitCaption = LocalizedText(caption, QuitKey, layout.buttonFontSize, layout.buttonTextColor, true);
-    button->OnClick().Connect([screen] { screen->Quit(); });
+    // Title and explanation follow the reason the screen is shown for.
+    screen->_title =
+        PlainText(Panel(world, "Title", &card->GetTransform(), layout.titlePosition, layout.titleSize),
+                  layout.titleFontSize, layout.titleColor, true);
+    screen->_title->SetWrap(false); // one line, smaller in a language with longer words
+    screen->_title->GetGameObject()->AddComponent<ShrinkToFit>(layout.titleFontSize);
+    screen->_text =
+        PlainText(Panel(world, "Text", &card->GetTransform(), layout.textPosition, layout.textSize),
+                  layout.textFontSize, layout.textColor, false);
+    screen->_detail =
+        PlainText(Panel(world, "Detail", &card->GetTransform(), layout.detailPosition, layout.detailSize),
+                  layout.detailFontSize, layout.detailColor, false);
+    screen->_retryCaption = AddButton(
+        world, &card->GetTransform(), "Retry", nullptr, layout.retryPosition, layout,
+        [screen] { screen->Retry(); }, &screen->_retry);
+    screen->_retryPosition = layout.retryPosition;
+    screen->_quitCaption = AddButton(
+        world, &card->GetTransform(), "Quit", QuitKey, layout.buttonPosition, layout,
+        [screen] { screen->Quit(); }, &screen->_quit);
+    screen->Show(Reason::NoConnection, "");
 
     root->DontDestroyOnLoad();
     root->SetActive(false);
     world.EndBuild();
     return screen;
+}
+
+void ErrorScreen::Show(Reason reason, const std::string& detail)
+{
+    _reason = reason;
+    const auto& texts = Model::Definitions::Localization::LocalizationManager::I();
+    const char* title = reason == Reason::NoConnection ? TitleKey
+                        : reason == Reason::BadAnswer  ? BadAnswerTitleKey
+                                                       : LocalServerTitleKey;
+    const char* text = reason == Reason::NoConnection ? TextKey
+                       : reason == Reason::BadAnswer  ? BadAnswerTextKey
+                                                      : LocalServerTextKey;
+    _title->SetText(texts.Localize(title));
+    _text->SetText(texts.Localize(text));
+    _detail->SetText(detail);
+    _notice = false;
+    _retryCaption->SetText(texts.Localize(RetryKey));
+    if (_quit)
+        _quit->SetActive(true);
+    if (auto* rect = _retry ? _retry->GetComponent<RectTransform>() : nullptr)
+        rect->SetAnchoredPosition(_retryPosition);
+    GetGameObject()->SetActive(true);
+}
+
+void ErrorScreen::ShowNotice(const std::string& titleKey, const std::string& textKey,
+                             const std::string& detail)
+{
+    const auto& texts = Model::Definitions::Localization::LocalizationManager::I();
+    _title->SetText(texts.Localize(titleKey));
+    _text->SetText(texts.Localize(textKey));
+    _detail->SetText(detail);
+    _notice = true;
+    _retryCaption->SetText(texts.Localize(OkKey));
+    if (_quit)
+        _quit->SetActive(false);
+    if (auto* rect = _retry ? _retry->GetComponent<RectTransform>() : nullptr)
+        rect->SetAnchoredPosition({0, _retryPosition.y});
+    GetGameObject()->SetActive(true);
+}
+
+void ErrorScreen::Retry()
+{
+    GetGameObject()->SetActive(false);
+    if (_notice)
+    {
+        _notice = false;
+        return;
+    }
+    if (onRetry)
+        onRetry();
 }
 
 void ErrorScreen::Quit() { System::Quit(); }

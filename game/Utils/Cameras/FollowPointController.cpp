@@ -22,7 +22,8 @@ float MarkerY(const Engine::Collider2D& marker) { return marker.GetTransform().T
 FollowPointController::FollowPointController() : FollowPointController(Settings{}) {}
 
 FollowPointController::FollowPointController(Settings settings)
-    : _speed(settings.speed), _topColider(settings.topColider), _bottomColider(settings.bottomColider),
+    : _speed(settings.speed), _wheelStep(settings.wheelStep), _arrowPerSecond(settings.arrowPerSecond),
+      _page(settings.page), _topColider(settings.topColider), _bottomColider(settings.bottomColider),
       _cam(settings.cam), _colider(settings.colider)
 {
 }
@@ -51,6 +52,30 @@ float FollowPointController::BoxHeight() const
     return box->Size().y * std::abs(box->GetTransform().LossyScale().y);
 }
 
+float FollowPointController::VisibleHeight() const
+{
+    if (const Engine::Camera* camera = _cam.Get())
+        return 2.0f * camera->OrthographicSize();
+    return BoxHeight();
+}
+
+float FollowPointController::ScrollRequest() const
+{
+    using Engine::Input;
+    using Engine::Key;
+    float share = Input::Scroll() * _wheelStep;
+    const float dt = GetGameObject()->GetWorld().DeltaTime();
+    if (Input::KeyHeld(Key::Up))
+        share += _arrowPerSecond * dt;
+    if (Input::KeyHeld(Key::Down))
+        share -= _arrowPerSecond * dt;
+    if (Input::KeyDown(Key::PageUp))
+        share += _page;
+    if (Input::KeyDown(Key::PageDown))
+        share -= _page;
+    return share * VisibleHeight();
+}
+
 void FollowPointController::Update()
 {
     if (CameraController::Dragged || CameraController::Modal)
@@ -73,6 +98,12 @@ void FollowPointController::Update()
             // Dragging down shows more of the field above, up more below, as far as the limits allow.
             if ((d < 0 && !_hitTop) || (d > 0 && !_hitBottom))
                 _targetY = own.y - d;
+        }
+        else if (const float move = ScrollRequest(); move != 0)
+        {
+            // Wheel steps and key presses add up; the limits stop the point as they stop a drag.
+            if ((move > 0 && !_hitTop) || (move < 0 && !_hitBottom))
+                _targetY += move;
         }
     }
 

@@ -1,5 +1,6 @@
 // The point the farm camera follows. A vertical drag on the field moves it between the top and bottom limits
-// of the field (two trigger markers its own box runs into); other parts send it to a height with ScrollToY.
+// of the field (two trigger markers its own box runs into), and so do the mouse wheel (or a touchpad), the
+// arrow keys (held) and Page Up / Page Down; other parts send it to a height with ScrollToY.
 // It stays put while an animal is dragged or a window is open, and ignores drags and scrolls in a tutorial.
 // Its object needs a moving (kinematic) body and its box so that the markers' triggers report it.
 #pragma once
@@ -27,6 +28,10 @@ public:
     struct Settings
     {
         float speed = 5.0f; // share of the distance to the target covered per second
+        // Shares of the visible height: one wheel step, a second of a held arrow key, one page key press.
+        float wheelStep = 0.15f;
+        float arrowPerSecond = 1.0f;
+        float page = 0.8f;
         Engine::Ref<Engine::Collider2D> topColider;    // marker at the top limit of the field
         Engine::Ref<Engine::Collider2D> bottomColider; // marker at the bottom limit
         Engine::Ref<Engine::Camera> cam;               // converts the pointer to world heights
@@ -53,8 +58,14 @@ protected:
 private:
     float PointerWorldY() const;
     float BoxHeight() const;
+    float VisibleHeight() const;
+    // World units the wheel and the keys ask for in this frame (positive: towards the top of the field).
+    float ScrollRequest() const;
 
     float _speed;
+    float _wheelStep;
+    float _arrowPerSecond;
+    float _page;
     Engine::Ref<Engine::Collider2D> _topColider;
     Engine::Ref<Engine::Collider2D> _bottomColider;
     Engine::Ref<Engine::Camera> _cam;

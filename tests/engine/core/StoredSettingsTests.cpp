@@ -69,3 +69,45 @@ TEST_F(StoredSettingsTest, DamagedFileIsReportedOnceReadAsEmptyAndKeptAside)
     }
     Log::SetSink(nullptr);
 }
+
+// The play id survives any one damaged file: the settings damaged twice (each damaged copy kept under its own
+// name), then its own first file damaged as well.
+TEST_F(StoredSettingsTest, AKeptKeySurvivesAnyOneDamagedFileAndDamagedCopiesAreNeverOverwritten)
+{
+    Log::Quiet(true);
+    {
+        StoredSettings s;
+        ASSERT_TRUE(s.Open(file));
+        EXPECT_FALSE(s.KeepCopies("hash")); // nothing to bring back on a first start
+        s.SetString("hash", "0123abcd");
+        ASSERT_TRUE(s.Save());
+    }
+    for (const char* damage : {"{\"hash\": {\"s\": \"01", "garbage one", "garbage two"})
+    {
+        SCOPED_TRACE(damage);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damage;
+        StoredSettings s;
+        EXPECT_FALSE(s.Open(file));
+        EXPECT_FALSE(s.DamagedCopy().empty());
+        EXPECT_TRUE(s.KeepCopies("hash"));
+        EXPECT_EQ(s.GetString("hash"), "0123abcd");
+        ASSERT_TRUE(s.Save());
+    }
+    // Three damages, three copies, each still holding what it held.
+    std::ifstream first(file.string() + ".damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "{\"hash\": {\"s\": \"01");
+    std::ifstream third(file.string() + ".damaged.2");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(third), {}), "garbage two");
+
+    // Settings lost and the first copy damaged too: the second copy answers.
+    fs::remove(file);
+    std::ofstream(file.string() + ".hash", std::ios::trunc) << "";
+    StoredSettings s;
+    ASSERT_TRUE(s.Open(file));
+    EXPECT_TRUE(s.KeepCopies("hash"));
+    EXPECT_EQ(s.GetString("hash"), "0123abcd");
+    ASSERT_TRUE(s.Save()); // and both copies are whole again
+    std::ifstream repaired(file.string() + ".hash");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(repaired), {}), "0123abcd");
+    Log::Quiet(false);
+}

@@ -1,5 +1,6 @@
 // Input scripts: what parses, what is refused (with its line), and the input a script produces.
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 
@@ -123,4 +124,34 @@ TEST(InputScript, PlayerWaitsPressesAndQuitsOnTime)
     EXPECT_GE(frames, 36);
     EXPECT_LE(frames, 40);
     EXPECT_TRUE(player.Finished());
+}
+
+// A screenshot shows the frame before the next line acts: that line's input is queued a frame later.
+TEST(InputScript, ScreenshotTakesTheFrameBeforeTheNextLineActs)
+{
+    std::vector<ScriptCommand> c;
+    std::string error;
+    ASSERT_TRUE(
+        InputScript::Parse("screenshot a.png\npress 360 640\nscreenshot b.png\nkey escape\n", c, error));
+    EventSystem events;
+    InputScriptPlayer player(c, events);
+    std::vector<std::pair<std::string, bool>> shots; // file, pointer already down in that frame
+    bool shotThisFrame = false;
+    std::string file;
+    player.onScreenshot = [&](const std::string& f)
+    {
+        shotThisFrame = true;
+        file = f;
+    };
+    for (int frame = 0; frame < 30 && !player.Finished(); ++frame)
+    {
+        Input::BeginFrame();
+        shotThisFrame = false;
+        player.Update(1.0f / 60.0f, {720, 1280});
+        events.Process();
+        if (shotThisFrame)
+            shots.emplace_back(file, Input::PointerHeld() || Input::KeyDown(Key::Escape));
+    }
+    using Shot = std::pair<std::string, bool>;
+    EXPECT_EQ(shots, (std::vector<Shot>{{"a.png", false}, {"b.png", false}}));
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Orvelle;
 using Engine::EventSystem;
 using Engine::Vec2;
@@ -190,6 +192,61 @@ TEST_F(FarmCamera, AScrollPastTheTopStopsWithTheViewOnTheLimit)
     backend.RunSeconds(3.0);
     EXPECT_FALSE(rig.followPoint->HitTop());
     EXPECT_NEAR(PointY(), 0.0f, 0.01f);
+}
+
+// The wheel, a touchpad, the arrow keys and the page keys scroll like a drag: a share of the 12.8-unit view,
+// within the field's limits, never while a window is open.
+TEST_F(FarmCamera, WheelAndKeysScrollWithinTheLimits)
+{
+    using Engine::Key;
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        float expected; // world units, positive towards the top
+    } cases[] = {
+        {"wheel up", [&] { events.QueueScroll(1.0f); }, 0.15f * 12.8f},
+        {"touchpad down", [&] { events.QueueScroll(-0.5f); }, -0.075f * 12.8f},
+        {"page up", [&] { events.QueueKey(Key::PageUp, true); }, 0.8f * 12.8f},
+        {"page down", [&] { events.QueueKey(Key::PageDown, true); }, -0.8f * 12.8f},
+        {"arrow down held half a second",
+         [&]
+         {
+             events.QueueKey(Key::Down, true);
+             backend.RunSeconds(0.5);
+             events.QueueKey(Key::Down, false);
+         },
+         -0.5f * 12.8f},
+    };
+    CameraRigLayout::Values v;
+    v.fieldTop = 40.0f;
+    v.fieldBottom = -40.0f;
+    Build(v);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const float before = PointY();
+        c.act();
+        backend.Step();
+        events.QueueKey(Key::PageUp, false);
+        events.QueueKey(Key::PageDown, false);
+        backend.RunSeconds(3.0);
+        EXPECT_NEAR(PointY() - before, c.expected, 0.25f);
+    }
+
+    // At the top limit the wheel and the keys stop where a drag stops; with a window open nothing moves.
+    for (int i = 0; i < 40; ++i)
+        events.QueueScroll(1.0f);
+    backend.RunSeconds(4.0);
+    EXPECT_TRUE(rig.followPoint->HitTop());
+    EXPECT_NEAR(PointY(), 40.0f - 6.4f, 1e-3f);
+    events.QueueKey(Key::PageUp, true);
+    backend.RunSeconds(1.0);
+    EXPECT_NEAR(PointY(), 40.0f - 6.4f, 1e-3f);
+    CameraController::Modal = true;
+    events.QueueScroll(-3.0f);
+    backend.RunSeconds(1.0);
+    EXPECT_NEAR(PointY(), 40.0f - 6.4f, 1e-3f);
 }
 
 TEST(CameraConstantWidth, SizesForScreenShapesAndBlends)

@@ -145,7 +145,7 @@ struct LocalSession
 
 TEST_F(SaveData, LocalFileKeepsTheSessionStampedWithItsWriteTime)
 {
-    Engine::System::SetUnixTimeOverride([] { return int64_t{1700000123}; });
+    now = 1700000123;
     LocalSession local;
     GameSession& session = *local.session;
     session.SetActiveFarm(Model::FarmType::Cow);
@@ -160,7 +160,7 @@ TEST_F(SaveData, LocalFileKeepsTheSessionStampedWithItsWriteTime)
 
     EXPECT_EQ(local.save->LoadGameFromFile(), std::nullopt); // no file yet, and no complaint
     ASSERT_TRUE(local.save->SaveGameToFile());
-    Engine::System::SetUnixTimeOverride({});
+    now += 3600;
 
     std::string bytes;
     ASSERT_TRUE(Engine::AtomicFile::Read(folder / "data.dat", bytes, nullptr));

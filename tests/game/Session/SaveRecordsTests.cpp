@@ -221,6 +221,39 @@ TEST(SaveRecords, AFileOfTheWrongShapeIsRefusedWithItsPlace)
               "accepted");
 }
 
+// A small legal file may name one large list many times: 100,000 territory slots referring to one territory
+// with 1,000 resources, and all three farms referring to one farm. Read back it would be 300 million records;
+// it is refused with a clear error, quickly and without running out of memory.
+TEST(SaveRecords, ListsSharedByReferenceCannotBlowUpTheRecordsReadBack)
+{
+    using namespace BinaryFormat;
+    SaveSession session;
+    SaveTerritoryData territory;
+    territory.Resources.resize(1000);
+    session.SheepFarm.Territories.push_back(territory);
+    std::string error;
+    auto document = NrbfReader::Read(SaveFile::Encode(session), &error);
+    ASSERT_TRUE(document) << error;
+    auto root = document->AsObject(document->Root());
+    auto sheep = document->AsObject(root->Find("SheepFarm")->Value);
+    auto territories = document->AsArray(sheep->Find("Territories")->Value);
+    ASSERT_EQ(territories->Items.size(), 1u);
+    const NrbfValue shared = territories->Items[0];
+    ASSERT_TRUE(std::holds_alternative<NrbfReference>(shared));
+    const_cast<NrbfArray&>(*territories).Items.assign(100000, shared);
+    const NrbfValue farm = root->Find("SheepFarm")->Value;
+    for (const char* other : {"ChickenFarm", "CowFarm"})
+        const_cast<NrbfMember&>(*root->Find(other)).Value = farm;
+
+    EXPECT_FALSE(SaveFile::FromDocument(*document, &error));
+    EXPECT_NE(error.find("more than 262144 records"), std::string::npos) << error;
+
+    // A large but honest session still reads.
+    SaveSession large;
+    large.SheepFarm.Territories.assign(30, territory);
+    EXPECT_TRUE(SaveFile::Decode(SaveFile::Encode(large), &error)) << error;
+}
+
 TEST(SaveRecords, ModelToRecordToJsonToRecordToModel)
 {
     Model::Models::FarmModel farm;

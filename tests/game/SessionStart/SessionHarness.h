@@ -91,11 +91,18 @@ protected:
         settings.dataDir = folder.string();
         settings.storeKey = "session-test-store-key";
         settings.analyticsApiKey = "0123456789abcdef0123456789abcdef";
+        // The game and the server inside it read this clock: seconds pass only when a test moves it.
+        Engine::System::SetUnixTimeOverride([this] { return now.load(); });
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override
+    {
+        Engine::System::SetUnixTimeOverride(nullptr);
+        std::filesystem::remove_all(folder);
+    }
 
     std::filesystem::path folder;
     Layouts::Session::SessionSettings settings;
+    std::atomic<int64_t> now{1'700'000'000};
 };
 
 // A peer that answers each postfix with a scripted status and body, and records what it got.

@@ -2,14 +2,18 @@
 #include "SessionHarness.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "game/Components/Session/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
+#include "game/UI/ErrorScreen/ErrorScreen.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace SessionTest
 {
@@ -104,6 +108,124 @@ TEST_F(SessionStart, UnreachableServerShowsTheErrorScreenAndStartsNoTick)
     // The screen explains itself in the player's language.
     EXPECT_EQ(session->ErrorText->GetText(),
               Model::Definitions::Localization::LocalizationManager::I().Localize("error_screen_text"));
+}
+
+// The error screen says in plain words which of the failures it was, and Retry starts again: a server
+// that answers now lets the farm load without restarting the program.
+TEST_F(SessionStart, TheErrorScreenNamesWhatFailedAndRetryStartsAgain)
+{
+    using Reason = UI::ErrorScreen::Reason;
+    const auto& texts = Model::Definitions::Localization::LocalizationManager::I();
+    {
+        settings.server = "http://127.0.0.1:1";
+        Game game;
+        GameSession* session = SessionLayout::Build(game.world, settings);
+        ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+        auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+        EXPECT_EQ(screen->CurrentReason(), Reason::NoConnection);
+        EXPECT_EQ(screen->Title()->GetText(), texts.Localize(UI::ErrorScreen::TitleKey));
+        EXPECT_EQ(screen->Detail()->GetText(), session->FailureText());
+        EXPECT_EQ(screen->RetryCaption()->GetText(), texts.Localize(UI::ErrorScreen::RetryKey));
+    }
+
+    ScriptedPeer peer;
+    peer.Script("checkUser", 500, R"({"error":true})");
+    settings.server = peer.Url();
+    Game game;
+    GameSession* session = SessionLayout::Build(game.world, settings);
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+    EXPECT_EQ(screen->CurrentReason(), Reason::BadAnswer);
+    EXPECT_EQ(screen->Explanation()->GetText(), texts.Localize(UI::ErrorScreen::BadAnswerTextKey));
+    EXPECT_NE(texts.Localize(UI::ErrorScreen::BadAnswerTextKey), texts.Localize(UI::ErrorScreen::TextKey));
+
+    peer.Script("checkUser", 200, R"({"hash":"h9","error":false,"status":"old","expires":""})");
+    peer.Script("loadDataKelso", 200,
+                R"({"OfflineTime":0,"TimeToNewDay":5000,"Daily":1,"Session":{"ActiveFarm":0,)"
+                R"("SheepFarm":{"Type":0,"Part":1,"Fair":1,"CollectorLevel":1},"ChickenFarm":{"Type":1},)"
+                R"("CowFarm":{"Type":2},"SaveTime":0,"User":{"Id":"u9","Hash":"h9","Counter":2}}})");
+    screen->Retry();
+    EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
+    EXPECT_EQ(session->User().Id, "u9");
+    EXPECT_TRUE(session->Interval()->IsRunning());
+    EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+}
+
+// Damaged files on this computer never cost the player the farm: a damaged database of the game's own server
+// is set aside (never deleted) and the backup made at the last start takes its place; a damaged settings file
+// keeps the play id. Each time the player is told in a notice; with no sound backup at all the game starts
+// afresh and says so.
+TEST_F(SessionStart, DamagedLocalFilesAreSetAsideAndThePlayerIsKept)
+{
+    auto damage = [](const std::filesystem::path& path)
+    { std::ofstream(path, std::ios::trunc) << "not a database at all"; };
+    auto startOnce = [&](std::string* id, std::string* notice)
+    {
+        Game game;
+        GameSession* session = SessionLayout::Build(game.world, settings);
+        EXPECT_TRUE(game.StepUntil([&] { return Started(session); }));
+        EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
+        *id = session->User().Id;
+        auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+        *notice =
+            screen->ShowingNotice() && session->ErrorScreen->ActiveSelf() ? screen->Title()->GetText() : "";
+        EXPECT_TRUE(game.Settle());
+        Engine::StoredSettings::I().Save();
+    };
+    const auto& texts = Model::Definitions::Localization::LocalizationManager::I();
+    Engine::StoredSettings::I().Open(folder / "settings.json"); // on disk, as the program keeps them
+    std::string first, id, notice;
+    startOnce(&first, &notice);
+    EXPECT_EQ(notice, "");
+    ASSERT_TRUE(std::filesystem::exists(folder / "server.sqlite.backup"));
+
+    damage(folder / "server.sqlite");
+    startOnce(&id, &notice);
+    EXPECT_EQ(id, first);
+    EXPECT_EQ(notice, texts.Localize("notice_save_restored_title"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite.damaged"));
+
+    // The settings file damaged: read again from disk as the program does at its start.
+    damage(folder / "settings.json");
+    Engine::StoredSettings::I().Open(folder / "settings.json");
+    startOnce(&id, &notice);
+    EXPECT_EQ(id, first);
+    EXPECT_EQ(notice, texts.Localize("notice_settings_title"));
+
+    // No sound copy anywhere: both damaged files are kept and the game starts afresh, saying so.
+    damage(folder / "server.sqlite");
+    damage(folder / "server.sqlite.backup");
+    Engine::StoredSettings::I().Open(folder / "settings.json");
+    startOnce(&id, &notice);
+    EXPECT_NE(id, first);
+    EXPECT_EQ(notice, texts.Localize("notice_save_reset_title"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite.damaged"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "server.sqlite.damaged.1"));
+}
+
+// The game's own server cannot start (its folder is taken by a file): the screen says so in plain words, not
+// with the client's complaint about an empty address, and Retry starts the server again once it can.
+TEST_F(SessionStart, WhenTheGamesOwnServerCannotStartRetryStartsItAgain)
+{
+    const auto blocked = folder / "blocked";
+    std::ofstream(blocked) << "a file where the server's folder should be";
+    settings.dataDir = blocked.string();
+    Game game;
+    GameSession* session = SessionLayout::Build(game.world, settings);
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    ASSERT_EQ(session->State(), State::Failed);
+    auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+    EXPECT_EQ(screen->CurrentReason(), UI::ErrorScreen::Reason::LocalServer);
+    EXPECT_NE(screen->Detail()->GetText().find("blocked"), std::string::npos) << screen->Detail()->GetText();
+    EXPECT_EQ(screen->Detail()->GetText().find("http"), std::string::npos) << screen->Detail()->GetText();
+
+    std::filesystem::remove(blocked);
+    screen->Retry();
+    ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
+    EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
+    EXPECT_TRUE(std::filesystem::exists(blocked / "server.sqlite"));
 }
 
 TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)

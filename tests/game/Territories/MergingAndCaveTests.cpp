@@ -2,6 +2,9 @@
 // chapters, clips and taps.
 #include "FieldFixture.h"
 
+#include "engine/render/TextLayout.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Text.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/BrainComponent.h"
 #include "game/Components/Animals/MergeComponent.h"
@@ -10,7 +13,6 @@
 #include "game/Components/Territories/MergingTerritory.h"
 #include "game/Layouts/Farm/FarmLayout.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
-#include "engine/ui/Text.h"
 
 namespace Orvelle::Tests
 {
@@ -135,6 +137,33 @@ TEST_F(PenAndCave, TheCaveOpensAtChapterThreeAndShowsItsTimer)
     farm->DiamondAnimalTime.SetValue(0);
     EXPECT_EQ(Clip(), CaveTerritory::IdleClip);
     EXPECT_FALSE(cave->GetGameObject()->Find("Timer")->GetGameObject()->ActiveSelf());
+}
+
+// The countdown plate's clock takes its left third (the picture's clock ends at 81 of its 240 pixels): the
+// timer, at its widest, starts a clear gap right of it (a few pixels on screen) and ends inside the plate.
+TEST_F(PenAndCave, TheCaveTimerStaysRightOfThePlatesClock)
+{
+    namespace L = Layouts::Farm;
+    farm->Part.SetValue(3);
+    for (int seconds : {3599, 7199})
+    {
+        farm->DiamondAnimalTime.SetValue(seconds);
+        auto* timer = cave->GetGameObject()->Find("Timer");
+        ASSERT_NE(timer, nullptr);
+        Engine::WorldText* text = nullptr;
+        for (auto* child : timer->Children())
+            if (auto* t = child->GetGameObject()->GetComponent<Engine::WorldText>())
+                text = t;
+        ASSERT_NE(text, nullptr);
+        SCOPED_TRACE(text->Text());
+        const float width =
+            Engine::TextLayout::PreferredWidth(text->Text(), text->Style(), L::FarmLayout::TextMeasureScale);
+        const float centre = text->GetTransform().LocalPosition().x;
+        const float plate = L::FarmLayout::CountdownWidth;
+        constexpr float gap = 0.025f;
+        EXPECT_GE(centre - width / 2.0f, -plate / 2.0f + plate * 81.0f / 240.0f + gap);
+        EXPECT_LE(centre + width / 2.0f, plate / 2.0f);
+    }
 }
 
 TEST_F(PenAndCave, TappingTheCaveGivesTheFreeDiamondAnimalOnlyWhenOpenAndTaught)

@@ -61,7 +61,7 @@ write("icon-shop", 100, 100,
 write("icon-map", 100, 100,
       f'  <path d="M12 24 L36 14 L64 24 L88 14 L88 78 L64 88 L36 78 L12 88 Z" fill="#f3dfb8" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'
       '  <path d="M36 14 L36 78 M64 24 L64 88" stroke="#c98b4a" stroke-width="4"/>\n'
-      '  <path d="M20 64 Q40 40 56 56 T82 36" fill="none" stroke="#62c544" stroke-width="5" stroke-dasharray="6 6"/>\n'
+      '  <circle cx="22" cy="62" r="3" fill="#62c544"/>  <circle cx="32" cy="52" r="3" fill="#62c544"/>  <circle cx="44" cy="50" r="3" fill="#62c544"/>  <circle cx="56" cy="56" r="3" fill="#62c544"/>  <circle cx="67" cy="50" r="3" fill="#62c544"/>  <circle cx="78" cy="40" r="3" fill="#62c544"/>\n'
       f'  <circle cx="70" cy="34" r="11" fill="#e5483b" stroke="{INK}" stroke-width="4"/>\n')
 # Grass and water warnings: a leaf and a drop on a berry-rimmed plate.
 write("warning-grass", 96, 96,

@@ -1,5 +1,6 @@
 #include "game/Components/Session/Network/EmbeddedServerComponent.h"
 
+#include "engine/system/System.h"
 #include "server/EmbeddedServer.h"
 
 namespace Orvelle::Components::Session::Network
@@ -17,12 +18,35 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
 {
     if (_running)
         return true;
+    _options = options;
     Server::EmbeddedServer::Options serverOptions;
     serverOptions.dataDir = options.dataDir;
     serverOptions.storeKey = options.storeKey;
     serverOptions.defsPath = options.defsPath;
-    _running = _server->Start(serverOptions, error);
+    // The server inside the game keeps the game's time, so a test that sets the game's clock sets both.
+    serverOptions.clock = [] { return Engine::System::UnixTime(); };
+    std::string failure;
+    _running = _server->Start(serverOptions, &failure);
+    _lastError = _running ? std::string() : failure;
+    if (error)
+        *error = failure;
     return _running;
+}
+
+std::string EmbeddedServerComponent::RepairNote() const
+{
+    return _server->RepairNote();
+}
+bool EmbeddedServerComponent::RepairRestored() const
+{
+    return _server->RepairRestored();
+}
+
+bool EmbeddedServerComponent::Restart()
+{
+    if (_running)
+        return true;
+    return Start(_options, nullptr);
 }
 
 std::string EmbeddedServerComponent::Url() const { return _running ? _server->Url() : std::string(); }

@@ -32,14 +32,14 @@ Engine::Task<std::string> NetworkComponent::Post(std::string address, std::strin
 {
     auto response = co_await Exchange(address, std::move(body));
     if (!response.success)
-        throw RequestError(address + " " + response.error);
+        throw RequestError(address + " " + response.error, response.status == 0);
     co_return std::move(response.text);
 }
 
 Engine::Task<Engine::HttpResponse> NetworkComponent::Exchange(std::string address, std::string body)
 {
     if (!Engine::HttpClient::HasCurrent())
-        throw RequestError(address + " no HTTP client");
+        throw RequestError(address + " no HTTP client", true);
     std::vector<std::pair<std::string, std::string>> headers;
     headers.emplace_back("Content-Type", ContentType);
     co_return co_await Engine::HttpClient::Current().Post(address, std::move(body), std::move(headers));
@@ -90,7 +90,7 @@ Engine::Task<LoadDataResponse> NetworkComponent::LoadData(std::string hash)
     if (response.status == 404)
         throw RequestError(address + " the server does not know this player (" + response.error + ")");
     if (!response.success)
-        throw RequestError(address + " " + response.error);
+        throw RequestError(address + " " + response.error, response.status == 0);
     // The load answer has no error member of its own; a refusal must not pass for a player without a session.
     if (IsRefusal(response.text))
         throw RequestError(address + " the server refused to load the player");

@@ -1,7 +1,10 @@
-// A failed server operation; what() is the request address, a blank and the transport's (or the answer's) error.
+// A failed server operation; what() is the request address, a blank and the transport's (or the answer's)
+// error. NoAnswer: nothing came back at all (no connection, a timeout), as opposed to an answer the game
+// cannot use.
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace Orvelle::Components::Session::Network
 {
@@ -9,7 +12,14 @@ namespace Orvelle::Components::Session::Network
 class RequestError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit RequestError(const std::string& what, bool noAnswer = false)
+        : std::runtime_error(what), _noAnswer(noAnswer)
+    {
+    }
+    bool NoAnswer() const { return _noAnswer; }
+
+private:
+    bool _noAnswer;
 };
 
 } // namespace Orvelle::Components::Session::Network
