@@ -4,8 +4,8 @@
 #include "engine/system/Random.h"
 #include "game/Components/Animals/AnimalEffects.h"
 #include "game/Components/Animals/AnimalSpawner.h"
-#include "game/Components/Session/BalanceComponent.h"
-#include "game/Components/Session/FarmBalance.h"
+#include "game/Components/Session/Economy/BalanceComponent.h"
+#include "game/Components/Session/Economy/FarmBalance.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
 

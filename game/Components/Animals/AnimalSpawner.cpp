@@ -6,8 +6,8 @@
 #include "game/Components/Animals/AnimalEffects.h"
 #include "game/Components/Animals/ControlVolumeComponent.h"
 #include "game/Components/Animals/IAnimalScene.h"
-#include "game/Components/Session/AdsUtils.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Services/AdsUtils.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/Utils/Utility.h"
 

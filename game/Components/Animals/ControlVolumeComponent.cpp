@@ -6,7 +6,7 @@
 #include "game/Components/Animals/AnimalEffects.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/IAnimalScene.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/Utils/SessionUtils.h"

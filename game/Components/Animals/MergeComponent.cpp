@@ -8,7 +8,7 @@
 #include "game/Components/Animals/DragComponent.h"
 #include "game/Components/Animals/IAnimalScene.h"
 #include "game/Components/Animals/IMergingPen.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Models/FarmModel.h"
 

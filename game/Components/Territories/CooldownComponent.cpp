@@ -1,7 +1,7 @@
 #include "game/Components/Territories/CooldownComponent.h"
 
 #include "engine/render/WorldText.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Model/Models/FarmModel.h"

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Log.h"
 #include "game/Components/Animals/AnimalSpawner.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/SpawnComponent.h"
 #include "game/Components/Territories/BordersControllerComponent.h"
 #include "game/Components/Territories/ClosedTerritory.h"

@@ -1,6 +1,6 @@
 #include "game/Model/Data/AnimalData.h"
 
-#include "game/Components/Session/SaveAnimalData.h"
+#include "game/Components/Session/Save/SaveAnimalData.h"
 
 #include <utility>
 

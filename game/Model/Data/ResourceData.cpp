@@ -1,6 +1,6 @@
 #include "game/Model/Data/ResourceData.h"
 
-#include "game/Components/Session/SaveResourceData.h"
+#include "game/Components/Session/Save/SaveResourceData.h"
 #include "game/Utils/Utility.h"
 
 namespace Orvelle::Model::Data

@@ -1,6 +1,6 @@
 #include "game/Model/Data/TerritoryData.h"
 
-#include "game/Components/Session/SaveTerritoryData.h"
+#include "game/Components/Session/Save/SaveTerritoryData.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "game/Model/Models/FarmModel.h"
 
-#include "game/Components/Session/SaveFarmModelData.h"
+#include "game/Components/Session/Save/SaveFarmModelData.h"
 #include "game/Model/Definitions/DefsFacade.h"
 
 #include <algorithm>

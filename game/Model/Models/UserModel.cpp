@@ -1,7 +1,7 @@
 #include "game/Model/Models/UserModel.h"
 
 #include "engine/services/Services.h"
-#include "game/Components/Session/SaveUserData.h"
+#include "game/Components/Session/Save/SaveUserData.h"
 
 #include <algorithm>
 #include <climits>

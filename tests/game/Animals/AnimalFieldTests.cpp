@@ -12,7 +12,7 @@
 #include "game/Components/Animals/IMergingPen.h"
 #include "game/Components/Animals/MergeComponent.h"
 #include "game/Components/Animals/WoolComponent.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Layouts/Animals/AnimalTemplates.h"
 #include "game/Layouts/Farm/TerritoryTemplates.h"
 #include "game/Model/Definitions/DefsFacade.h"

@@ -1,6 +1,6 @@
 // The farm model's money, collector, cave, produce-placement and chapter-task rules, and its records.
 #include "game/fixtures/GameFixtures.h"
-#include "game/Components/Session/SaveFarmModelData.h"
+#include "game/Components/Session/Save/SaveFarmModelData.h"
 #include "game/Model/Models/FarmModel.h"
 
 #include <gtest/gtest.h>

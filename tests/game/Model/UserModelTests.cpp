@@ -1,6 +1,6 @@
 // Diamond changes and their analytics events, and the free-diamond timer.
 #include "engine/services/Services.h"
-#include "game/Components/Session/SaveUserData.h"
+#include "game/Components/Session/Save/SaveUserData.h"
 #include "game/Model/Models/UserModel.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "tests/game/SessionStart/SessionHarness.h"
 
 #include "engine/system/AtomicFile.h"
-#include "game/Components/Session/SaveDataComponent.h"
+#include "game/Components/Session/Save/SaveDataComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Data/ResourceData.h"

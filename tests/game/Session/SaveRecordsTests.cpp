@@ -7,10 +7,10 @@
 #include <unistd.h>
 #include <limits>
 
-#include "game/Components/Session/BinaryFormat/NrbfReader.h"
-#include "game/Components/Session/SaveFile.h"
-#include "game/Components/Session/SaveJson.h"
-#include "game/Components/Session/SaveLocalFile.h"
+#include "game/Components/Session/Save/BinaryFormat/NrbfReader.h"
+#include "game/Components/Session/Save/SaveFile.h"
+#include "game/Components/Session/Save/SaveJson.h"
+#include "game/Components/Session/Save/SaveLocalFile.h"
 #include "engine/system/AtomicFile.h"
 #include "game/Model/Data/AnimalData.h"
 #include "game/Model/Data/ResourceData.h"

@@ -4,9 +4,9 @@
 
 #include "engine/services/DesktopAnalytics.h"
 #include "engine/services/Services.h"
-#include "game/Components/Session/IntervalComponent.h"
-#include "game/Components/Session/SaveDataComponent.h"
-#include "game/Components/Session/SaveSession.h"
+#include "game/Components/Session/Economy/IntervalComponent.h"
+#include "game/Components/Session/Save/SaveDataComponent.h"
+#include "game/Components/Session/Save/SaveSession.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"

@@ -7,7 +7,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/System.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Layouts/Session/SessionSettings.h"
 #include "game/Utils/Cameras/CameraController.h"
 

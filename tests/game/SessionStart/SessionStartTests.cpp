@@ -2,7 +2,7 @@
 #include "SessionHarness.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/Components/Session/IntervalComponent.h"
+#include "game/Components/Session/Economy/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"

@@ -1,8 +1,8 @@
 // The one-second tick, the timer countdowns and the new day.
 #include "SessionHarness.h"
 
-#include "game/Components/Session/DecrementTimersComponent.h"
-#include "game/Components/Session/IntervalComponent.h"
+#include "game/Components/Session/Economy/DecrementTimersComponent.h"
+#include "game/Components/Session/Economy/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Model/GameSession.h"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Layouts/Farm/FarmScenes.h"
