@@ -2,6 +2,7 @@
 // platform under the game, registers the game's scenes, picks the backend (a window, an offscreen surface
 // when there is no display, or headless with no drawing at all) and runs the chosen scene ("Boot" unless
 // told otherwise).
+#include "app/EmbeddedServerComponent.h"
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/ShowcaseScene.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 using namespace Orvelle;
 
@@ -33,7 +35,9 @@ namespace
 {
 void RegisterGame(Engine::World& world, const App::Options& options, const Engine::PlatformConfig& config)
 {
-    Layouts::Session::SessionLayout::Register(world, Layouts::Session::SessionSettings::Load(options.server));
+    auto settings = Layouts::Session::SessionSettings::Load(options.server);
+    settings.embeddedServer = App::EmbeddedServerComponent::Starter();
+    Layouts::Session::SessionLayout::Register(world, std::move(settings));
     Layouts::Farm::RegisterFarmScenes(world);
     Layouts::UI::UiLayouts::Register(
         world, config.GetString("/links/privacyPolicy", Layouts::UI::WindowTemplates::DefaultPrivacyPolicyUrl));

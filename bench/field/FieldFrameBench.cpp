@@ -2,6 +2,7 @@
 // not shown, tick with 50 animals each: the whole game's frame as the session runs it (the one-second tick
 // lands on every sixtieth frame and is part of the average). The game's own server runs in the process, as
 // on a player's desktop. The frame's share of a 16.7 ms frame is the figure to watch (goal: 3 % or less).
+#include "app/EmbeddedServerComponent.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
@@ -117,6 +118,7 @@ struct Field
         Engine::StoredSettings::I().Reset();
         Layouts::Session::SessionSettings settings;
         settings.server = Layouts::Session::SessionSettings::Embedded;
+        settings.embeddedServer = App::EmbeddedServerComponent::Starter();
         settings.dataDir = folder.string();
         settings.storeKey = "field-bench-store-key";
         settings.analyticsApiKey = "0123456789abcdef0123456789abcdef";

@@ -13,7 +13,6 @@
 #include "game/Components/Session/Economy/IncrementAnimalVolumeComponent.h"
 #include "game/Components/Session/Economy/IncrementResourceTimerComponent.h"
 #include "game/Components/Session/Economy/IntervalComponent.h"
-#include "game/Components/Session/Network/EmbeddedServerComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Session/Economy/OfflineCreateResourceComponent.h"
 #include "game/Components/Session/Economy/RecoveryTerritoryComponent.h"
@@ -51,15 +50,20 @@ Network::NetworkComponent* AddServerClient(Engine::GameObject& object, Model::Ga
     }
     if (!first)
         return network;
-    auto* server = object.AddComponent<Network::EmbeddedServerComponent>();
-    Network::EmbeddedServerComponent::Options options;
+    if (!settings.embeddedServer)
+    {
+        Engine::Log::Line("no game server can run in this process: the program handed in none");
+        return network;
+    }
+    Network::EmbeddedServerOptions options;
     options.dataDir = settings.dataDir.empty() ? Engine::System::DataFolder().string() : settings.dataDir;
     options.storeKey = settings.storeKey;
     options.defsPath = settings.defsPath.empty() ? (Utils::AssetPaths::DataDir() / "DefsFacade.json").string()
                                                  : settings.defsPath;
     std::string error;
-    if (server->Start(options, &error))
-        network->SetUrl(server->Url());
+    const std::string url = settings.embeddedServer(object, options, &error);
+    if (!url.empty())
+        network->SetUrl(url);
     else
         Engine::Log::Line("the game server in this process did not start: " + error);
     return network;

@@ -2,6 +2,7 @@
 // until a condition holds (requests go over real sockets, so waiting is bounded by wall time).
 #pragma once
 
+#include "app/EmbeddedServerComponent.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
@@ -88,6 +89,7 @@ protected:
         Utils::Cameras::CameraController::ResetFlags();
         Components::Session::AdsUtils::Reset();
         settings.server = Layouts::Session::SessionSettings::Embedded;
+        settings.embeddedServer = App::EmbeddedServerComponent::Starter();
         settings.dataDir = folder.string();
         settings.storeKey = "session-test-store-key";
         settings.analyticsApiKey = "0123456789abcdef0123456789abcdef";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/Components/Session/Network/EmbeddedServerStarter.h"
 
 #include <memory>
 #include <string>
@@ -12,21 +13,19 @@ namespace Orvelle::Server
 class EmbeddedServer;
 } // namespace Orvelle::Server
 
-namespace Orvelle::Components::Session::Network
+namespace Orvelle::App
 {
 
 class EmbeddedServerComponent : public Engine::Component
 {
 public:
-    struct Options
-    {
-        std::string dataDir;
-        std::string storeKey;
-        std::string defsPath;
-    };
+    using Options = Components::Session::Network::EmbeddedServerOptions;
 
     EmbeddedServerComponent();
     ~EmbeddedServerComponent() override;
+
+    // The starter the session settings take: adds this component to the session object and starts it.
+    static Components::Session::Network::EmbeddedServerStarter Starter();
 
     // Starts listening; false with *error when the server cannot start.
     bool Start(const Options& options, std::string* error);
@@ -41,4 +40,4 @@ private:
     bool _running = false;
 };
 
-} // namespace Orvelle::Components::Session::Network
+} // namespace Orvelle::App

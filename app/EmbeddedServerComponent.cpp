@@ -1,8 +1,10 @@
-#include "game/Components/Session/Network/EmbeddedServerComponent.h"
+#include "app/EmbeddedServerComponent.h"
+
+#include "engine/core/GameObject.h"
 
 #include "server/EmbeddedServer.h"
 
-namespace Orvelle::Components::Session::Network
+namespace Orvelle::App
 {
 
 EmbeddedServerComponent::EmbeddedServerComponent() : _server(std::make_unique<Server::EmbeddedServer>()) {}
@@ -25,6 +27,14 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
     return _running;
 }
 
+Components::Session::Network::EmbeddedServerStarter EmbeddedServerComponent::Starter()
+{
+    return [](Engine::GameObject& owner, const Options& options, std::string* error) {
+        auto* server = owner.AddComponent<EmbeddedServerComponent>();
+        return server->Start(options, error) ? server->Url() : std::string();
+    };
+}
+
 std::string EmbeddedServerComponent::Url() const { return _running ? _server->Url() : std::string(); }
 
 void EmbeddedServerComponent::OnDestroy()
@@ -34,4 +44,4 @@ void EmbeddedServerComponent::OnDestroy()
     _running = false;
 }
 
-} // namespace Orvelle::Components::Session::Network
+} // namespace Orvelle::App
