@@ -10,12 +10,12 @@
 #include "game/Components/Animals/IMergingPen.h"
 #include "game/Components/Animals/MergeComponent.h"
 #include "game/Model/Models/FarmModel.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 namespace Orvelle::Components::Animals
 {
 
-using Utils::Cameras::CameraController;
+using Utils::Cameras::InterfaceState;
 
 namespace
 {
@@ -35,15 +35,17 @@ void DragComponent::Start()
 
 void DragComponent::PointerDown()
 {
-    if (CameraController::Modal)
+    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+    if (screen.Modal)
         return;
-    CameraController::Dragged = true;
+    screen.Dragged = true;
     OnPointerDownEvent.Invoke();
 }
 
 void DragComponent::PointerMove(Engine::Vec2 worldPointer)
 {
-    if (CameraController::Modal)
+    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+    if (screen.Modal)
         return;
     auto* spawner = SpawnerOf(*this);
     const auto* farm = spawner ? spawner->FarmModel() : nullptr;
@@ -52,7 +54,7 @@ void DragComponent::PointerMove(Engine::Vec2 worldPointer)
     Engine::Transform& transform = GetTransform();
     if (!_drag)
     {
-        CameraController::Dragged = true;
+        screen.Dragged = true;
         _drag = true;
         _dragOffset = transform.Position() - worldPointer;
         OnDragStartEvent.Invoke();
@@ -64,9 +66,10 @@ void DragComponent::PointerMove(Engine::Vec2 worldPointer)
 
 void DragComponent::PointerUp()
 {
-    if (CameraController::Modal)
+    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+    if (screen.Modal)
         return;
-    CameraController::Dragged = false;
+    screen.Dragged = false;
     const float travel = _dragCount;
     _drag = false;
     _dragCount = 0.0f;

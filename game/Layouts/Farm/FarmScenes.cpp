@@ -31,7 +31,7 @@
 #include "game/UI/Hints/HintWidget.h"
 #include "game/UI/Hints/HintsController.h"
 #include "game/UI/Windows/ModalController.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Utils/Cameras/FollowPointController.h"
 #include "game/Utils/LayerUtils.h"
 
@@ -226,7 +226,7 @@ void FarmScenes::Build(World& world, Model::FarmType farm, const Options& option
     Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(), {L::CellSize, 0.0f}, scene);
 
     if (options.releaseTutorialFlag)
-        Utils::Cameras::CameraController::Tutorial = false;
+        Utils::Cameras::InterfaceState::Of(world).Tutorial = false;
     world.EndBuild();
 }
 

@@ -8,14 +8,14 @@
 #include "game/UI/Windows/MessageWindow.h"
 #include "game/UI/Windows/TransitionController.h"
 #include "game/UI/Windows/WindowUtils.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <algorithm>
 
 namespace Orvelle::UI::Windows
 {
 
-using Utils::Cameras::CameraController;
+using Utils::Cameras::InterfaceState;
 
 void ModalController::SetLayout(Engine::GameObject* background, TransitionController* backgroundTransition,
                                 Engine::GameObject* block)
@@ -29,7 +29,7 @@ void ModalController::Awake()
 {
     // A scene's list starts empty: a window left open when the previous scene was unloaded no longer holds
     // the screen.
-    CameraController::Modal = false;
+    InterfaceState::Of(GetGameObject()->GetWorld()).Modal = false;
     _showKey = TransitionController::StringToHash(TransitionController::ShowName);
     _hideKey = TransitionController::StringToHash(TransitionController::HideName);
     if (_backgroundTransition)
@@ -131,7 +131,7 @@ Engine::GameObject* ModalController::Open()
 {
     if (_block)
         _block->SetActive(true);
-    CameraController::Modal = true;
+    InterfaceState::Of(GetGameObject()->GetWorld()).Modal = true;
     if (_background)
         _background->SetActive(true);
     if (_backgroundTransition)
@@ -224,7 +224,7 @@ void ModalController::HideBackground()
 {
     if (!_queue.empty())
         return;
-    CameraController::Modal = false;
+    InterfaceState::Of(GetGameObject()->GetWorld()).Modal = false;
     if (_backgroundTransition)
         _backgroundTransition->ResetTrigger(_hideKey);
     if (_background)

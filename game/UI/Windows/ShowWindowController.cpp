@@ -4,12 +4,12 @@
 #include "engine/core/World.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/ModalController.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 namespace Orvelle::UI::Windows
 {
 
-using Utils::Cameras::CameraController;
+using Utils::Cameras::InterfaceState;
 
 void ShowWindowController::Start()
 {
@@ -20,9 +20,10 @@ void ShowWindowController::Start()
         _farmModel = _gameSession->Farm(_gameSession->ActiveFarm());
 }
 
-bool ShowWindowController::ScreenBusy()
+bool ShowWindowController::ScreenBusy() const
 {
-    return CameraController::Tutorial || CameraController::Modal || CameraController::ProgressAnimation;
+    const InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+    return screen.Tutorial || screen.Modal || screen.ProgressAnimation;
 }
 
 void ShowWindowController::Update()

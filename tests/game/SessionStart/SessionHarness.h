@@ -10,7 +10,7 @@
 #include "engine/system/System.h"
 #include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Layouts/Session/SessionSettings.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -86,7 +86,6 @@ protected:
         folder = FreshFolder();
         Engine::System::SetDataFolder(folder);
         Engine::StoredSettings::I().Reset();
-        Utils::Cameras::CameraController::ResetFlags();
         Components::Session::AdsUtils::Reset();
         settings.server = Layouts::Session::SessionSettings::Embedded;
         settings.embeddedServer = App::EmbeddedServerComponent::Starter();

@@ -6,7 +6,7 @@
 #include "game/Components/Session/Save/SaveJson.h"
 #include "game/Components/Session/Save/SaveSession.h"
 #include "game/Model/GameSession.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "protocol/BasicRequest.h"
 #include "protocol/CallbackPayRequest.h"
 #include "protocol/CheckUserRequest.h"
@@ -129,8 +129,8 @@ Engine::Routine NetworkComponent::SaveDataRoutine(std::string body)
     try
     {
         auto response = co_await SendPostRequest<SaveDataResponse>("autoSaveKelso", std::move(body));
-        using Utils::Cameras::CameraController;
-        if (response.donate && !CameraController::Modal && !CameraController::Tutorial)
+        const auto& screen = Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld());
+        if (response.donate && !screen.Modal && !screen.Tutorial)
         {
             if (_openDonateWindow)
                 _openDonateWindow();
