@@ -53,11 +53,29 @@ GameSession::GameSession()
 
 GameSession::~GameSession() = default;
 
+namespace
+{
+// The session Find answered last: asked every tap and frame, it is searched for only when it is gone, has
+// become a duplicate or is inactive.
+struct FoundSession
+{
+    Engine::Ref<GameSession> session;
+};
+} // namespace
+
 GameSession* GameSession::Find(Engine::World& world)
 {
+    Engine::Ref<GameSession>& found = world.State<FoundSession>().session;
+    if (GameSession* session = found.Get())
+        if (session->_state != StartState::Duplicate && session->GetGameObject()->ActiveInHierarchy())
+            return session;
+    found = nullptr;
     for (auto* session : world.FindObjectsOfType<GameSession>())
         if (session->_state != StartState::Duplicate)
+        {
+            found = session;
             return session;
+        }
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "game/Components/Animals/AnimalEffects.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/IAnimalScene.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
@@ -31,7 +32,7 @@ Engine::Vec2 ScreenPoint(Engine::Vec2 world)
 
 AnimalSpawner* ControlVolumeComponent::Spawner() const
 {
-    return GetGameObject()->GetWorld().FindObjectOfType<AnimalSpawner>();
+    return FarmSceneContext::Of(GetGameObject()->GetWorld()).Animals();
 }
 
 void ControlVolumeComponent::Subscribe(std::shared_ptr<Model::Data::AnimalData> data)

@@ -9,6 +9,7 @@
 #include "game/Components/Animals/IAnimalScene.h"
 #include "game/Components/Animals/IMergingPen.h"
 #include "game/Components/Animals/MergeComponent.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/Utils/Cameras/InterfaceState.h"
 
@@ -23,7 +24,7 @@ constexpr int SheepDragTutorial = 70;
 
 AnimalSpawner* SpawnerOf(const Engine::Component& c)
 {
-    return c.GetGameObject()->GetWorld().FindObjectOfType<AnimalSpawner>();
+    return FarmSceneContext::Of(c.GetGameObject()->GetWorld()).Animals();
 }
 } // namespace
 

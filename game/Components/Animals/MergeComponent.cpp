@@ -8,6 +8,7 @@
 #include "game/Components/Animals/DragComponent.h"
 #include "game/Components/Animals/IAnimalScene.h"
 #include "game/Components/Animals/IMergingPen.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Models/FarmModel.h"
@@ -21,7 +22,7 @@ constexpr int SheepPenTutorial = 70;
 
 AnimalSpawner* SpawnerOf(const Engine::Component& c)
 {
-    return c.GetGameObject()->GetWorld().FindObjectOfType<AnimalSpawner>();
+    return FarmSceneContext::Of(c.GetGameObject()->GetWorld()).Animals();
 }
 } // namespace
 

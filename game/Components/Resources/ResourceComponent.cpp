@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
 #include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/Territory.h"
@@ -52,12 +53,12 @@ void ResourceComponent::SetData(std::shared_ptr<Model::Data::ResourceData> data)
 
 Territories::TerritorySpawner* ResourceComponent::Spawner() const
 {
-    return GetGameObject()->GetWorld().FindObjectOfType<Territories::TerritorySpawner>();
+    return FarmSceneContext::Of(GetGameObject()->GetWorld()).Territories();
 }
 
 FlyingResourcesSpawner* ResourceComponent::Flights() const
 {
-    return GetGameObject()->GetWorld().FindObjectOfType<FlyingResourcesSpawner>();
+    return FarmSceneContext::Of(GetGameObject()->GetWorld()).Flights();
 }
 
 Engine::Vec2 ResourceComponent::ScreenPosition() const

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/BasicWindow.h"
 #include "game/UI/Windows/MessageWindow.h"
@@ -27,6 +28,7 @@ void ModalController::SetLayout(Engine::GameObject* background, TransitionContro
 
 void ModalController::Awake()
 {
+    Components::FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this);
     // A scene's list starts empty: a window left open when the previous scene was unloaded no longer holds
     // the screen.
     InterfaceState::Of(GetGameObject()->GetWorld()).Modal = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/ModalController.h"
 #include "game/Utils/Cameras/InterfaceState.h"
@@ -14,7 +15,7 @@ using Utils::Cameras::InterfaceState;
 void ShowWindowController::Start()
 {
     Engine::World& world = GetGameObject()->GetWorld();
-    _controller = world.FindObjectOfType<ModalController>();
+    _controller = Components::FarmSceneContext::Of(world).Modals();
     _gameSession = Model::GameSession::Find(world);
     if (_gameSession)
         _farmModel = _gameSession->Farm(_gameSession->ActiveFarm());

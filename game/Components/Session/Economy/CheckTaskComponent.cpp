@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
@@ -27,6 +28,7 @@ using Model::Definitions::Tasks::TaskType;
 
 void CheckTaskComponent::Awake()
 {
+    FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this);
     if (!_gameSession)
         _gameSession = Model::GameSession::Find(GetGameObject()->GetWorld());
     Model::GameSession* session = Session();

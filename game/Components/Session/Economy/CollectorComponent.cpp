@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
@@ -104,7 +105,7 @@ void CollectorComponent::UpdateSettings()
     _currentFarm = session->ActiveFarm();
     _farmModel = session->Farm(_currentFarm);
     if (!_checkTaskComponent)
-        _checkTaskComponent = GetGameObject()->GetWorld().FindObjectOfType<CheckTaskComponent>();
+        _checkTaskComponent = FarmSceneContext::Of(GetGameObject()->GetWorld()).Tasks();
 }
 
 void CollectorComponent::TakeFreeCollector()

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/GameSession.h"
 
@@ -43,7 +44,7 @@ void TaskIntervalComponent::Take()
         return;
     _currentFarm = static_cast<int>(session->ActiveFarm());
     _farmModel = session->Farm(session->ActiveFarm());
-    _checkTaskComponent = GetGameObject()->GetWorld().FindObjectOfType<CheckTaskComponent>();
+    _checkTaskComponent = FarmSceneContext::Of(GetGameObject()->GetWorld()).Tasks();
 }
 
 void TaskIntervalComponent::Check()
