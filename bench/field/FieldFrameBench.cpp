@@ -12,6 +12,7 @@
 #include "engine/system/System.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/GameSession.h"
@@ -126,7 +127,7 @@ struct Field
             GameRun first(settings);
             first.Start();
             Prepare(*first.session);
-            first.session->Network()->SaveData();
+            Components::Session::SessionStartComponent::Of(*first.session)->Network()->SaveData();
             first.Settle();
         }
         run = std::make_unique<GameRun>(settings);

@@ -5,6 +5,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/System.h"
 #include "game/Components/Session/Services/AdsManager.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/Services/AudienceAnalyticsManager.h"
 #include "game/Components/Session/Economy/AutoProgressComponent.h"
 #include "game/Components/Session/Economy/BalanceComponent.h"
@@ -18,6 +19,7 @@
 #include "game/Components/Session/Economy/RecoveryTerritoryComponent.h"
 #include "game/Components/Session/Save/SaveDataComponent.h"
 #include "game/Components/Session/Services/SocialSdkManager.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Session/Economy/TaskIntervalComponent.h"
 #include "game/Components/Session/Economy/UpdateCooldownComponent.h"
 #include "game/Components/Territories/EatingTerritoryComponent.h"
@@ -83,10 +85,12 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     world.BeginBuild();
     Engine::GameObject* object = world.CreateObject(ObjectName);
     auto* session = object->AddComponent<Model::GameSession>();
+    auto* start = object->AddComponent<SessionStartComponent>();
+    start->SetSession(session);
 
     Network::NetworkComponent* network = nullptr;
     if (settings.offline)
-        session->SetOffline(true);
+        start->SetOffline(true);
     else
         network = AddServerClient(*object, session, settings, first);
 
@@ -121,6 +125,7 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     auto* interval = object->AddComponent<IntervalComponent>();
     interval->SetDelay(settings.tickDelay);
     interval->AddCallback([session] { session->TimerTick(); });
+    interval->AddCallback([] { AdsUtils::DecrementInterstitialTime(); });
     interval->AddCallback([timers] { timers->DecrementTimers(); });
     interval->AddCallback([cooldown] { cooldown->DecrementTerritoryCooldown(); });
     interval->AddCallback([eating] { eating->EatingTerritory(); });
@@ -139,9 +144,8 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     music->SetLoop(true);
     music->SetPlayOnAwake(false);
 
-    session->SetComponents(network, saveData, autoProgress, interval, balance);
-    session->SetMusicPlayer(music);
-    session->SetAnalyticsApiKey(settings.analyticsApiKey);
+    start->SetParts({network, saveData, autoProgress, interval, balance, music});
+    start->SetAnalyticsApiKey(settings.analyticsApiKey);
     if (first)
     {
         // Program-wide holders: only the first session object may own them.
@@ -155,8 +159,7 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         object->AddComponent<SocialSdkManager>();
 
         auto* screen = UI::ErrorScreen::Build(world);
-        session->ErrorScreen = screen->GetGameObject();
-        session->ErrorText = screen->Explanation();
+        start->SetErrorScreen(screen->GetGameObject(), screen->Explanation());
     }
     world.EndBuild();
     return session;

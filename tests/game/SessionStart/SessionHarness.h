@@ -9,6 +9,8 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/system/System.h"
 #include "game/Components/Session/Services/AdsUtils.h"
+#include "engine/ui/Text.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Session/SessionSettings.h"
 #include "game/Utils/Cameras/InterfaceState.h"
 
@@ -30,6 +32,12 @@ namespace SessionTest
 {
 
 using namespace Orvelle;
+
+// The start-up component of a session object, which holds its server client, save component and tick.
+inline Components::Session::SessionStartComponent* Startup(const Model::GameSession* session)
+{
+    return Components::Session::SessionStartComponent::Of(*session);
+}
 
 inline std::filesystem::path FreshFolder()
 {

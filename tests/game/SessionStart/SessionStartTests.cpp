@@ -43,8 +43,8 @@ TEST_F(SessionStart, NewPlayerGetsTheBasicTerritoriesAndIsSavedAtOnceThenReturns
         ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
         ASSERT_EQ(session->State(), State::Loaded) << session->FailureText();
         EXPECT_TRUE(session->IsLoad());
-        EXPECT_TRUE(session->Interval()->IsRunning());
-        EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+        EXPECT_TRUE(Startup(session)->Interval()->IsRunning());
+        EXPECT_FALSE(Startup(session)->ErrorScreen()->ActiveSelf());
 
         EXPECT_FALSE(session->User().Id.empty());
         EXPECT_FALSE(session->User().Hash.empty());
@@ -69,9 +69,9 @@ TEST_F(SessionStart, NewPlayerGetsTheBasicTerritoriesAndIsSavedAtOnceThenReturns
         ASSERT_TRUE(game.Settle());
         session->SheepFarm().IncrementMoney(777, Model::Models::SoftIncomePlace::hand_collect);
         session->SheepFarm().FreeSoftTimer.SetValue(90);
-        session->Network()->SaveData();
+        Startup(session)->Network()->SaveData();
         ASSERT_TRUE(game.Settle());
-        EXPECT_EQ(session->Network()->FailedCount(), 0);
+        EXPECT_EQ(Startup(session)->Network()->FailedCount(), 0);
         EXPECT_EQ(Engine::StoredSettings::I().GetInt("SheepFreeSoftTimer"), 90);
     }
 
@@ -97,12 +97,12 @@ TEST_F(SessionStart, UnreachableServerShowsTheErrorScreenAndStartsNoTick)
     ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
     EXPECT_EQ(session->State(), State::Failed);
     EXPECT_EQ(session->FailureText().rfind("http://127.0.0.1:1/checkUser ", 0), 0u) << session->FailureText();
-    EXPECT_TRUE(session->ErrorScreen->ActiveSelf());
+    EXPECT_TRUE(Startup(session)->ErrorScreen()->ActiveSelf());
     EXPECT_FALSE(session->IsLoad());
-    EXPECT_FALSE(session->Interval()->IsRunning());
+    EXPECT_FALSE(Startup(session)->Interval()->IsRunning());
     EXPECT_EQ(game.world.ActiveScene(), "");
     // The screen explains itself in the player's language.
-    EXPECT_EQ(session->ErrorText->GetText(),
+    EXPECT_EQ(Startup(session)->ErrorText()->GetText(),
               Model::Definitions::Localization::LocalizationManager::I().Localize("error_screen_text"));
 }
 
@@ -130,8 +130,8 @@ TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)
         GameSession* session = SessionLayout::Build(game.world, settings);
         ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
         EXPECT_EQ(session->State(), State::Failed);
-        EXPECT_TRUE(session->ErrorScreen->ActiveSelf());
-        EXPECT_FALSE(session->Interval()->IsRunning());
+        EXPECT_TRUE(Startup(session)->ErrorScreen()->ActiveSelf());
+        EXPECT_FALSE(Startup(session)->Interval()->IsRunning());
         EXPECT_EQ(peer.Body("loadDataKelso"), R"({"hash":"h1"})");
     }
 }
@@ -188,9 +188,9 @@ TEST_F(SessionStart, RefusalsKeepTheStoredPlayIdAndEndInTheErrorScreen)
         ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
         EXPECT_EQ(session->State(), State::Failed);
         EXPECT_EQ(session->FailureText().rfind(peer.Url() + c.failure, 0), 0u) << session->FailureText();
-        EXPECT_TRUE(session->ErrorScreen->ActiveSelf());
+        EXPECT_TRUE(Startup(session)->ErrorScreen()->ActiveSelf());
         EXPECT_FALSE(session->IsLoad());
-        EXPECT_FALSE(session->Interval()->IsRunning());
+        EXPECT_FALSE(Startup(session)->Interval()->IsRunning());
         EXPECT_EQ(Engine::StoredSettings::I().GetString("hash", "absent"), "kept");
         if (std::string(c.failure) == "/checkUser ")
         {
@@ -243,7 +243,7 @@ TEST_F(SessionStart, DuplicateSessionObjectDestroysItselfAndLeavesTheFirstUntouc
     EXPECT_FALSE(second);
     EXPECT_EQ(GameSession::Find(game.world), first);
     EXPECT_EQ(&first->SheepFarm(), sheep);
-    EXPECT_TRUE(first->Interval()->IsRunning());
+    EXPECT_TRUE(Startup(first)->Interval()->IsRunning());
     EXPECT_EQ(game.world.FindObjectsOfType<GameSession>().size(), 1u);
 
     // A farm scene that carries its own session object keeps the first one too.

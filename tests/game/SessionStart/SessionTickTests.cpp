@@ -46,7 +46,9 @@ struct TickSession
         network = object->AddComponent<NetworkComponent>();
         network->SetGameSession(session);
         network->SetUrl(url);
-        session->SetComponents(network, nullptr, nullptr, nullptr, nullptr);
+        auto* start = object->AddComponent<Components::Session::SessionStartComponent>();
+        start->SetSession(session);
+        start->SetParts({network});
         game.world.EndBuild();
     }
 };

@@ -6,6 +6,7 @@
 #include "game/Components/FarmSceneContext.h"
 #include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
 
@@ -159,8 +160,11 @@ void CheckTaskComponent::DonePart()
     _farmModel->IncrementPart(1);
     _farmModel->PartTasks = PartTasks(_farmModel->Type, _farmModel->Part.Value());
     if (Model::GameSession* session = Session())
-        if (auto* network = session->Network())
+    {
+        auto* start = SessionStartComponent::Of(*session);
+        if (auto* network = start ? start->Network() : nullptr)
             network->SaveData();
+    }
     Changed();
 }
 

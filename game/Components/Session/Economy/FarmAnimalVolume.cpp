@@ -2,6 +2,7 @@
 
 #include "game/Components/Session/Economy/BalanceComponent.h"
 #include "game/Components/Session/Economy/FarmBalance.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
 
@@ -46,7 +47,8 @@ void FarmAnimalVolume::InitSettings()
     if (_gameSession)
     {
         _farmModel = _gameSession->Farm(_farmType);
-        auto* balances = _gameSession->Balance();
+        auto* start = SessionStartComponent::Of(*_gameSession);
+        auto* balances = start ? start->Balance() : nullptr;
         _balance = balances ? balances->Farm(_farmType) : nullptr;
     }
     _badPercent = BadPercent(_farmType);

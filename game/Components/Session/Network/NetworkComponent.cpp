@@ -4,6 +4,7 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
 #include "game/Components/Session/Save/SaveJson.h"
+#include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Components/Session/Save/SaveSession.h"
 #include "game/Model/GameSession.h"
 #include "game/Utils/Cameras/InterfaceState.h"
@@ -115,7 +116,7 @@ std::string NetworkComponent::BasicBody() const
 void NetworkComponent::SaveData()
 {
     assert(_gameSession && "the client sits on the session root");
-    const std::string body = SaveJson::Encode(_gameSession->CreateSaveSession());
+    const std::string body = SaveJson::Encode(ToRecord(*_gameSession));
     // The session record does not carry the free-money timers: keep them here, right after building it.
     auto& settings = Engine::StoredSettings::I();
     settings.SetInt("SheepFreeSoftTimer", _gameSession->SheepFarm().FreeSoftTimer.Value());

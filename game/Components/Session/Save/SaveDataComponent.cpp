@@ -5,6 +5,7 @@
 #include "engine/system/System.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Session/Save/SaveLocalFile.h"
+#include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
@@ -104,7 +105,7 @@ bool SaveDataComponent::SaveGameToFile()
         Engine::Log::Once("save.file-no-session", "there is no session to write to the local save file");
         return false;
     }
-    SaveSession data = session->CreateSaveSession();
+    SaveSession data = ToRecord(*session);
     data.SaveTime = Utils::Utility::GetUnixTime();
     std::string error;
     if (!SaveLocalFile::Write(LocalFilePath(), data, _library, &error))
