@@ -11,7 +11,10 @@
 #include "game/Components/Animals/MergeComponent.h"
 #include "game/Components/FarmSceneContext.h"
 #include "game/Model/Models/FarmModel.h"
+#include "game/Model/Models/FarmRules.h"
 #include "game/Utils/Cameras/InterfaceState.h"
+
+#include <optional>
 
 namespace Orvelle::Components::Animals
 {
@@ -107,20 +110,19 @@ void DragComponent::Drop()
         return;
     }
     const FieldCell* cell = brain ? brain->CurrentTerritory() : nullptr;
-    if (!cell || cell->type == Model::Data::TerritoriesType::Closed)
-        AskToExpel();
-    if (auto* merge = _mergeComponent.Get())
+    auto* spawner = SpawnerOf(*this);
+    const auto drop = Model::Models::FarmRules::DropOn(spawner ? spawner->FarmModel() : nullptr,
+                                                       cell ? std::optional(cell->type) : std::nullopt);
+    if (drop.askToExpel)
+        AskToExpel(*spawner);
+    if (auto* merge = _mergeComponent.Get(); merge && drop.tryMerge)
         merge->CheckMerge();
 }
 
-void DragComponent::AskToExpel()
+void DragComponent::AskToExpel(AnimalSpawner& spawner)
 {
-    auto* spawner = SpawnerOf(*this);
-    const auto* farm = spawner ? spawner->FarmModel() : nullptr;
-    if (!farm || !farm->TutorialCompleted())
-        return;
     auto* volume = GetGameObject()->GetComponent<ControlVolumeComponent>();
-    spawner->Scene().OpenExpelWindow(GetGameObject()->GetWorld(), volume ? volume->Data() : nullptr);
+    spawner.Scene().OpenExpelWindow(GetGameObject()->GetWorld(), volume ? volume->Data() : nullptr);
 }
 
 void DragComponent::DragEnd()
