@@ -24,6 +24,7 @@
 #include "game/Components/Session/Economy/UpdateCooldownComponent.h"
 #include "game/Components/Territories/EatingTerritoryComponent.h"
 #include "game/Model/GameSession.h"
+#include "game/Layouts/Session/ErrorScreenLayout.h"
 #include "game/UI/ErrorScreen/ErrorScreen.h"
 #include "game/Utils/AssetPaths.h"
 
@@ -158,7 +159,7 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         audience->SetCredentials(settings.audienceAppId, settings.audienceAppSecret);
         object->AddComponent<SocialSdkManager>();
 
-        auto* screen = UI::ErrorScreen::Build(world);
+        auto* screen = BuildErrorScreen(world);
         start->SetErrorScreen(screen->GetGameObject(), screen->Explanation());
     }
     world.EndBuild();

@@ -1,14 +1,13 @@
 // The screen a player sees when the game cannot start (no server, a damaged answer): a title, a short
-// explanation in the player's language and a button that quits. Built hidden; the session shows it.
+// explanation in the player's language and a button that quits. Built hidden (by the session's layout);
+// the session shows it.
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/Layouts/Session/ErrorScreenLayout.h"
 
 namespace Orvelle::Engine
 {
 class Text;
-class World;
 } // namespace Orvelle::Engine
 
 namespace Orvelle::UI
@@ -21,8 +20,8 @@ public:
     static constexpr const char* TextKey = "error_screen_text";
     static constexpr const char* QuitKey = "error_screen_quit";
 
-    // A hidden error screen, a root object kept across scene loads.
-    static ErrorScreen* Build(Engine::World& world, const Layouts::Session::ErrorScreenLayout& layout = {});
+    // The texts its builder made.
+    void SetTexts(Engine::Text* title, Engine::Text* text, Engine::Text* quitCaption);
 
     // The quit button's action.
     void Quit();
