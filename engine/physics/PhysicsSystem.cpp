@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -564,7 +564,7 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
 
 PhysicsSystem::PhysicsSystem(World& world) : _impl(std::make_unique<Impl>(world))
 {
-    assert(!Of(world) && "one PhysicsSystem per World");
+    ORVELLE_ASSERT(!Of(world) && "one PhysicsSystem per World");
     Registry().emplace_back(&world, this);
     world.AddSystem(this);
     for (Component* c : world.AllComponents())
@@ -619,7 +619,7 @@ PhysicsSystem* PhysicsSystem::ForEnabling(const Component& component)
 
 void PhysicsSystem::Register(Collider2D* collider)
 {
-    assert(!collider->_system);
+    ORVELLE_ASSERT(!collider->_system);
     collider->_system = this;
     collider->_sequence = _impl->nextSequence++;
     collider->_dirty = true;
@@ -630,8 +630,8 @@ void PhysicsSystem::Register(Collider2D* collider)
 
 void PhysicsSystem::Unregister(Collider2D* collider, bool notify)
 {
-    assert(collider->_system == this);
-    assert(!_impl->b2world.IsLocked());
+    ORVELLE_ASSERT(collider->_system == this);
+    ORVELLE_ASSERT(!_impl->b2world.IsLocked());
     auto& list = _impl->colliders;
     list.erase(std::remove(list.begin(), list.end(), collider), list.end());
     std::vector<Impl::Pair> ended;
@@ -661,7 +661,7 @@ void PhysicsSystem::Unregister(Collider2D* collider, bool notify)
 
 void PhysicsSystem::Register(Rigidbody2D* body)
 {
-    assert(!body->_system);
+    ORVELLE_ASSERT(!body->_system);
     body->_system = this;
     body->_sequence = _impl->nextSequence++;
     _impl->bodies.push_back(body);
@@ -670,8 +670,8 @@ void PhysicsSystem::Register(Rigidbody2D* body)
 
 void PhysicsSystem::Unregister(Rigidbody2D* body)
 {
-    assert(body->_system == this);
-    assert(!_impl->b2world.IsLocked());
+    ORVELLE_ASSERT(body->_system == this);
+    ORVELLE_ASSERT(!_impl->b2world.IsLocked());
     auto& list = _impl->bodies;
     list.erase(std::remove(list.begin(), list.end(), body), list.end());
     if (body->_body)
@@ -841,7 +841,7 @@ bool PhysicsSystem::IsTouchingLayers(const Collider2D& collider, LayerMask mask)
 
 void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore)
 {
-    assert(a >= 0 && a < Layers::Count && b >= 0 && b < Layers::Count);
+    ORVELLE_ASSERT(a >= 0 && a < Layers::Count && b >= 0 && b < Layers::Count);
     auto set = [&](int x, int y) {
         if (ignore)
             _impl->ignore[static_cast<size_t>(x)] |= (1u << y);
@@ -858,7 +858,7 @@ void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore)
 
 bool PhysicsSystem::GetIgnoreLayerCollision(int a, int b) const
 {
-    assert(a >= 0 && a < Layers::Count && b >= 0 && b < Layers::Count);
+    ORVELLE_ASSERT(a >= 0 && a < Layers::Count && b >= 0 && b < Layers::Count);
     return (_impl->ignore[static_cast<size_t>(a)] >> b) & 1u;
 }
 

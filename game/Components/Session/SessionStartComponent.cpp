@@ -1,6 +1,7 @@
 #include "game/Components/Session/SessionStartComponent.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
@@ -19,7 +20,6 @@
 #include "game/Model/Definitions/DefsFacade.h"
 
 #include <algorithm>
-#include <cassert>
 #include <optional>
 #include <stdexcept>
 
@@ -143,7 +143,7 @@ void SessionStartComponent::SaveGame()
         _parts.saveData->SaveGame();
     else
     {
-        assert(_parts.network && "the session object saves through its save component or its server client");
+        ORVELLE_ASSERT(_parts.network && "the session object saves through its save component or its server client");
         _parts.network->SaveData();
     }
 }
@@ -151,7 +151,7 @@ void SessionStartComponent::SaveGame()
 void SessionStartComponent::StartOffline(const SaveSession& data, const OfflineStart& start)
 {
     GameSession* session = _session.Get();
-    assert(session && session->State() == GameSession::StartState::Created && "a session object starts once");
+    ORVELLE_ASSERT(session && session->State() == GameSession::StartState::Created && "a session object starts once");
     if (!session || session->State() != GameSession::StartState::Created)
         return;
     _offline = true;

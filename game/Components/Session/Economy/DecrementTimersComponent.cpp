@@ -1,15 +1,15 @@
 #include "game/Components/Session/Economy/DecrementTimersComponent.h"
 
+#include "engine/core/Assert.h"
 #include "game/Model/GameSession.h"
 
-#include <cassert>
 
 namespace Orvelle::Components::Session
 {
 
 void DecrementTimersComponent::DecrementTimers()
 {
-    assert(_gameSession && "the timers sit on the session root");
+    ORVELLE_ASSERT(_gameSession && "the timers sit on the session root");
     auto& user = _gameSession->User();
     if (user.TakeFreeDiamondTime.Value() > 0)
         user.DecrementFreeDiamondTime(1);

@@ -1,5 +1,6 @@
 #include "game/Components/Session/Network/NetworkComponent.h"
 
+#include "engine/core/Assert.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
@@ -14,7 +15,6 @@
 #include "protocol/LoadDataRequest.h"
 #include "protocol/TakenNewbieRewardRequest.h"
 
-#include <cassert>
 
 namespace Orvelle::Components::Session::Network
 {
@@ -104,7 +104,7 @@ Engine::Task<LoadDataResponse> NetworkComponent::LoadData(std::string hash)
 
 std::string NetworkComponent::BasicBody() const
 {
-    assert(_gameSession && "the client sits on the session root");
+    ORVELLE_ASSERT(_gameSession && "the client sits on the session root");
     const auto& user = _gameSession->User();
     Structures::BasicRequest request;
     request.id = user.Id;
@@ -115,7 +115,7 @@ std::string NetworkComponent::BasicBody() const
 
 void NetworkComponent::SaveData()
 {
-    assert(_gameSession && "the client sits on the session root");
+    ORVELLE_ASSERT(_gameSession && "the client sits on the session root");
     const std::string body = SaveJson::Encode(ToRecord(*_gameSession));
     // The session record does not carry the free-money timers: keep them here, right after building it.
     auto& settings = Engine::StoredSettings::I();
@@ -147,7 +147,7 @@ Engine::Routine NetworkComponent::SaveDataRoutine(std::string body)
 
 void NetworkComponent::TakeNewbieReward()
 {
-    assert(_gameSession && "the client sits on the session root");
+    ORVELLE_ASSERT(_gameSession && "the client sits on the session root");
     Structures::TakenNewbieRewardRequest request;
     request.hash = _gameSession->User().Hash;
     Engine::Component::StartRoutine(TakeNewbieRewardRoutine(JsonCodec::Encode(request)));
@@ -177,7 +177,7 @@ Engine::Task<BasicResponse> NetworkComponent::NewDay()
 
 void NetworkComponent::CallbackPay(int package, std::string receipt)
 {
-    assert(_gameSession && "the client sits on the session root");
+    ORVELLE_ASSERT(_gameSession && "the client sits on the session root");
     const auto& user = _gameSession->User();
     Structures::CallbackPayRequest request;
     request.id = user.Id;

@@ -1,7 +1,6 @@
 // The stream writer: id assignment, record choice and value encoding.
 #include "game/Components/Session/Save/BinaryFormat/NrbfWriter.h"
 
-#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -10,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "game/Components/Session/Save/BinaryFormat/NrbfArray.h"
 
 namespace Orvelle::Components::Session::BinaryFormat
@@ -23,7 +23,7 @@ class StreamWriter
 public:
     std::string Run(const std::shared_ptr<NrbfObject>& root)
     {
-        assert(root && !root->ValueType);
+        ORVELLE_ASSERT(root && !root->ValueType);
         const std::int32_t rootId = GetId(root.get()).first;
         Byte(RecordType::SerializedStreamHeader);
         Int32(rootId);
@@ -118,7 +118,7 @@ private:
     void String(const std::string& text)
     {
         auto length = static_cast<std::uint32_t>(text.size());
-        assert(text.size() <= 0x7FFFFFFFu);
+        ORVELLE_ASSERT(text.size() <= 0x7FFFFFFFu);
         do
         {
             std::uint8_t group = length & 0x7F;
@@ -160,7 +160,7 @@ private:
             Byte(value.Bits ? 1 : 0);
             break;
         default:
-            assert(PrimitiveSize(value.Type) > 0);
+            ORVELLE_ASSERT(PrimitiveSize(value.Type) > 0);
             Raw(value.Bits, PrimitiveSize(value.Type));
             break;
         }
@@ -373,7 +373,7 @@ private:
             for (const auto& item : array.Items)
             {
                 const auto* primitive = std::get_if<NrbfPrimitive>(&item);
-                assert(primitive && primitive->Type == element.Primitive);
+                ORVELLE_ASSERT(primitive && primitive->Type == element.Primitive);
                 Primitive(primitive ? *primitive : NrbfPrimitive{element.Primitive, 0, {}});
             }
             return;
