@@ -1,4 +1,15 @@
 // The stream reader: a bounded cursor, record parsing by context, and the checks on ids and references.
+//
+// Where things are, in reading order:
+//   Malformed, Hex, Slot      the error thrown on bad bytes, and which records each slot accepts
+//   StreamReader::Run         header, records up to the end marker, then every reference resolved
+//   Need .. Lps               the cursor: byte counts, integers, ids and counts, UTF-8 checked strings
+//   ReadHeader .. CountItems  the stream header, record types, libraries, the id table and the item budget
+//   ReadPrimitive .. TypeInfo primitives and the declared member types
+//   ReadClassInfo, ReadClass  class records: member names and types, then their values
+//   ReadValue .. ReadRecord   a value in a member or array slot, and the record kinds each slot allows
+//   ReadArray                 the array records: single-type, object and binary arrays
+//   NrbfReader::Read          the entry point: limits, the reader, and the error text for a bad stream
 #include "game/Components/Session/Save/BinaryFormat/NrbfReader.h"
 
 #include <algorithm>
