@@ -22,7 +22,7 @@ struct SessionSettings
 
     std::string server = Embedded;
     // Tools and tests only, never read from the configuration: no game server and no server client at all;
-    // the caller starts the game with GameSession::StartOffline and saves go nowhere.
+    // the caller starts the game with SessionStartComponent::StartOffline and saves go nowhere.
     bool offline = false;
     // Runs the "embedded" server; the program hands it in (the game itself does not carry the server).
     Components::Session::Network::EmbeddedServerStarter embeddedServer;

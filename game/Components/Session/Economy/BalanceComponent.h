@@ -1,5 +1,5 @@
-// The grass and water balances of the three farms, recomputed every second; the session root exposes it as
-// Balance. The balances exist from the first frame on and always follow the session's current models.
+// The grass and water balances of the three farms, recomputed every second; the session's start-up
+// component hands it out as Balance(). The balances exist from the first frame on and always follow the session's current models.
 #pragma once
 
 #include "engine/core/Component.h"
