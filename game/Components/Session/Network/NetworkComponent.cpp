@@ -4,6 +4,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
+#include "game/Components/Session/Save/SaveDataComponent.h"
 #include "game/Components/Session/Save/SaveJson.h"
 #include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Components/Session/Save/SaveSession.h"
@@ -119,9 +120,9 @@ void NetworkComponent::SaveData()
     const std::string body = SaveJson::Encode(ToRecord(*_gameSession));
     // The session record does not carry the free-money timers: keep them here, right after building it.
     auto& settings = Engine::StoredSettings::I();
-    settings.SetInt("SheepFreeSoftTimer", _gameSession->SheepFarm().FreeSoftTimer.Value());
-    settings.SetInt("ChickenFreeSoftTimer", _gameSession->ChickenFarm().FreeSoftTimer.Value());
-    settings.SetInt("CowFreeSoftTimer", _gameSession->CowFarm().FreeSoftTimer.Value());
+    settings.SetInt(SaveDataComponent::Keys::SheepFreeSoftTimer, _gameSession->SheepFarm().FreeSoftTimer.Value());
+    settings.SetInt(SaveDataComponent::Keys::ChickenFreeSoftTimer, _gameSession->ChickenFarm().FreeSoftTimer.Value());
+    settings.SetInt(SaveDataComponent::Keys::CowFreeSoftTimer, _gameSession->CowFarm().FreeSoftTimer.Value());
     Engine::Component::StartRoutine(SaveDataRoutine(body));
 }
 
