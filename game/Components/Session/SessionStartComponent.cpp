@@ -59,7 +59,10 @@ void SessionStartComponent::Awake()
     // A duplicate session object has destroyed itself by now.
     if (!session || session->State() == GameSession::StartState::Duplicate)
         return;
-    session->SetNewDayHandler([this] { StartRoutine(UpdateNewDay()); });
+    session->SetNewDayHandler([self = Engine::Ref<SessionStartComponent>(this)] {
+        if (self)
+            self->StartRoutine(self->UpdateNewDay());
+    });
     // Without a server the caller starts the game with StartOffline.
     if (_offline)
         return;
