@@ -1,8 +1,9 @@
 #include "app/GameStateProvider.h"
 
 #include "engine/core/World.h"
-#include "game/Components/Session/SaveJson.h"
-#include "game/Components/Session/SaveSession.h"
+#include "game/Components/Session/Save/SaveMapping.h"
+#include "game/Components/Session/Save/SaveJson.h"
+#include "game/Components/Session/Save/SaveSession.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/WindowUtils.h"
@@ -98,7 +99,7 @@ nlohmann::json GameStateProvider::State() const
     for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
         if (const auto* model = session->Farm(farm))
             state[Lower(Model::FarmTypeName(farm))] = FarmState(*model);
-    state["session"] = nlohmann::json::parse(Components::Session::SaveJson::ToJson(session->CreateSaveSession()).dump());
+    state["session"] = nlohmann::json::parse(Components::Session::SaveJson::ToJson(Components::Session::ToRecord(*session)).dump());
     return state;
 }
 

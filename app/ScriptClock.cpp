@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/system/System.h"
-#include "game/Components/Session/Network/EmbeddedServerComponent.h"
+#include "app/EmbeddedServerComponent.h"
 #include "game/Model/GameSession.h"
 #include "server/ServerClock.h"
 
@@ -46,7 +46,7 @@ void ScriptClock::PinServer()
     if (!_lookedForServer)
         if (Model::GameSession* session = Model::GameSession::Find(_world))
         {
-            _server = session->GetComponent<Components::Session::Network::EmbeddedServerComponent>();
+            _server = session->GetComponent<EmbeddedServerComponent>();
             _lookedForServer = true;
         }
     if (auto* server = _server.Get())

@@ -15,13 +15,10 @@ namespace Orvelle::Engine
 class World;
 } // namespace Orvelle::Engine
 
-namespace Orvelle::Components::Session::Network
-{
-class EmbeddedServerComponent;
-} // namespace Orvelle::Components::Session::Network
-
 namespace Orvelle::App
 {
+
+class EmbeddedServerComponent;
 
 class ScriptClock
 {
@@ -47,7 +44,7 @@ private:
     void PinServer();
     Engine::World& _world;
     std::function<void()> _waitForServer;
-    Engine::Ref<Components::Session::Network::EmbeddedServerComponent> _server;
+    Engine::Ref<EmbeddedServerComponent> _server;
     bool _lookedForServer = false;
     bool _on = false;
     int64_t _start = 0;

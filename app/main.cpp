@@ -3,6 +3,7 @@
 // when there is no display, or headless with no drawing at all) and runs the chosen scene ("Boot" unless
 // told otherwise).
 #include "app/GameStateProvider.h"
+#include "app/EmbeddedServerComponent.h"
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/ScriptClock.h"
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 using namespace Orvelle;
 
@@ -38,7 +40,9 @@ namespace
 {
 void RegisterGame(Engine::World& world, const App::Options& options, const Engine::PlatformConfig& config)
 {
-    Layouts::Session::SessionLayout::Register(world, Layouts::Session::SessionSettings::Load(options.server));
+    auto settings = Layouts::Session::SessionSettings::Load(options.server);
+    settings.embeddedServer = App::EmbeddedServerComponent::Starter();
+    Layouts::Session::SessionLayout::Register(world, std::move(settings));
     Layouts::Farm::RegisterFarmScenes(world);
     Layouts::UI::UiLayouts::Register(
         world, config.GetString("/links/privacyPolicy", Layouts::UI::WindowTemplates::DefaultPrivacyPolicyUrl));

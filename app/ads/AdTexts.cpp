@@ -1,8 +1,8 @@
 #include "app/ads/AdTexts.h"
 
+#include "engine/core/Assert.h"
 #include "engine/system/System.h"
 
-#include <cassert>
 
 namespace Orvelle::App
 {
@@ -38,7 +38,7 @@ AdTexts AdTexts::ForSystem() { return AdTexts(Engine::System::Language()); }
 const char* AdTexts::Get(AdText text) const
 {
     auto i = static_cast<size_t>(text);
-    assert(i < std::size(Table));
+    ORVELLE_ASSERT(i < std::size(Table));
     return _russian ? Table[i].russian : Table[i].english;
 }
 

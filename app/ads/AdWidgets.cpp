@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Layouts/UI/UiKit.h"
 
 namespace Orvelle::App
 {
@@ -21,32 +22,21 @@ GameObject* AdWidgets::OverlayRoot(World& world, const std::string& name, int so
     return root;
 }
 
+// The same rectangles and pictures the game's interface layouts are made of.
 RectTransform* AdWidgets::Rect(World& world, const std::string& name, Transform* parent, Vec2 anchor, Vec2 position,
                                Vec2 size)
 {
-    GameObject* o = world.CreateObject(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
+    return Layouts::UI::UiKit::Rect(world, name, parent, anchor, position, size);
 }
 
 RectTransform* AdWidgets::Fill(World& world, const std::string& name, Transform* parent)
 {
-    GameObject* o = world.CreateObject(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->Stretch();
-    return rect;
+    return Layouts::UI::UiKit::Fill(world, name, parent);
 }
 
 Image* AdWidgets::Picture(RectTransform* rect, const std::string& picture, Color color)
 {
-    auto* image = rect->GetGameObject()->AddComponent<Image>();
-    if (!picture.empty())
-        image->SetSprite(Engine::Sprite(picture));
-    image->SetColor(color);
-    return image;
+    return Layouts::UI::UiKit::Picture(rect, picture, color);
 }
 
 Text* AdWidgets::Label(RectTransform* rect, const std::string& text, float size, Color color, bool bold, TextAlign align)

@@ -1,7 +1,7 @@
 // Offline progress for three farms of 50 animals each after an hour, a day and a year away: the cost must
 // not grow with the time away. Each iteration rebuilds the farms (outside the timing) so every run does the
 // full work: collectors with time left, repositories with room, chickens laying on the field.
-#include "game/Components/Session/AutoProgressComponent.h"
+#include "game/Components/Session/Economy/AutoProgressComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/Model/Models/UserModel.h"

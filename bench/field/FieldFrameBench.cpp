@@ -2,6 +2,7 @@
 // not shown, tick with 50 animals each: the whole game's frame as the session runs it (the one-second tick
 // lands on every sixtieth frame and is part of the average). The game's own server runs in the process, as
 // on a player's desktop. The frame's share of a 16.7 ms frame is the figure to watch (goal: 3 % or less).
+#include "app/EmbeddedServerComponent.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
@@ -11,6 +12,7 @@
 #include "engine/system/System.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/GameSession.h"
@@ -117,6 +119,7 @@ struct Field
         Engine::StoredSettings::I().Reset();
         Layouts::Session::SessionSettings settings;
         settings.server = Layouts::Session::SessionSettings::Embedded;
+        settings.embeddedServer = App::EmbeddedServerComponent::Starter();
         settings.dataDir = folder.string();
         settings.storeKey = "field-bench-store-key";
         settings.analyticsApiKey = "0123456789abcdef0123456789abcdef";
@@ -124,7 +127,7 @@ struct Field
             GameRun first(settings);
             first.Start();
             Prepare(*first.session);
-            first.session->Network()->SaveData();
+            Components::Session::SessionStartComponent::Of(*first.session)->Network()->SaveData();
             first.Settle();
         }
         run = std::make_unique<GameRun>(settings);

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/World.h"
 
 namespace Orvelle::Engine
@@ -48,7 +49,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive)
 
 void GameObject::Attach(std::unique_ptr<Component> component)
 {
-    assert(!_destroyed && "components cannot be added to a destroyed object");
+    ORVELLE_ASSERT(!_destroyed && "components cannot be added to a destroyed object");
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));

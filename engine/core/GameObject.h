@@ -2,11 +2,11 @@
 // Ref<GameObject> to keep track of one. Create them with World::CreateObject or a registered template.
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
-#include <cassert>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,7 +30,7 @@ public:
     int Layer() const { return _layer; }
     void SetLayer(int layer)
     {
-        assert(layer >= 0 && layer < 32);
+        ORVELLE_ASSERT(layer >= 0 && layer < 32);
         _layer = layer;
     }
 

@@ -1,9 +1,9 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Orvelle::Engine
@@ -23,8 +23,8 @@ Vec2 Rotate(Vec2 v, float degrees)
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
-    assert(parent != this);
-    assert(!parent || !parent->IsChildOf(this));
+    ORVELLE_ASSERT(parent != this);
+    ORVELLE_ASSERT(!parent || !parent->IsChildOf(this));
     if (parent == _parent)
         return;
     Vec2 worldPos = Position();

@@ -1,10 +1,10 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Assert.h"
 #include "engine/system/Log.h"
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace Orvelle::Engine
 {
@@ -36,7 +36,7 @@ World::~World()
 
 World& World::Current()
 {
-    assert(g_current && "no World exists");
+    ORVELLE_ASSERT(g_current && "no World exists");
     return *g_current;
 }
 
@@ -50,7 +50,7 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent)
     _objects.push_back(std::move(object));
     if (parent)
     {
-        assert(!parent->GetGameObject()->_destroyed);
+        ORVELLE_ASSERT(!parent->GetGameObject()->_destroyed);
         raw->_transform.SetParent(parent, false);
     }
     return raw;
@@ -200,7 +200,7 @@ void World::FlushDestroyed()
         for (GameObject* o : objects)
         {
             size_t index = o->_objectIndex;
-            assert(_objects[index].get() == o);
+            ORVELLE_ASSERT(_objects[index].get() == o);
             if (index != _objects.size() - 1)
             {
                 std::swap(_objects[index], _objects.back());
@@ -324,7 +324,7 @@ void World::BeginBuild() { ++_buildDepth; }
 
 void World::EndBuild()
 {
-    assert(_buildDepth > 0);
+    ORVELLE_ASSERT(_buildDepth > 0);
     if (--_buildDepth > 0)
         return;
     auto pending = std::move(_pendingAwake);

@@ -1,11 +1,11 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/core/Assert.h"
 #include "engine/system/Log.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <mutex>
 #include <vector>
@@ -98,7 +98,7 @@ HttpClient::HttpClient(HttpSettings settings) : _settings(settings)
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     _multi = curl_multi_init();
-    assert(_multi);
+    ORVELLE_ASSERT(_multi);
     LiveClients().push_back(this);
 }
 
@@ -119,7 +119,7 @@ HttpClient::~HttpClient()
 
 HttpClient& HttpClient::Current()
 {
-    assert(!LiveClients().empty() && "no HttpClient exists");
+    ORVELLE_ASSERT(!LiveClients().empty() && "no HttpClient exists");
     return *LiveClients().back();
 }
 

@@ -1,9 +1,9 @@
 #include "engine/physics/Layers.h"
 
+#include "engine/core/Assert.h"
 #include "engine/system/Log.h"
 
 #include <array>
-#include <cassert>
 
 namespace Orvelle::Engine
 {
@@ -23,7 +23,7 @@ std::array<std::string, Layers::Count>& Names()
 
 void Layers::SetName(int layer, std::string name)
 {
-    assert(layer >= 0 && layer < Count);
+    ORVELLE_ASSERT(layer >= 0 && layer < Count);
     auto& names = Names();
     if (!name.empty())
         for (auto& other : names)

@@ -1,5 +1,7 @@
-// Where the game's own data lives (art, audio, fonts): the folder named by ORVELLE_ASSETS_DIR, else the
-// data/ folder of the source tree. Names of pictures and clips are paths under it without the extension.
+// Where the game's own data lives (definitions, locale tables, art, audio, fonts), looked up once: the folder
+// named by ORVELLE_ASSETS_DIR, else the installed data beside the program (../share/orvelle), else the data/
+// folder of the source tree, else the folder it was installed to. Names of pictures and clips are paths
+// under it without the extension.
 #pragma once
 
 #include <filesystem>

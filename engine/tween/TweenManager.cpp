@@ -1,16 +1,16 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Assert.h"
 #include "engine/tween/Easing.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace Orvelle::Engine
 {
 
 TweenHandle TweenManager::Add(Recipe recipe)
 {
-    assert(recipe.get && recipe.set);
+    ORVELLE_ASSERT(recipe.get && recipe.set);
     auto t = std::make_unique<Tween>();
     t->id = _nextId++;
     t->target = recipe.target;

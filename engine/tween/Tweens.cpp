@@ -1,9 +1,9 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 
-#include <cassert>
 
 namespace Orvelle::Engine
 {
@@ -34,7 +34,7 @@ TweenValues Four(Engine::Color c)
 }
 TweenHandle AddVec2(GameObject* object, Vec2 to, float duration, std::function<Vec2()> get, std::function<void(Vec2)> set)
 {
-    assert(object);
+    ORVELLE_ASSERT(object);
     TweenManager::Recipe recipe;
     recipe.target = object;
     recipe.get = [get] { return Two(get()); };
@@ -91,7 +91,7 @@ TweenHandle Tweens::Scale(GameObject* object, Vec2 to, float duration)
 
 TweenHandle Tweens::Rotate(GameObject* object, float degrees, float duration)
 {
-    assert(object);
+    ORVELLE_ASSERT(object);
     Transform* t = &object->GetTransform();
     return AddFloat(object, degrees, duration, [t] { return t->LocalRotation(); },
                     [t](float r) { t->SetLocalRotation(r); });
@@ -99,7 +99,7 @@ TweenHandle Tweens::Rotate(GameObject* object, float degrees, float duration)
 
 TweenHandle Tweens::Color(IColored* target, Engine::Color to, float duration)
 {
-    assert(target);
+    ORVELLE_ASSERT(target);
     TweenManager::Recipe recipe;
     recipe.target = dynamic_cast<const Object*>(target);
     recipe.get = [target] { return Four(target->GetColor()); };
@@ -111,7 +111,7 @@ TweenHandle Tweens::Color(IColored* target, Engine::Color to, float duration)
 
 TweenHandle Tweens::Fade(IColored* target, float alpha, float duration)
 {
-    assert(target);
+    ORVELLE_ASSERT(target);
     return AddFloat(
         dynamic_cast<const Object*>(target), alpha, duration, [target] { return target->GetColor().a; },
         [target](float a) {

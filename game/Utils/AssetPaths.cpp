@@ -1,19 +1,10 @@
 #include "game/Utils/AssetPaths.h"
 
-#include <cstdlib>
+#include "engine/render/Assets.h"
 
 namespace Orvelle::Utils
 {
 
-std::filesystem::path AssetPaths::DataDir()
-{
-    if (const char* dir = std::getenv("ORVELLE_ASSETS_DIR"); dir && *dir)
-        return dir;
-#ifdef ORVELLE_SOURCE_DATA_DIR
-    return ORVELLE_SOURCE_DATA_DIR;
-#else
-    return "data";
-#endif
-}
+std::filesystem::path AssetPaths::DataDir() { return Engine::Assets::Root(); }
 
 } // namespace Orvelle::Utils

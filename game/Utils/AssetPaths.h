@@ -1,5 +1,5 @@
-// Where the game's authored data (definitions, locale tables) is read from: ORVELLE_ASSETS_DIR when set,
-// else the data folder of the source tree the program was built from.
+// Where the game's authored data (definitions, locale tables) is read from: the engine's one data folder
+// (Engine::Assets::Root).
 #pragma once
 
 #include <filesystem>

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/Components/Session/BinaryFormat/NrbfReader.h"
-#include "game/Components/Session/SaveFile.h"
+#include "game/Components/Session/Save/BinaryFormat/NrbfReader.h"
+#include "game/Components/Session/Save/SaveFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

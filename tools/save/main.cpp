@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/system/AtomicFile.h"
-#include "game/Components/Session/BinaryFormat/NrbfReader.h"
-#include "game/Components/Session/SaveFile.h"
-#include "game/Components/Session/SaveJson.h"
+#include "game/Components/Session/Save/BinaryFormat/NrbfReader.h"
+#include "game/Components/Session/Save/SaveFile.h"
+#include "game/Components/Session/Save/SaveJson.h"
 
 namespace
 {

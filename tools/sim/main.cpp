@@ -8,10 +8,12 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/system/System.h"
-#include "game/Components/Session/AutoProgressComponent.h"
-#include "game/Components/Session/IntervalComponent.h"
-#include "game/Components/Session/SaveJson.h"
-#include "game/Components/Session/SaveSession.h"
+#include "game/Components/Session/Economy/AutoProgressComponent.h"
+#include "game/Components/Session/Economy/IntervalComponent.h"
+#include "game/Components/Session/Save/SaveJson.h"
+#include "game/Components/Session/Save/SaveMapping.h"
+#include "game/Components/Session/Save/SaveSession.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
@@ -132,11 +134,11 @@ struct Game
 
     explicit Game(const SaveSession& session)
         : activeFarm(session.ActiveFarm), saveTime(session.SaveTime),
-          user(std::make_unique<Model::Models::UserModel>(session.User))
+          user(ToModel(session.User))
     {
-        farms[0] = std::make_unique<FarmModel>(session.SheepFarm);
-        farms[1] = std::make_unique<FarmModel>(session.ChickenFarm);
-        farms[2] = std::make_unique<FarmModel>(session.CowFarm);
+        farms[0] = ToModel(session.SheepFarm);
+        farms[1] = ToModel(session.ChickenFarm);
+        farms[2] = ToModel(session.CowFarm);
     }
 
     SaveSession Save() const
@@ -173,16 +175,17 @@ SaveSession RunOnline(const SaveSession& data, int64_t seconds, float frameDelta
     Layouts::Session::SessionSettings settings;
     settings.offline = true;
     Model::GameSession* session = Layouts::Session::SessionLayout::Build(world, settings);
-    Model::GameSession::OfflineStart start;
+    auto* startup = SessionStartComponent::Of(*session);
+    SessionStartComponent::OfflineStart start;
     start.timeToNewDay = newDayIn;
-    session->StartOffline(data, start);
+    startup->StartOffline(data, start);
     // Counted after every handler of a second has run.
     int64_t ticks = 0;
-    session->Interval()->AddCallback([&ticks] { ++ticks; });
+    startup->Interval()->AddCallback([&ticks] { ++ticks; });
     while (ticks < seconds)
         backend.Step();
 
-    SaveSession out = session->CreateSaveSession();
+    SaveSession out = ToRecord(*session);
     out.SaveTime = data.SaveTime;
     Engine::System::SetUnixTimeOverride(nullptr);
     return out;

@@ -1,21 +1,21 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/World.h"
 #include "engine/system/System.h"
 
-#include <cassert>
 
 namespace Orvelle::Engine
 {
 
 HeadlessBackend::HeadlessBackend(World& world, float frameDelta) : _world(world), _frameDelta(frameDelta)
 {
-    assert(frameDelta > 0.0f);
+    ORVELLE_ASSERT(frameDelta > 0.0f);
 }
 
 void HeadlessBackend::SetFrameDelta(float seconds)
 {
-    assert(seconds > 0.0f);
+    ORVELLE_ASSERT(seconds > 0.0f);
     _frameDelta = seconds;
 }
 

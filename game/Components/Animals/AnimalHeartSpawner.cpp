@@ -4,8 +4,9 @@
 #include "engine/system/Random.h"
 #include "game/Components/Animals/AnimalEffects.h"
 #include "game/Components/Animals/AnimalSpawner.h"
-#include "game/Components/Session/BalanceComponent.h"
-#include "game/Components/Session/FarmBalance.h"
+#include "game/Components/Session/Economy/BalanceComponent.h"
+#include "game/Components/Session/Economy/FarmBalance.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
 
@@ -42,8 +43,9 @@ void AnimalHeartSpawner::TakeFarm()
     if (!_farmModel)
         _farmModel = spawner->FarmModel();
     if (!_farmBalance)
-        if (auto* session = spawner->GameSession(); session && session->Balance())
-            _farmBalance = session->Balance()->Farm(session->ActiveFarm());
+        if (auto* session = spawner->GameSession())
+            if (auto* start = Session::SessionStartComponent::Of(*session); start && start->Balance())
+                _farmBalance = start->Balance()->Farm(session->ActiveFarm());
 }
 
 bool AnimalHeartSpawner::ShowBoostMark()

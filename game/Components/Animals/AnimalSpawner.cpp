@@ -6,8 +6,9 @@
 #include "game/Components/Animals/AnimalEffects.h"
 #include "game/Components/Animals/ControlVolumeComponent.h"
 #include "game/Components/Animals/IAnimalScene.h"
-#include "game/Components/Session/AdsUtils.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/FarmSceneContext.h"
+#include "game/Components/Session/Services/AdsUtils.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/Utils/Utility.h"
 
@@ -32,6 +33,8 @@ IAnimalScene& AnimalSpawner::Scene() const
     return _settings.scene ? *_settings.scene : NoScene();
 }
 
+void AnimalSpawner::Awake() { FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this); }
+
 void AnimalSpawner::Start()
 {
     BuildHerd();
@@ -43,7 +46,7 @@ void AnimalSpawner::TakeSession()
         return;
     auto& world = GetGameObject()->GetWorld();
     _gameSession = Model::GameSession::Find(world);
-    _checkTaskComponent = world.FindObjectOfType<Session::CheckTaskComponent>();
+    _checkTaskComponent = FarmSceneContext::Of(world).Tasks();
     if (_gameSession)
         _farmModel = _gameSession->Farm(_gameSession->ActiveFarm());
 }

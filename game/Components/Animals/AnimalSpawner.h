@@ -70,6 +70,7 @@ public:
     void BuildHerd();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

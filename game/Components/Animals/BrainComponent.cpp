@@ -11,6 +11,7 @@
 #include "game/Components/Animals/IAnimalScene.h"
 #include "game/Components/Animals/IMergingPen.h"
 #include "game/Components/Animals/MergeComponent.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/Models/FarmModel.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void BrainComponent::Start()
     _animation = object->GetComponent<AnimalAnimationComponent>();
     _mergeComponent = object->GetComponent<MergeComponent>();
     _dragComponent = object->GetComponent<DragComponent>();
-    _spawner = object->GetWorld().FindObjectOfType<AnimalSpawner>();
+    _spawner = FarmSceneContext::Of(object->GetWorld()).Animals();
     _target = GetTransform().Position();
 }
 

@@ -6,18 +6,15 @@
 #include "game/Components/Animals/AnimalEffects.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/IAnimalScene.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/FarmSceneContext.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Tutorial/ITutorialHooks.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
-#include "game/Utils/SessionUtils.h"
-
-#include <cstdint>
+#include "game/Model/Models/FarmRules.h"
 
 namespace Orvelle::Components::Animals
 {
-
-using Model::Definitions::Tasks::TaskType;
 
 namespace
 {
@@ -32,7 +29,7 @@ Engine::Vec2 ScreenPoint(Engine::Vec2 world)
 
 AnimalSpawner* ControlVolumeComponent::Spawner() const
 {
-    return GetGameObject()->GetWorld().FindObjectOfType<AnimalSpawner>();
+    return FarmSceneContext::Of(GetGameObject()->GetWorld()).Animals();
 }
 
 void ControlVolumeComponent::Subscribe(std::shared_ptr<Model::Data::AnimalData> data)
@@ -72,48 +69,34 @@ void ControlVolumeComponent::ClearVolume()
         if (auto* hooks = GetGameObject()->GetWorld().State<Tutorial::TutorialHooks>().hooks)
             hooks->DoneStep40();
 
+    _handCollect = true;
+    const auto harvest = Model::Models::FarmRules::HarvestByHand(farm, session ? &session->User() : nullptr, *data);
+    if (tasks)
+        for (const auto& report : harvest.tasks)
+            tasks->TryDoneTask(report.type, report.state, report.count, report.currentProgress);
     if (data->Type() >= 1)
     {
-        if (tasks)
-            tasks->TryDoneTask(TaskType::HandCollect, 0, 1, -1);
         if (farm)
-        {
-            const auto* breed = Utils::SessionUtils::GetAnimalSettings(farm->Type, data->Type());
-            // A saved multiplier of zero or less counts as no boost.
-            const uint64_t price = breed && breed->ResourcePrice > 0 ? static_cast<uint64_t>(breed->ResourcePrice) : 0;
-            const uint64_t boost =
-                farm->FeedBoostMultiply.Value() > 0 ? static_cast<uint64_t>(farm->FeedBoostMultiply.Value()) : 1;
-            farm->IncrementMoney(price * boost, Model::Models::SoftIncomePlace::hand_collect);
             spawner->Scene().CollectMoney(screen, farm->Type == Model::FarmType::Sheep
                                                       ? Animations::FlyingType::SheepMoney
                                                       : Animations::FlyingType::CowMoney);
-        }
+        return;
     }
-    else
+    if (spawner)
+        spawner->Scene().CollectDiamonds(screen, harvest.diamonds);
+    if (!harvest.animalLeaves)
+        return;
+    if (session && session->CaveTutor && session->ActiveFarm() == Model::FarmType::Sheep)
     {
-        if (tasks)
-            tasks->TryDoneTask(TaskType::CollectDiamondsFromAnimal, 0, 1, -1);
-        if (session)
-            session->User().IncrementDiamonds(1, Model::Models::HardIncomePlace::diamond_animal);
-        if (spawner)
-            spawner->Scene().CollectDiamonds(screen, 1);
-        if (data->IncrementAndCheckDiamonds())
-        {
-            if (session && session->CaveTutor && session->ActiveFarm() == Model::FarmType::Sheep)
-            {
-                if (auto* hooks = GetGameObject()->GetWorld().State<Tutorial::TutorialHooks>().hooks)
-                    hooks->ShowAdditionalTutorial("cave3");
-                session->CaveTutor = false;
-            }
-            if (auto* effects = GetGameObject()->GetComponent<AnimalEffects>())
-                effects->Spawn("firework");
-            if (spawner)
-                spawner->RemoveFromList(GetGameObject());
-            GetGameObject()->GetWorld().Destroy(GetGameObject());
-        }
+        if (auto* hooks = GetGameObject()->GetWorld().State<Tutorial::TutorialHooks>().hooks)
+            hooks->ShowAdditionalTutorial("cave3");
+        session->CaveTutor = false;
     }
-    _handCollect = true;
-    data->Volume.SetValue(0);
+    if (auto* effects = GetGameObject()->GetComponent<AnimalEffects>())
+        effects->Spawn("firework");
+    if (spawner)
+        spawner->RemoveFromList(GetGameObject());
+    GetGameObject()->GetWorld().Destroy(GetGameObject());
 }
 
 } // namespace Orvelle::Components::Animals

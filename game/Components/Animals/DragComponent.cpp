@@ -9,13 +9,17 @@
 #include "game/Components/Animals/IAnimalScene.h"
 #include "game/Components/Animals/IMergingPen.h"
 #include "game/Components/Animals/MergeComponent.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/Models/FarmModel.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Model/Models/FarmRules.h"
+#include "game/Utils/Cameras/InterfaceState.h"
+
+#include <optional>
 
 namespace Orvelle::Components::Animals
 {
 
-using Utils::Cameras::CameraController;
+using Utils::Cameras::InterfaceState;
 
 namespace
 {
@@ -23,7 +27,7 @@ constexpr int SheepDragTutorial = 70;
 
 AnimalSpawner* SpawnerOf(const Engine::Component& c)
 {
-    return c.GetGameObject()->GetWorld().FindObjectOfType<AnimalSpawner>();
+    return FarmSceneContext::Of(c.GetGameObject()->GetWorld()).Animals();
 }
 } // namespace
 
@@ -35,15 +39,17 @@ void DragComponent::Start()
 
 void DragComponent::PointerDown()
 {
-    if (CameraController::Modal)
+    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+    if (screen.Modal)
         return;
-    CameraController::Dragged = true;
+    screen.Dragged = true;
     OnPointerDownEvent.Invoke();
 }
 
 void DragComponent::PointerMove(Engine::Vec2 worldPointer)
 {
-    if (CameraController::Modal)
+    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+    if (screen.Modal)
         return;
     auto* spawner = SpawnerOf(*this);
     const auto* farm = spawner ? spawner->FarmModel() : nullptr;
@@ -52,7 +58,7 @@ void DragComponent::PointerMove(Engine::Vec2 worldPointer)
     Engine::Transform& transform = GetTransform();
     if (!_drag)
     {
-        CameraController::Dragged = true;
+        screen.Dragged = true;
         _drag = true;
         _dragOffset = transform.Position() - worldPointer;
         OnDragStartEvent.Invoke();
@@ -64,9 +70,10 @@ void DragComponent::PointerMove(Engine::Vec2 worldPointer)
 
 void DragComponent::PointerUp()
 {
-    if (CameraController::Modal)
+    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+    if (screen.Modal)
         return;
-    CameraController::Dragged = false;
+    screen.Dragged = false;
     const float travel = _dragCount;
     _drag = false;
     _dragCount = 0.0f;
@@ -103,20 +110,19 @@ void DragComponent::Drop()
         return;
     }
     const FieldCell* cell = brain ? brain->CurrentTerritory() : nullptr;
-    if (!cell || cell->type == Model::Data::TerritoriesType::Closed)
-        AskToExpel();
-    if (auto* merge = _mergeComponent.Get())
+    auto* spawner = SpawnerOf(*this);
+    const auto drop = Model::Models::FarmRules::DropOn(spawner ? spawner->FarmModel() : nullptr,
+                                                       cell ? std::optional(cell->type) : std::nullopt);
+    if (drop.askToExpel)
+        AskToExpel(*spawner);
+    if (auto* merge = _mergeComponent.Get(); merge && drop.tryMerge)
         merge->CheckMerge();
 }
 
-void DragComponent::AskToExpel()
+void DragComponent::AskToExpel(AnimalSpawner& spawner)
 {
-    auto* spawner = SpawnerOf(*this);
-    const auto* farm = spawner ? spawner->FarmModel() : nullptr;
-    if (!farm || !farm->TutorialCompleted())
-        return;
     auto* volume = GetGameObject()->GetComponent<ControlVolumeComponent>();
-    spawner->Scene().OpenExpelWindow(GetGameObject()->GetWorld(), volume ? volume->Data() : nullptr);
+    spawner.Scene().OpenExpelWindow(GetGameObject()->GetWorld(), volume ? volume->Data() : nullptr);
 }
 
 void DragComponent::DragEnd()

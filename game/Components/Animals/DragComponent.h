@@ -13,6 +13,7 @@
 namespace Orvelle::Components::Animals
 {
 
+class AnimalSpawner;
 class BrainComponent;
 class MergeComponent;
 
@@ -59,7 +60,7 @@ protected:
 
 private:
     void Drop();
-    void AskToExpel();
+    void AskToExpel(AnimalSpawner& spawner);
 
     Settings _settings;
     Engine::Vec2 _dragOffset{};

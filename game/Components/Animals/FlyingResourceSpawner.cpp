@@ -8,6 +8,7 @@
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/ControlVolumeComponent.h"
 #include "game/Components/Animals/IAnimalScene.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/Utils/SessionUtils.h"
 
@@ -19,7 +20,7 @@ namespace Orvelle::Components::Animals
 Engine::GameObject* FlyingResourceSpawner::Spawn()
 {
     auto& world = GetGameObject()->GetWorld();
-    auto* spawner = world.FindObjectOfType<AnimalSpawner>();
+    auto* spawner = FarmSceneContext::Of(world).Animals();
     auto* farm = spawner ? spawner->FarmModel() : nullptr;
     auto* control = GetGameObject()->GetComponent<ControlVolumeComponent>();
     if (!farm || !control || !control->Data() || _settings.sprites.empty())

@@ -1,3 +1,4 @@
+#include "game/Components/Tutorial/ITutorialHooks.h"
 #include "game/Components/Animals/MergeComponent.h"
 
 #include "engine/core/GameObject.h"
@@ -8,10 +9,11 @@
 #include "game/Components/Animals/DragComponent.h"
 #include "game/Components/Animals/IAnimalScene.h"
 #include "game/Components/Animals/IMergingPen.h"
-#include "game/Components/Session/CheckTaskComponent.h"
-#include "game/Components/Tutorial/ITutorialHooks.h"
+#include "game/Components/FarmSceneContext.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Models/FarmModel.h"
+#include "game/Model/Models/FarmRules.h"
 
 namespace Orvelle::Components::Animals
 {
@@ -22,7 +24,7 @@ constexpr int SheepPenTutorial = 70;
 
 AnimalSpawner* SpawnerOf(const Engine::Component& c)
 {
-    return c.GetGameObject()->GetWorld().FindObjectOfType<AnimalSpawner>();
+    return FarmSceneContext::Of(c.GetGameObject()->GetWorld()).Animals();
 }
 } // namespace
 
@@ -45,10 +47,10 @@ bool MergeComponent::FirstTutorialCompleted() const
     return spawner && spawner->FarmModel() && spawner->FarmModel()->TutorialCompleted();
 }
 
-int MergeComponent::Fair() const
+const Model::Models::FarmModel* MergeComponent::Farm() const
 {
     auto* spawner = SpawnerOf(*this);
-    return spawner && spawner->FarmModel() ? spawner->FarmModel()->Fair.Value() : 0;
+    return spawner ? spawner->FarmModel() : nullptr;
 }
 
 void MergeComponent::CheckMerge()
@@ -56,7 +58,6 @@ void MergeComponent::CheckMerge()
     auto* brain = _brainComponent.Get();
     if (!brain || !FirstTutorialCompleted() || !MergeableBreed(brain->Type()))
         return;
-    const int fair = Fair();
     const Engine::Vec2 here = GetTransform().Position();
     for (const auto& hit : Engine::Physics2D::CircleCastAll(here, _settings.radius, {0.0f, -1.0f}, _settings.radius,
                                                             _settings.layer))
@@ -65,7 +66,7 @@ void MergeComponent::CheckMerge()
         auto* other = object ? object->GetComponentInParent<BrainComponent>() : nullptr;
         if (!other || other == brain)
             continue;
-        if (other->Type() == brain->Type() && other->Type() <= fair)
+        if (Model::Models::FarmRules::CanMerge(Farm(), brain->Type(), other->Type()))
         {
             Merge(other->GetGameObject(), here);
             return;
@@ -77,9 +78,8 @@ bool MergeComponent::CheckMerge(Engine::GameObject* other, Engine::Vec2 point)
 {
     auto* brain = _brainComponent.Get();
     auto* otherBrain = other ? other->GetComponent<BrainComponent>() : nullptr;
-    if (!brain || !otherBrain || otherBrain == brain || otherBrain->Type() != brain->Type())
-        return false;
-    if (brain->Type() > Fair())
+    if (!brain || !otherBrain || otherBrain == brain ||
+        !Model::Models::FarmRules::CanMerge(Farm(), brain->Type(), otherBrain->Type()))
         return false;
     Merge(other, point);
     auto* spawner = SpawnerOf(*this);
@@ -95,16 +95,17 @@ void MergeComponent::Merge(Engine::GameObject* other, Engine::Vec2 point)
     auto* spawner = SpawnerOf(*this);
     if (!spawner)
         return;
-    const int type = _brainComponent->Type();
+    const auto merge = Model::Models::FarmRules::MergeOf(_brainComponent->Type());
     Engine::GameObject* self = GetGameObject();
     spawner->RemoveFromList(self);
     spawner->RemoveFromList(other);
-    spawner->Spawn(point, type + 1);
+    spawner->Spawn(point, merge.breed);
     auto& world = self->GetWorld();
     world.Destroy(self);
     world.Destroy(other);
     if (auto* tasks = spawner->CheckTasks())
-        tasks->TryDoneTask(Model::Definitions::Tasks::TaskType::MergeAnimal, type + 1, 1, -1);
+        for (const auto& report : merge.tasks)
+            tasks->TryDoneTask(report.type, report.state, report.count, report.currentProgress);
     OnMerged.Invoke();
 }
 

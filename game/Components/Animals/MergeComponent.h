@@ -15,6 +15,11 @@ namespace Orvelle::Engine
 class GameObject;
 }
 
+namespace Orvelle::Model::Models
+{
+class FarmModel;
+} // namespace Orvelle::Model::Models
+
 namespace Orvelle::Components::Animals
 {
 
@@ -53,7 +58,7 @@ protected:
 
 private:
     bool FirstTutorialCompleted() const;
-    int Fair() const;
+    const Model::Models::FarmModel* Farm() const;
     void Merge(Engine::GameObject* other, Engine::Vec2 point);
 
     Settings _settings;

@@ -7,6 +7,7 @@
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/ControlVolumeComponent.h"
 #include "game/Components/Animals/IAnimalScene.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/Data/ResourceData.h"
 
 namespace Orvelle::Components::Animals
@@ -25,7 +26,7 @@ void ResourceSpawner::TrySpawnEgg(int volume)
         _controlComponent = GetGameObject()->GetComponent<ControlVolumeComponent>();
     auto* control = _controlComponent.Get();
     const auto record = control ? control->Data() : nullptr;
-    auto* spawner = GetGameObject()->GetWorld().FindObjectOfType<AnimalSpawner>();
+    auto* spawner = FarmSceneContext::Of(GetGameObject()->GetWorld()).Animals();
     if (!record || !spawner)
         return;
     auto& world = GetGameObject()->GetWorld();

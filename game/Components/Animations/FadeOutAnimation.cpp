@@ -1,7 +1,6 @@
 #include "game/Components/Animations/FadeOutAnimation.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/Components/Animations/AnimationTargets.h"
@@ -30,13 +29,7 @@ void FadeOutAnimation::StartAnimation()
         colored = AnimationTargets::Colored(*GetGameObject());
     if (!colored)
         return;
-    Engine::Tweens::Fade(colored, 0.0f, _duration)
-        .SetEase(_ease)
-        .SetLoops(_loop ? -1 : 1, _loopType)
-        .OnComplete([self = Engine::Ref<FadeOutAnimation>(this)] {
-                if (self)
-                    self->_OnComplete.Emit();
-            });
+    Finish(Engine::Tweens::Fade(colored, 0.0f, _duration), _ease, _loop ? -1 : 1, _loopType);
 }
 
 } // namespace Orvelle::Components::Animations

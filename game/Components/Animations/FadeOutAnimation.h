@@ -1,14 +1,13 @@
 // Fades the picture of a field object (its sprite) to transparent, before its first frame or when asked.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Signal.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/Components/Animations/TweenAnimation.h"
 
 namespace Orvelle::Components::Animations
 {
 
-class FadeOutAnimation : public Engine::Component
+class FadeOutAnimation : public TweenAnimation
 {
 public:
     struct Settings
@@ -24,7 +23,6 @@ public:
     explicit FadeOutAnimation(Settings settings);
 
     void StartAnimation();
-    Engine::Signal<>& OnComplete() { return _OnComplete; }
 
 protected:
     void Start() override;
@@ -34,7 +32,6 @@ private:
     Engine::LoopType _loopType;
     bool _startOnCreate;
     float _duration;
-    Engine::Signal<> _OnComplete;
     Engine::Ease _ease;
 };
 

@@ -1,7 +1,6 @@
 #include "game/Components/Animations/FadeOutUIAnimation.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 
@@ -21,13 +20,7 @@ void FadeOutUIAnimation::OnEnable()
     if (!_startOnCreate)
         return;
     for (Engine::Graphic* graphic : GetGameObject()->GetComponents<Engine::Graphic>())
-        Engine::Tweens::Fade(graphic, _target, _duration)
-            .SetEase(_ease)
-            .SetLoops(_loop ? -1 : 1, _loopType)
-            .OnComplete([self = Engine::Ref<FadeOutUIAnimation>(this)] {
-                if (self)
-                    self->_OnComplete.Emit();
-            });
+        Finish(Engine::Tweens::Fade(graphic, _target, _duration), _ease, _loop ? -1 : 1, _loopType);
 }
 
 } // namespace Orvelle::Components::Animations

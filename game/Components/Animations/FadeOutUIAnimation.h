@@ -2,14 +2,13 @@
 // is enabled. Raises its completion event once per graphic.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Signal.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/Components/Animations/TweenAnimation.h"
 
 namespace Orvelle::Components::Animations
 {
 
-class FadeOutUIAnimation : public Engine::Component
+class FadeOutUIAnimation : public TweenAnimation
 {
 public:
     struct Settings
@@ -25,7 +24,6 @@ public:
     FadeOutUIAnimation();
     explicit FadeOutUIAnimation(Settings settings);
 
-    Engine::Signal<>& OnComplete() { return _OnComplete; }
 
 protected:
     void OnEnable() override;
@@ -35,7 +33,6 @@ private:
     Engine::LoopType _loopType;
     bool _startOnCreate;
     float _duration;
-    Engine::Signal<> _OnComplete;
     Engine::Ease _ease;
     float _target;
 };

@@ -1,7 +1,6 @@
 #include "game/Components/Animations/RotateAnimation.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
 
 namespace Orvelle::Components::Animations
@@ -26,13 +25,8 @@ void RotateAnimation::StartAnimation()
 {
     _running.Kill();
     _running = Engine::Tweens::Rotate(GetGameObject(), _targetRotation, _duration);
-    _running.SetRelative()
-        .SetEase(_ease)
-        .SetLoops(_loop ? -1 : _loopCount, _loopType)
-        .OnComplete([self = Engine::Ref<RotateAnimation>(this)] {
-            if (self)
-                self->_OnComplete.Emit();
-        });
+    _running.SetRelative();
+    Finish(_running, _ease, _loop ? -1 : _loopCount, _loopType);
 }
 
 void RotateAnimation::PlayAnimation(int loop)

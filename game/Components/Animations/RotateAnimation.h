@@ -2,14 +2,13 @@
 // once, a number of loops, or for ever.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Signal.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/Components/Animations/TweenAnimation.h"
 
 namespace Orvelle::Components::Animations
 {
 
-class RotateAnimation : public Engine::Component
+class RotateAnimation : public TweenAnimation
 {
 public:
     struct Settings
@@ -29,7 +28,6 @@ public:
     void StartAnimation();
     void PlayAnimation(int loop);
     void SetDuration(float duration) { _duration = duration; }
-    Engine::Signal<>& OnComplete() { return _OnComplete; }
 
 protected:
     void OnEnable() override;
@@ -41,7 +39,6 @@ private:
     bool _startOnEnable;
     float _targetRotation;
     float _duration;
-    Engine::Signal<> _OnComplete;
     Engine::Ease _ease;
     Engine::TweenHandle _running;
 };

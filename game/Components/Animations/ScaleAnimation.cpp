@@ -1,7 +1,6 @@
 #include "game/Components/Animations/ScaleAnimation.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
 
 namespace Orvelle::Components::Animations
@@ -28,12 +27,7 @@ void ScaleAnimation::StartAnimation()
     // A new start replaces the running one instead of fighting it.
     _running.Kill();
     _running = Engine::Tweens::Scale(GetGameObject(), _targetScale, _duration);
-    _running.SetEase(_ease)
-        .SetLoops(_loop ? -1 : _loopCount, _loopType)
-        .OnComplete([self = Engine::Ref<ScaleAnimation>(this)] {
-            if (self)
-                self->_OnComplete.Emit();
-        });
+    Finish(_running, _ease, _loop ? -1 : _loopCount, _loopType);
 }
 
 void ScaleAnimation::PlayAnimation(int loop)

@@ -2,15 +2,14 @@
 // Remembers the scale it was enabled with, so ResetScale can return to it.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Signal.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/Components/Animations/TweenAnimation.h"
 
 namespace Orvelle::Components::Animations
 {
 
-class ScaleAnimation : public Engine::Component
+class ScaleAnimation : public TweenAnimation
 {
 public:
     struct Settings
@@ -32,7 +31,6 @@ public:
     // Back to the scale remembered when enabled, over half the duration.
     void ResetScale();
     void SetDuration(float duration) { _duration = duration; }
-    Engine::Signal<>& OnComplete() { return _OnComplete; }
 
 protected:
     void OnEnable() override;
@@ -44,7 +42,6 @@ private:
     bool _startOnEnable;
     float _targetScale;
     float _duration;
-    Engine::Signal<> _OnComplete;
     Engine::Ease _ease;
     Engine::Vec2 _startScale{1.0f, 1.0f};
     Engine::TweenHandle _running;

@@ -6,11 +6,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Components/FarmSceneContext.h"
 
 #include <algorithm>
 
 namespace Orvelle::Components::Resources
 {
+
+void FlyingResourcesSpawner::Awake() { FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this); }
 
 using Animations::FlyingType;
 

@@ -52,6 +52,9 @@ public:
     Engine::Vec2 DiamondTarget() const;
     float Duration() const { return _settings.duration; }
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Vec2 ToCanvas(Engine::Vec2 screen) const;
     Engine::Routine CollectWithDelayRoutine(Engine::Vec2 canvas, Animations::FlyingType type);

@@ -5,8 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Model/Definitions/DefsFacade.h"
@@ -52,12 +53,12 @@ void ResourceComponent::SetData(std::shared_ptr<Model::Data::ResourceData> data)
 
 Territories::TerritorySpawner* ResourceComponent::Spawner() const
 {
-    return GetGameObject()->GetWorld().FindObjectOfType<Territories::TerritorySpawner>();
+    return FarmSceneContext::Of(GetGameObject()->GetWorld()).Territories();
 }
 
 FlyingResourcesSpawner* ResourceComponent::Flights() const
 {
-    return GetGameObject()->GetWorld().FindObjectOfType<FlyingResourcesSpawner>();
+    return FarmSceneContext::Of(GetGameObject()->GetWorld()).Flights();
 }
 
 Engine::Vec2 ResourceComponent::ScreenPosition() const

@@ -3,7 +3,7 @@
 #include "engine/render/WorldText.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animations/SpriteAnimation.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Hints/HintsController.h"
 #include <cctype>

@@ -1,12 +1,12 @@
 #include "game/Components/Territories/CooldownComponent.h"
 
 #include "engine/render/WorldText.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/UI/Windows/ModalController.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Utils/Utility.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ void CooldownComponent::UpdateTerritory()
 void CooldownComponent::SkipCooldown()
 {
     Territory* territory = Owner();
-    if (!territory || !territory->Data || Utils::Cameras::CameraController::Moving)
+    if (!territory || !territory->Data || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Moving)
         return;
     if (auto* modal = territory->ModalControllerComponent())
         modal->OpenModal(UI::Windows::Modals::ConfirmBuyCooldownWindow, territory->Data);

@@ -4,6 +4,7 @@
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/BrainComponent.h"
 #include "game/Components/Animals/DragComponent.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Model/Definitions/DefsFacade.h"
@@ -30,8 +31,9 @@ void EatingTerritoryComponent::SetSettings()
         return;
     _currentFarm = session->ActiveFarm();
     Engine::World& world = GetGameObject()->GetWorld();
-    _territorySpawner = world.FindObjectOfType<TerritorySpawner>();
-    _animalSpawner = world.FindObjectOfType<Animals::AnimalSpawner>();
+    const FarmSceneContext& scene = FarmSceneContext::Of(world);
+    _territorySpawner = scene.Territories();
+    _animalSpawner = scene.Animals();
 }
 
 void EatingTerritoryComponent::EatingTerritory()

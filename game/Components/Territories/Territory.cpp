@@ -2,13 +2,13 @@
 
 #include "game/Model/Models/FarmModel.h"
 #include "game/UI/Windows/ModalController.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Utils/Utility.h"
 
 namespace Orvelle::Components::Territories
 {
 
-using Utils::Cameras::CameraController;
+using Utils::Cameras::InterfaceState;
 
 Territory::Territory(Model::Data::TerritoriesType type, ArrowSettings arrow)
     : Type(type), _arrowCanvas(arrow.canvas), _arrowCooldown(arrow.cooldown),
@@ -28,7 +28,7 @@ void Territory::OnPointerClick(Engine::PointerEventData&) { OnTap(); }
 
 bool Territory::TapAllowed() const
 {
-    return !CameraController::Moving && _field.farmModel && _field.farmModel->TutorialCompleted();
+    return !InterfaceState::Of(GetGameObject()->GetWorld()).Moving && _field.farmModel && _field.farmModel->TutorialCompleted();
 }
 
 void Territory::ShowArrow()
@@ -54,7 +54,7 @@ bool Territory::ArrowShown() const
 
 void Territory::Update()
 {
-    if (ArrowShown() && (_arrowCooldown.IsReady() || CameraController::Modal))
+    if (ArrowShown() && (_arrowCooldown.IsReady() || InterfaceState::Of(GetGameObject()->GetWorld()).Modal))
         HideArrow();
 }
 

@@ -4,7 +4,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Log.h"
 #include "game/Components/Animals/AnimalSpawner.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/FarmSceneContext.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/SpawnComponent.h"
 #include "game/Components/Territories/BordersControllerComponent.h"
 #include "game/Components/Territories/ClosedTerritory.h"
@@ -22,6 +23,8 @@ namespace Orvelle::Components::Territories
 {
 
 using Model::Data::TerritoriesType;
+
+void TerritorySpawner::Awake() { FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this); }
 
 void TerritorySpawner::Start() { BuildGrid(); }
 
@@ -50,10 +53,11 @@ bool TerritorySpawner::TakeField()
     if (!field.farmModel)
         return false;
     field.spawner = this;
-    field.modalController = world.FindObjectOfType<UI::Windows::ModalController>();
-    field.checkTaskComponent = world.FindObjectOfType<Session::CheckTaskComponent>();
-    field.hintsController = world.FindObjectOfType<UI::Hints::HintsController>();
-    field.animalSpawner = world.FindObjectOfType<Animals::AnimalSpawner>();
+    const FarmSceneContext& scene = FarmSceneContext::Of(world);
+    field.modalController = scene.Modals();
+    field.checkTaskComponent = scene.Tasks();
+    field.hintsController = scene.Hints();
+    field.animalSpawner = scene.Animals();
     _field = field;
     return true;
 }

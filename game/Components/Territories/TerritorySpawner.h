@@ -84,6 +84,7 @@ public:
     bool BuildGrid();
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -1,3 +1,5 @@
+#include "game/Components/Session/SessionStartComponent.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Components/Tutorial/AdditionalTutorialController.h"
 
 #include "engine/core/GameObject.h"
@@ -6,8 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/BrainComponent.h"
-#include "game/Components/Session/BalanceComponent.h"
-#include "game/Components/Session/CollectorComponent.h"
+#include "game/Components/Session/Economy/BalanceComponent.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/Model/Models/UserModel.h"
@@ -82,7 +84,7 @@ void AdditionalTutorialController::Update()
         }
         return;
     }
-    if (CameraController::Modal || CameraController::Tutorial || CameraController::ProgressAnimation)
+    if (Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation)
         return;
 
     Model::Models::FarmModel& sheep = session->SheepFarm();
@@ -97,7 +99,8 @@ void AdditionalTutorialController::Update()
             return;
         }
     }
-    const auto* balance = session->Balance() ? session->Balance()->SheepFarm() : nullptr;
+    const auto* balanceComponent = ::Orvelle::Components::Session::SessionStartComponent::BalanceOf(session);
+    const auto* balance = balanceComponent ? balanceComponent->SheepFarm() : nullptr;
     if (sheep.TutorialCompleted() && !flags.Balance && !BackgroundShown() && balance && balance->Alarm.Value())
     {
         ShowTutorial("balance");
@@ -133,7 +136,7 @@ void AdditionalTutorialController::ShowTutorial(const std::string& id)
             previous->SetActive(false);
     _currentStep = *found;
     Prepare(id);
-    CameraController::Tutorial = true;
+    Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial = true;
     if (GameObject* object = _currentStep->Object())
         object->SetActive(true);
     if (GameObject* background = _settings.background.Get())
@@ -177,7 +180,7 @@ void AdditionalTutorialController::Prepare(const std::string& id)
 
 void AdditionalTutorialController::HideTutorial()
 {
-    CameraController::Tutorial = false;
+    Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial = false;
     if (GameObject* background = _settings.background.Get())
     {
         if (auto* group = background->GetComponent<Engine::CanvasGroup>())

@@ -1,3 +1,4 @@
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Components/Tutorial/SheepTutorialController.h"
 
 #include "engine/core/GameObject.h"
@@ -10,8 +11,8 @@
 #include "game/Components/Animals/BrainComponent.h"
 #include "game/Components/Animals/ControlVolumeComponent.h"
 #include "game/Components/Animations/BurstAnimation.h"
-#include "game/Components/Session/CheckTaskComponent.h"
-#include "game/Components/Session/CollectorComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Components/SpawnWithDelayComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
@@ -147,7 +148,7 @@ void SheepTutorialController::SkipTutorial()
         merge->GetGameObject()->SetActive(false);
     TutorialController::SkipTutorial();
     ShowAllAnimals();
-    Utils::Cameras::CameraController::Tutorial = false;
+    Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial = false;
 }
 
 void SheepTutorialController::ShowAllAnimals()

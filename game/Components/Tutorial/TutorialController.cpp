@@ -1,3 +1,4 @@
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Components/Tutorial/TutorialController.h"
 
 #include "engine/core/GameObject.h"
@@ -75,7 +76,7 @@ void TutorialController::TryShowNextStep()
     {
         _currentStep.reset();
         if (!_over)
-            CameraController::Tutorial = false;
+            Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial = false;
         _over = true;
         return;
     }
@@ -94,7 +95,7 @@ void TutorialController::ShowTutorial()
 {
     if (!_currentStep)
         return;
-    CameraController::Tutorial = true;
+    Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial = true;
     if (auto* modals = Modals())
         modals->CloseModals();
     if (GameObject* background = _settings.background.Get())

@@ -15,7 +15,7 @@
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
 #include "game/Components/Resources/ResourceComponent.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/BordersControllerComponent.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Layouts/Animals/AnimalTemplates.h"
@@ -35,7 +35,7 @@
 #include "game/UI/Hints/HintWidget.h"
 #include "game/UI/Hints/HintsController.h"
 #include "game/UI/Windows/ModalController.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Utils/Cameras/FollowPointController.h"
 #include "game/Utils/LayerUtils.h"
 

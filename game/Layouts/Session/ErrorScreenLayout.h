@@ -1,9 +1,19 @@
 // Layout values of the error screen: a dimmed full-screen backdrop with a card, a title, a short
 // explanation, the technical detail in small print, and Retry and Quit buttons, in the canvas's reference
-// pixels.
+// pixels; and the builder that lays it out.
 #pragma once
 
 #include "engine/core/Math.h"
+
+namespace Orvelle::Engine
+{
+class World;
+} // namespace Orvelle::Engine
+
+namespace Orvelle::UI
+{
+class ErrorScreen;
+} // namespace Orvelle::UI
 
 namespace Orvelle::Layouts::Session
 {
@@ -35,5 +45,8 @@ struct ErrorScreenLayout
     Engine::Color buttonTextColor = Engine::Color::White();
     Engine::Color buttonPressed = Engine::Color::Hex(0x9a9a9a);
 };
+
+// A hidden error screen, a root object kept across scene loads.
+UI::ErrorScreen* BuildErrorScreen(Engine::World& world, const ErrorScreenLayout& layout = {});
 
 } // namespace Orvelle::Layouts::Session

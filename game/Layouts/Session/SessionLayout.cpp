@@ -5,28 +5,30 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
 #include "engine/system/System.h"
-#include "game/Components/Session/AdsManager.h"
-#include "game/Components/Session/AudienceAnalyticsManager.h"
-#include "game/Components/Session/AutoProgressComponent.h"
-#include "game/Components/Session/BalanceComponent.h"
-#include "game/Components/Session/CollectorComponent.h"
-#include "game/Components/Session/DecrementTimersComponent.h"
+#include "game/Components/Session/Services/AdsManager.h"
+#include "game/Components/Session/Services/AdsUtils.h"
+#include "game/Components/Session/Services/AudienceAnalyticsManager.h"
+#include "game/Components/Session/Economy/AutoProgressComponent.h"
+#include "game/Components/Session/Economy/BalanceComponent.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Components/Session/Economy/CheckResourceComponent.h"
-#include "game/Components/Session/IncrementAnimalVolumeComponent.h"
-#include "game/Components/Session/IncrementResourceTimerComponent.h"
-#include "game/Components/Session/IntervalComponent.h"
+#include "game/Components/Session/Economy/DecrementTimersComponent.h"
+#include "game/Components/Session/Economy/IncrementAnimalVolumeComponent.h"
+#include "game/Components/Session/Economy/IncrementResourceTimerComponent.h"
+#include "game/Components/Session/Economy/IntervalComponent.h"
+#include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Session/Notifications/NotificationComponent.h"
 #include "game/Components/Session/Notifications/PushNotificationsComponent.h"
-#include "game/Components/Session/Network/EmbeddedServerComponent.h"
-#include "game/Components/Session/Network/NetworkComponent.h"
-#include "game/Components/Session/OfflineCreateResourceComponent.h"
-#include "game/Components/Session/RecoveryTerritoryComponent.h"
-#include "game/Components/Session/SaveDataComponent.h"
-#include "game/Components/Session/SocialSdkManager.h"
-#include "game/Components/Session/TaskIntervalComponent.h"
-#include "game/Components/Session/UpdateCooldownComponent.h"
+#include "game/Components/Session/Economy/OfflineCreateResourceComponent.h"
+#include "game/Components/Session/Economy/RecoveryTerritoryComponent.h"
+#include "game/Components/Session/Save/SaveDataComponent.h"
+#include "game/Components/Session/Services/SocialSdkManager.h"
+#include "game/Components/Session/SessionStartComponent.h"
+#include "game/Components/Session/Economy/TaskIntervalComponent.h"
+#include "game/Components/Session/Economy/UpdateCooldownComponent.h"
 #include "game/Components/Territories/EatingTerritoryComponent.h"
 #include "game/Model/GameSession.h"
+#include "game/Layouts/Session/ErrorScreenLayout.h"
 #include "game/UI/ErrorScreen/ErrorScreen.h"
 #include "game/Utils/AssetPaths.h"
 
@@ -49,7 +51,8 @@ constexpr const char* ResetTextKey = "notice_save_reset_text";
 // The server client, with the game server in this process when the settings ask for it and this is the first
 // session object.
 Network::NetworkComponent* AddServerClient(Engine::GameObject& object, Model::GameSession* session,
-                                           const SessionSettings& settings, bool first)
+                                           const SessionSettings& settings, bool first,
+                                           Network::IEmbeddedServer** embedded)
 {
     auto* network = object.AddComponent<Network::NetworkComponent>();
     network->SetGameSession(session);
@@ -63,14 +66,20 @@ Network::NetworkComponent* AddServerClient(Engine::GameObject& object, Model::Ga
     }
     if (!first)
         return network;
-    auto* server = object.AddComponent<Network::EmbeddedServerComponent>();
-    Network::EmbeddedServerComponent::Options options;
+    if (!settings.embeddedServer)
+    {
+        Engine::Log::Line("no game server can run in this process: the program handed in none");
+        return network;
+    }
+    Network::EmbeddedServerOptions options;
     options.dataDir = settings.dataDir.empty() ? Engine::System::DataFolder().string() : settings.dataDir;
     options.storeKey = settings.storeKey;
     options.defsPath = settings.defsPath.empty() ? (Utils::AssetPaths::DataDir() / "DefsFacade.json").string()
                                                  : settings.defsPath;
     std::string error;
-    if (server->Start(options, &error))
+    Network::IEmbeddedServer* server = settings.embeddedServer(object, options, &error);
+    *embedded = server;
+    if (server && server->Running())
         network->SetUrl(server->Url());
     else
         Engine::Log::Line("the game server in this process did not start: " + error);
@@ -109,12 +118,15 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     world.BeginBuild();
     Engine::GameObject* object = world.CreateObject(ObjectName);
     auto* session = object->AddComponent<Model::GameSession>();
+    auto* start = object->AddComponent<SessionStartComponent>();
+    start->SetSession(session);
 
     Network::NetworkComponent* network = nullptr;
+    Network::IEmbeddedServer* server = nullptr;
     if (settings.offline)
-        session->SetOffline(true);
+        start->SetOffline(true);
     else
-        network = AddServerClient(*object, session, settings, first);
+        network = AddServerClient(*object, session, settings, first, &server);
 
     auto* saveData = object->AddComponent<SaveDataComponent>();
     saveData->SetGameSession(session);
@@ -148,6 +160,7 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     auto* interval = object->AddComponent<IntervalComponent>();
     interval->SetDelay(settings.tickDelay);
     interval->AddCallback([session] { session->TimerTick(); });
+    interval->AddCallback([] { AdsUtils::DecrementInterstitialTime(); });
     interval->AddCallback([timers] { timers->DecrementTimers(); });
     interval->AddCallback([cooldown] { cooldown->DecrementTerritoryCooldown(); });
     interval->AddCallback([eating] { eating->EatingTerritory(); });
@@ -170,9 +183,8 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
     music->SetLoop(true);
     music->SetPlayOnAwake(false);
 
-    session->SetComponents(network, saveData, autoProgress, interval, balance);
-    session->SetMusicPlayer(music);
-    session->SetAnalyticsApiKey(settings.analyticsApiKey);
+    start->SetParts({network, saveData, autoProgress, interval, balance, music});
+    start->SetAnalyticsApiKey(settings.analyticsApiKey);
     if (first)
     {
         // Program-wide holders: only the first session object may own them.
@@ -185,24 +197,22 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         audience->SetCredentials(settings.audienceAppId, settings.audienceAppSecret);
         object->AddComponent<SocialSdkManager>();
 
-        auto* screen = UI::ErrorScreen::Build(world);
-        session->ErrorScreen = screen->GetGameObject();
-        session->ErrorText = screen->Explanation();
+        auto* screen = BuildErrorScreen(world);
+        start->SetErrorScreen(screen->GetGameObject(), screen->Explanation());
         // The screen says what failed in plain words; Retry starts the game's own server again when it is the
         // one that failed, then the whole start-up.
-        auto* server = object->GetComponent<Network::EmbeddedServerComponent>();
-        session->onStartFailed = [session, screen, server]
+        start->onStartFailed = [start, screen, server]
         {
             using Reason = UI::ErrorScreen::Reason;
             if (server && !server->Running())
                 screen->Show(Reason::LocalServer, server->LastError());
-            else
-                screen->Show(session->FailedWithoutAnswer() ? Reason::NoConnection : Reason::BadAnswer,
-                             session->FailureText());
+            else if (Model::GameSession* failed = start->Session())
+                screen->Show(start->FailedWithoutAnswer() ? Reason::NoConnection : Reason::BadAnswer,
+                             failed->FailureText());
         };
         // Told once the farm is there: what was repaired on the way (damaged settings, a damaged save of the
         // game's own server).
-        session->onStartLoaded = [screen, server]
+        start->onStartLoaded = [screen, server]
         {
             auto& stored = Engine::StoredSettings::I();
             if (server && !server->RepairNote().empty())
@@ -210,14 +220,13 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
                                    server->RepairRestored() ? RestoredTextKey : ResetTextKey,
                                    server->RepairNote());
             else if (!stored.DamagedCopy().empty())
-                screen->ShowNotice(SettingsTitleKey, SettingsTextKey,
-                                   stored.DamagedCopy().filename().string());
+                screen->ShowNotice(SettingsTitleKey, SettingsTextKey, stored.DamagedCopy().filename().string());
         };
-        screen->onRetry = [session, server, network]
+        screen->onRetry = [start, server, network]
         {
             if (server && network && !server->Running() && server->Restart())
                 network->SetUrl(server->Url());
-            session->RetryStart();
+            start->RetryStart();
         };
     }
     world.EndBuild();

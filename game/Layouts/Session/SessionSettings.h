@@ -4,6 +4,8 @@
 // configuration (/session/..., /ads/..., /analytics/...), then ORVELLE_SERVER, then the command line.
 #pragma once
 
+#include "game/Components/Session/Network/EmbeddedServerStarter.h"
+
 #include <string>
 
 namespace Orvelle::Engine
@@ -20,8 +22,10 @@ struct SessionSettings
 
     std::string server = Embedded;
     // Tools and tests only, never read from the configuration: no game server and no server client at all;
-    // the caller starts the game with GameSession::StartOffline and saves go nowhere.
+    // the caller starts the game with SessionStartComponent::StartOffline and saves go nowhere.
     bool offline = false;
+    // Runs the "embedded" server; the program hands it in (the game itself does not carry the server).
+    Components::Session::Network::EmbeddedServerStarter embeddedServer;
     std::string dataDir;         // embedded server's folder; empty: the player's data folder
     std::string storeKey;        // the store's receipt key, shared with the embedded server
     std::string defsPath;        // definitions with the diamond packs; empty: the shipped ones

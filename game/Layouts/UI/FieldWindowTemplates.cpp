@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Session/Economy/CheckResourceComponent.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Layouts/UI/ImproveIconsArt.h"

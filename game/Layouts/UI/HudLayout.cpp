@@ -1,3 +1,4 @@
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/UI/HudLayout.h"
 
 #include "engine/audio/AudioSource.h"
@@ -525,7 +526,7 @@ void HudLayout::Connect(const Built& hud, ModalController* modals, Components::S
     object->AddComponent<Components::Session::PendingPurchasesComponent>(purchases);
     // A purchase waiting on the server opens the donate window of this scene.
     if (Model::GameSession* session = Model::GameSession::Find(object->GetWorld()))
-        if (auto* network = session->Network())
+        if (auto* network = ::Orvelle::Components::Session::SessionStartComponent::NetworkOf(session))
             network->SetOpenDonateWindow([modalRef] {
                 if (modalRef)
                     modalRef->OpenModal(Modals::DonateWindow);

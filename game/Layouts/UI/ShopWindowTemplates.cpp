@@ -11,7 +11,7 @@
 #include "game/Components/Animations/MoneyAnimation.h"
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiStyle.h"
-#include "game/Components/Session/CollectorComponent.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"

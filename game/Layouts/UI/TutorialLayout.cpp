@@ -12,7 +12,7 @@
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/UI/Windows/ModalController.h"
 #include "game/Utils/Cameras/FollowPointController.h"
 #include "game/Components/Tutorial/AdditionalTutorialController.h"

@@ -1,7 +1,5 @@
 #include "game/Model/Data/AnimalData.h"
 
-#include "game/Components/Session/SaveAnimalData.h"
-
 #include <utility>
 
 namespace Orvelle::Model::Data
@@ -9,11 +7,6 @@ namespace Orvelle::Model::Data
 
 AnimalData::AnimalData(std::string id, int type, int volume, int diamond)
     : Volume(volume), _id(std::move(id)), _type(type), _diamond(diamond)
-{
-}
-
-AnimalData::AnimalData(const Components::Session::SaveAnimalData& data)
-    : AnimalData(data.Id, data.Type, data.Volume, data.Diamond)
 {
 }
 

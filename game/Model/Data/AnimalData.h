@@ -6,11 +6,6 @@
 
 #include <string>
 
-namespace Orvelle::Components::Session
-{
-struct SaveAnimalData;
-} // namespace Orvelle::Components::Session
-
 namespace Orvelle::Model::Data
 {
 
@@ -20,8 +15,6 @@ public:
     static constexpr int FullVolume = 1000;
 
     AnimalData(std::string id, int type, int volume, int diamond);
-    // A loaded animal keeps its saved id.
-    explicit AnimalData(const Components::Session::SaveAnimalData& data);
     AnimalData(const AnimalData&) = delete;
     AnimalData& operator=(const AnimalData&) = delete;
 

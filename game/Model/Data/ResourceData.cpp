@@ -1,6 +1,5 @@
 #include "game/Model/Data/ResourceData.h"
 
-#include "game/Components/Session/SaveResourceData.h"
 #include "game/Utils/Utility.h"
 
 namespace Orvelle::Model::Data
@@ -10,10 +9,6 @@ ResourceData::ResourceData(int type) : ResourceData(0.0f, 0.0f, type) {}
 
 ResourceData::ResourceData(float x, float y, int type)
     : Id(Utils::Utility::GetRandomString(IdLength)), X(x), Y(y), Type(type)
-{
-}
-
-ResourceData::ResourceData(const Components::Session::SaveResourceData& data) : ResourceData(data.X, data.Y, data.Type)
 {
 }
 

@@ -6,11 +6,6 @@
 
 #include <string>
 
-namespace Orvelle::Components::Session
-{
-struct SaveResourceData;
-} // namespace Orvelle::Components::Session
-
 namespace Orvelle::Model::Data
 {
 
@@ -20,8 +15,6 @@ public:
     static constexpr int IdLength = 24;
 
     explicit ResourceData(int type);
-    // A loaded piece: the saved position and breed, a new id.
-    explicit ResourceData(const Components::Session::SaveResourceData& data);
     ResourceData(float x, float y, int type);
     // Same position and breed as data, with a new id and a fresh Collected flag.
     explicit ResourceData(const ResourceData& data);

@@ -1,7 +1,5 @@
 #include "game/Model/Data/TerritoryData.h"
 
-#include "game/Components/Session/SaveTerritoryData.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -13,15 +11,6 @@ TerritoryData::TerritoryData(TerritoryPosition position, TerritoriesType type, i
     : Volume(volume), Money(money), Cooldown(cooldown), Level(level), _position(position), _type(type),
       _bought(bought), _boughtType(boughtType)
 {
-}
-
-TerritoryData::TerritoryData(const Components::Session::SaveTerritoryData& data)
-    : TerritoryData(data.Position, data.Type, data.Level, data.Volume, data.Money, data.Cooldown, data.Bought,
-                    data.BoughtType)
-{
-    _resources.reserve(data.Resources.size());
-    for (const auto& resource : data.Resources)
-        _resources.push_back(std::make_shared<ResourceData>(resource));
 }
 
 TerritoryData::TerritoryData(const TerritoryData& data)

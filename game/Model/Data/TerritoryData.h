@@ -11,11 +11,6 @@
 #include <memory>
 #include <vector>
 
-namespace Orvelle::Components::Session
-{
-struct SaveTerritoryData;
-} // namespace Orvelle::Components::Session
-
 namespace Orvelle::Model::Data
 {
 
@@ -26,8 +21,6 @@ public:
 
     TerritoryData(TerritoryPosition position, TerritoriesType type, int level, int volume, int money, int cooldown,
                   bool bought, TerritoriesType boughtType);
-    // A loaded cell: the saved values, each saved piece of produce with a new id.
-    explicit TerritoryData(const Components::Session::SaveTerritoryData& data);
     // A copy for a farm of its own (basic territories): same values, each resource copied with a new id.
     TerritoryData(const TerritoryData& data);
     TerritoryData& operator=(const TerritoryData&) = delete;

@@ -1,6 +1,5 @@
 #include "game/Model/Models/FarmModel.h"
 
-#include "game/Components/Session/SaveFarmModelData.h"
 #include "game/Model/Definitions/DefsFacade.h"
 
 #include <algorithm>
@@ -21,27 +20,6 @@ template <class T> bool Holds(const std::vector<std::shared_ptr<T>>& list, const
 }
 
 } // namespace
-
-FarmModel::FarmModel(const Components::Session::SaveFarmModelData& data)
-{
-    Type = data.Type;
-    Money.SetValue(data.Money);
-    Part.SetValue(data.Part);
-    Fair.SetValue(data.Fair);
-    Collector.SetValue(data.Collector);
-    CollectorLevel.SetValue(data.CollectorLevel);
-    DiamondAnimalTime.SetValue(data.DiamondAnimalTime);
-    FeedBoostMultiply.SetValue(std::max(1, data.FeedBoostMultiply));
-    _diamondAnimalAd = data.DiamondAnimalAd;
-    _doubleCollectorTaken = data.DoubleCollectorTaken;
-    Tutorial.SetValue(data.Tutorial);
-    _takenPartAward = data.TakenPartAward;
-    for (const auto& territory : data.Territories)
-        AddTerritory(std::make_shared<Data::TerritoryData>(territory));
-    for (const auto& animal : data.Animals)
-        AddAnimal(std::make_shared<Data::AnimalData>(animal));
-    PartTasks = SetCurrentPartTask(data.PartTasks);
-}
 
 bool FarmModel::TutorialCompleted() const
 {

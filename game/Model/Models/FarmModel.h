@@ -20,11 +20,6 @@
 #include <string>
 #include <vector>
 
-namespace Orvelle::Components::Session
-{
-struct SaveFarmModelData;
-} // namespace Orvelle::Components::Session
-
 namespace Orvelle::Model::Models
 {
 
@@ -36,9 +31,6 @@ public:
     static constexpr size_t MaxResourcesPerTerritory = 6;
 
     FarmModel() = default;
-    // A loaded farm: the saved values (a boost multiplier of at least 1), territories and animals in saved
-    // order, and the current chapter's tasks with their saved progress. FeedBoostAd starts true.
-    explicit FarmModel(const Components::Session::SaveFarmModelData& data);
     FarmModel(const FarmModel&) = delete;
     FarmModel& operator=(const FarmModel&) = delete;
 
@@ -76,6 +68,13 @@ public:
 
     void IncrementPart(int value);
     void TakePartAward() { _takenPartAward = true; }
+    // The flags a save holds, put back on a loaded farm.
+    void RestoreFlags(bool diamondAnimalAd, bool doubleCollectorTaken, bool takenPartAward)
+    {
+        _diamondAnimalAd = diamondAnimalAd;
+        _doubleCollectorTaken = doubleCollectorTaken;
+        _takenPartAward = takenPartAward;
+    }
     // True when Part equals the number of chapters of the given farm (0 for an unknown farm).
     bool CheckLastPart(FarmType activeFarm) const;
     bool CheckUnlockPart(int lockPart) const { return Part.Value() >= lockPart; }

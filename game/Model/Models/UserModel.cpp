@@ -1,7 +1,6 @@
 #include "game/Model/Models/UserModel.h"
 
 #include "engine/services/Services.h"
-#include "game/Components/Session/SaveUserData.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,23 +24,6 @@ int Add(int balance, int64_t change)
 }
 
 } // namespace
-
-UserModel::UserModel(const Components::Session::SaveUserData& data)
-{
-    Id = data.Id;
-    Test = data.Test;
-    Hash = data.Hash;
-    Tutorials = data.Tutorials;
-    Diamonds.SetValue(data.Diamonds);
-    TakeFreeDiamondTime.SetValue(data.TakeFreeDiamondTime);
-    TakenFreeDiamonds.SetValue(data.TakenFreeDiamonds);
-    TakenDailyAward = data.TakenDailyAward;
-    Build = data.Build;
-    Counter = data.Counter;
-    Starterpack = data.Starterpack;
-    CurrentDay = data.CurrentDay;
-    Newbie = data.Newbie;
-}
 
 void UserModel::IncrementDiamonds(int value, HardIncomePlace place)
 {

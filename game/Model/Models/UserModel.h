@@ -12,11 +12,6 @@
 #include <string>
 #include <string_view>
 
-namespace Orvelle::Components::Session
-{
-struct SaveUserData;
-} // namespace Orvelle::Components::Session
-
 namespace Orvelle::Model::Models
 {
 
@@ -27,8 +22,6 @@ public:
     static constexpr int AdDiamondWait = 600;
 
     UserModel() = default;
-    // A loaded player. Daily is not saved and stays 0 until the server reports it.
-    explicit UserModel(const Components::Session::SaveUserData& data);
     UserModel(const UserModel&) = delete;
     UserModel& operator=(const UserModel&) = delete;
 

@@ -1,3 +1,4 @@
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/Bars/ArrowWidget.h"
 
 #include "engine/core/GameObject.h"
@@ -40,7 +41,7 @@ bool ArrowWidget::ArrowShown() const
 void ArrowWidget::Update()
 {
     HudWidget::Update();
-    if (ArrowShown() && (_arrowCooldown.IsReady() || Utils::Cameras::CameraController::Modal))
+    if (ArrowShown() && (_arrowCooldown.IsReady() || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal))
         HideArrow();
 }
 

@@ -1,7 +1,8 @@
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/UI/Bars/BalanceBarWidget.h"
 
 #include "engine/core/GameObject.h"
-#include "game/Components/Session/BalanceComponent.h"
+#include "game/Components/Session/Economy/BalanceComponent.h"
 #include "game/Model/GameSession.h"
 
 namespace Orvelle::UI::Bars
@@ -19,7 +20,8 @@ void BalanceBarWidget::SetLayout(Engine::GameObject* waterBg, Engine::GameObject
 
 void BalanceBarWidget::Bind(Model::GameSession& session)
 {
-    auto* balance = session.Balance() ? session.Balance()->Farm(session.ActiveFarm()) : nullptr;
+    auto* start = Components::Session::SessionStartComponent::Of(session);
+    auto* balance = start && start->Balance() ? start->Balance()->Farm(session.ActiveFarm()) : nullptr;
     if (!balance)
         return;
     _trash.Retain(balance->NotEnoughtWater.SubscribeAndInvoke(

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Animations/BurstAnimation.h"
-#include "game/Components/Session/CollectorComponent.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Bars/HudServices.h"
 #include "game/UI/Windows/ModalController.h"

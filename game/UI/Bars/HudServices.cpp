@@ -5,8 +5,8 @@
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animations/MoneyAnimation.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
-#include "game/Components/Session/CheckTaskComponent.h"
-#include "game/Components/Session/CollectorComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/ModalController.h"
 

@@ -1,3 +1,5 @@
+#include "game/Components/Session/SessionStartComponent.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/Bars/ProfileWidget.h"
 
 #include "engine/core/GameObject.h"
@@ -5,7 +7,7 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
@@ -47,7 +49,7 @@ void ProfileWidget::Bind(Model::GameSession& session)
 void ProfileWidget::Update()
 {
     HudWidget::Update();
-    if (Utils::Cameras::CameraController::Tutorial && PanelShown())
+    if (Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial && PanelShown())
         OnCloseButton();
 }
 
@@ -158,7 +160,7 @@ void ProfileWidget::OpenFarm(FarmType farm)
     if (!session)
         return;
     session->SetActiveFarm(farm);
-    if (auto* network = session->Network())
+    if (auto* network = ::Orvelle::Components::Session::SessionStartComponent::NetworkOf(session))
         network->SaveData();
     Engine::StoredSettings::I().SetInt("activeFarm", static_cast<int>(farm));
     Components::Session::AdsUtils::TryShowInterstitial("ad_interstitial_change_farm");

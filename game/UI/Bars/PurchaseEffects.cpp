@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Components/Animals/AnimalSpawner.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Bars/HudServices.h"
 #include "game/UI/Windows/ModalController.h"

@@ -16,105 +16,16 @@ namespace Orvelle::UI
 
 using namespace Engine;
 
-namespace
+void ErrorScreen::SetParts(const Parts& parts)
 {
-
-RectTransform* Panel(World& world, const char* name, Transform* parent, Vec2 position, Vec2 size)
-{
-    GameObject* object = world.CreateObject(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-Text* PlainText(RectTransform* rect, float size, Color color, bool bold)
-{
-    auto* text = rect->GetGameObject()->AddComponent<Text>();
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetAlignment(TextAlign::MiddleCenter);
-    text->SetWrap(true);
-    text->SetBold(bold);
-    return text;
-}
-
-Text* LocalizedText(RectTransform* rect, const char* key, float size, Color color, bool bold)
-{
-    Text* text = PlainText(rect, size, color, bold);
-    rect->GetGameObject()->AddComponent<Localization::LocalizeText>(key);
-    return text;
-}
-
-Text* AddButton(World& world, Transform* parent, const char* name, const char* key, Vec2 position,
-                const Layouts::Session::ErrorScreenLayout& layout, std::function<void()> action,
-                GameObject** made = nullptr)
-{
-    RectTransform* rect = Panel(world, name, parent, position, layout.buttonSize);
-    rect->GetGameObject()->AddComponent<Image>()->SetSprite(Sprite(layout.buttonPicture));
-    auto* button = rect->GetGameObject()->AddComponent<Button>();
-    ColorBlock colors;
-    colors.pressed = layout.buttonPressed;
-    button->SetColors(colors);
-    RectTransform* caption = Panel(world, "Caption", &rect->GetTransform(), {0, 0},
-                                   {layout.buttonSize.x - 2 * layout.buttonTextMargin, layout.buttonSize.y});
-    button->OnClick().Connect(std::move(action));
-    if (made)
-        *made = rect->GetGameObject();
-    // Without a key the caption is set by whoever shows the screen. One line, smaller for longer words.
-    Text* text = key ? LocalizedText(caption, key, layout.buttonFontSize, layout.buttonTextColor, true)
-                     : PlainText(caption, layout.buttonFontSize, layout.buttonTextColor, true);
-    text->SetWrap(false);
-    caption->GetGameObject()->AddComponent<ShrinkToFit>(layout.buttonFontSize);
-    return text;
-}
-
-} // namespace
-
-ErrorScreen* ErrorScreen::Build(World& world, const Layouts::Session::ErrorScreenLayout& layout)
-{
-    world.BeginBuild();
-    GameObject* root = world.CreateObject("ErrorScreen");
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->SetSortOrder(layout.sortOrder);
-    canvas->SetMatchWidthOrHeight(0.0f);
-    auto* screen = root->AddComponent<ErrorScreen>();
-
-    GameObject* backdropObject = world.CreateObject("Backdrop", &root->GetTransform());
-    auto* backdrop = backdropObject->AddComponent<RectTransform>();
-    backdrop->Stretch();
-    // A plain image catches every press, so nothing behind the screen reacts.
-    backdropObject->AddComponent<Image>()->SetColor(layout.backdrop);
-
-    RectTransform* card = Panel(world, "Card", &backdropObject->GetTransform(), {0, 0}, layout.cardSize);
-    card->GetGameObject()->AddComponent<Image>()->SetSprite(Sprite(layout.cardPicture));
-
-    // Title and explanation follow the reason the screen is shown for.
-    screen->_title =
-        PlainText(Panel(world, "Title", &card->GetTransform(), layout.titlePosition, layout.titleSize),
-                  layout.titleFontSize, layout.titleColor, true);
-    screen->_title->SetWrap(false); // one line, smaller in a language with longer words
-    screen->_title->GetGameObject()->AddComponent<ShrinkToFit>(layout.titleFontSize);
-    screen->_text =
-        PlainText(Panel(world, "Text", &card->GetTransform(), layout.textPosition, layout.textSize),
-                  layout.textFontSize, layout.textColor, false);
-    screen->_detail =
-        PlainText(Panel(world, "Detail", &card->GetTransform(), layout.detailPosition, layout.detailSize),
-                  layout.detailFontSize, layout.detailColor, false);
-    screen->_retryCaption = AddButton(
-        world, &card->GetTransform(), "Retry", nullptr, layout.retryPosition, layout,
-        [screen] { screen->Retry(); }, &screen->_retry);
-    screen->_retryPosition = layout.retryPosition;
-    screen->_quitCaption = AddButton(
-        world, &card->GetTransform(), "Quit", QuitKey, layout.buttonPosition, layout,
-        [screen] { screen->Quit(); }, &screen->_quit);
-    screen->Show(Reason::NoConnection, "");
-
-    root->DontDestroyOnLoad();
-    root->SetActive(false);
-    world.EndBuild();
-    return screen;
+    _title = parts.title;
+    _text = parts.text;
+    _detail = parts.detail;
+    _retryCaption = parts.retryCaption;
+    _quitCaption = parts.quitCaption;
+    _retry = parts.retry;
+    _quit = parts.quit;
+    _retryPosition = parts.retryPosition;
 }
 
 void ErrorScreen::Show(Reason reason, const std::string& detail)

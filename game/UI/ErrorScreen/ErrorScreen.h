@@ -1,17 +1,18 @@
 // The screen a player sees when the game cannot start: a title and a short explanation in the player's
 // language of what failed (no answer from the server, an answer the game cannot use, the game's own server
 // on this computer not starting), the technical detail in small print, and buttons to retry the start-up
-// or quit. Built hidden; the session shows it.
+// or quit. Built hidden by the session's layout; the session shows it.
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/Layouts/Session/ErrorScreenLayout.h"
+#include "engine/core/Math.h"
 
 #include <functional>
 #include <string>
 
 namespace Orvelle::Engine
 {
+class GameObject;
 class Text;
 class World;
 } // namespace Orvelle::Engine
@@ -39,8 +40,19 @@ public:
         LocalServer,  // the game's own server on this computer did not start
     };
 
-    // A hidden error screen, a root object kept across scene loads.
-    static ErrorScreen* Build(Engine::World& world, const Layouts::Session::ErrorScreenLayout& layout = {});
+    // What its builder made: the texts the reasons fill in, the two buttons, Retry's place beside Quit.
+    struct Parts
+    {
+        Engine::Text* title = nullptr;
+        Engine::Text* text = nullptr;
+        Engine::Text* detail = nullptr;
+        Engine::Text* retryCaption = nullptr;
+        Engine::Text* quitCaption = nullptr;
+        Engine::GameObject* retry = nullptr;
+        Engine::GameObject* quit = nullptr;
+        Engine::Vec2 retryPosition{};
+    };
+    void SetParts(const Parts& parts);
 
     // Shows the screen explaining this reason, with the technical detail below.
     void Show(Reason reason, const std::string& detail);

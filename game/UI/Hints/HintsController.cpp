@@ -1,11 +1,14 @@
 #include "game/UI/Hints/HintsController.h"
 
 #include "engine/core/GameObject.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/UI/Hints/HintWidget.h"
 
 namespace Orvelle::UI::Hints
 {
+
+void HintsController::Awake() { Components::FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this); }
 
 void HintsController::ShowHint(const std::string& key)
 {

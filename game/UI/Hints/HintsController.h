@@ -21,6 +21,9 @@ public:
     bool IsHidden() const;
     void TestShow();
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Ref<HintWidget> _hint;
     std::string _currentMessage;

@@ -1,3 +1,4 @@
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/TaskBoard/TaskBoardWidget.h"
 
 #include "engine/core/GameObject.h"
@@ -9,7 +10,7 @@
 #include "game/Components/Animations/DoneMarkAnimation.h"
 #include "game/Components/Animations/FlyingType.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/UI/TaskBoard/TaskBoardAnimationController.h"
 #include "game/UI/TaskBoard/TaskBoardTexts.h"
@@ -263,7 +264,7 @@ void TaskBoardWidget::OnDonePart()
     // Once the chapter window is up, a second tap closes nothing more; nor does the second tap of a double
     // tap on the last award's take control, which lands here while the board slides.
     if (!tasks || tasks->GetCurrentTask() || _newState != TaskBoardState::DonePart ||
-        Utils::Cameras::CameraController::Modal)
+        Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal)
         return;
     if (auto* animation = _animationController.Get(); animation && animation->AnimationIsOn())
         return;

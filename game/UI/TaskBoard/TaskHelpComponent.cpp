@@ -1,9 +1,10 @@
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/TaskBoard/TaskHelpComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/IArrowHandler.h"
 #include "game/Components/Territories/ImprovedTerritory.h"
 #include "game/Components/Territories/Territory.h"
@@ -194,7 +195,7 @@ void TaskHelpComponent::Update()
     if (!farm || farm->Type != Model::FarmType::Sheep || !farm->TutorialCompleted())
         return;
     const int part = farm->Part.Value();
-    if ((part != 1 && part != 2) || Utils::Cameras::CameraController::ProgressAnimation)
+    if ((part != 1 && part != 2) || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation)
         return;
     const Task* task = tasks->GetCurrentTask();
     if (!task || task->Done)

@@ -1,10 +1,11 @@
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/TaskBoard/TasksListWidget.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/UI/Hints/HintsController.h"
 #include "game/UI/TaskBoard/InActiveTaskBoardWidget.h"
@@ -205,7 +206,7 @@ void TasksListWidget::Update()
 {
     if (!_isOpen)
         return;
-    if (CameraController::Modal || _block || _cooldown.IsReady() || HintShown())
+    if (Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal || _block || _cooldown.IsReady() || HintShown())
         CloseAnimation();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/UI/Windows/ModalController.h"
 
 namespace Orvelle::UI::Windows
@@ -13,7 +14,7 @@ void BackButtonComponent::Update()
     if (!Engine::Input::BackKeyDown())
         return;
     if (!_controller)
-        _controller = GetGameObject()->GetWorld().FindObjectOfType<ModalController>();
+        _controller = Components::FarmSceneContext::Of(GetGameObject()->GetWorld()).Modals();
     if (!_controller)
         return;
     if (_controller->HasOpenedWindow())

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Text.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/UI/Windows/ModalController.h"
 #include "game/UI/Windows/TransitionController.h"
 
@@ -21,7 +22,7 @@ void BasicWindow::Awake()
 {
     CloseKey = TransitionController::StringToHash(TransitionController::HideName);
     // Found at creation, so a window closed before its first frame still leaves the list right.
-    _controller = GetGameObject()->GetWorld().FindObjectOfType<ModalController>();
+    _controller = Components::FarmSceneContext::Of(GetGameObject()->GetWorld()).Modals();
     if (!_controller)
         Engine::Log::Once("window:no-controller", "a window was created in a scene without a ModalController");
     if (_transition)

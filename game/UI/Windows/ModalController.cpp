@@ -3,19 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/BasicWindow.h"
 #include "game/UI/Windows/MessageWindow.h"
 #include "game/UI/Windows/TransitionController.h"
 #include "game/UI/Windows/WindowUtils.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <algorithm>
 
 namespace Orvelle::UI::Windows
 {
 
-using Utils::Cameras::CameraController;
+using Utils::Cameras::InterfaceState;
 
 void ModalController::SetLayout(Engine::GameObject* background, TransitionController* backgroundTransition,
                                 Engine::GameObject* block)
@@ -27,9 +28,10 @@ void ModalController::SetLayout(Engine::GameObject* background, TransitionContro
 
 void ModalController::Awake()
 {
+    Components::FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this);
     // A scene's list starts empty: a window left open when the previous scene was unloaded no longer holds
     // the screen.
-    CameraController::Modal = false;
+    InterfaceState::Of(GetGameObject()->GetWorld()).Modal = false;
     _showKey = TransitionController::StringToHash(TransitionController::ShowName);
     _hideKey = TransitionController::StringToHash(TransitionController::HideName);
     if (_backgroundTransition)
@@ -131,7 +133,7 @@ Engine::GameObject* ModalController::Open()
 {
     if (_block)
         _block->SetActive(true);
-    CameraController::Modal = true;
+    InterfaceState::Of(GetGameObject()->GetWorld()).Modal = true;
     if (_background)
         _background->SetActive(true);
     if (_backgroundTransition)
@@ -224,7 +226,7 @@ void ModalController::HideBackground()
 {
     if (!_queue.empty())
         return;
-    CameraController::Modal = false;
+    InterfaceState::Of(GetGameObject()->GetWorld()).Modal = false;
     if (_backgroundTransition)
         _backgroundTransition->ResetTrigger(_hideKey);
     if (_background)

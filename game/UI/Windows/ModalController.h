@@ -1,7 +1,7 @@
 // The one object of a farm scene that opens and closes modal windows. It keeps the kinds of the windows
 // opened on top of each other as a list used as a stack: only the last one exists on screen, the ones
 // below are rebuilt from their templates when the one above is closed by the back path. While any kind is
-// listed the dimming backdrop shows and CameraController::Modal is true; a full-screen blocking image
+// listed the dimming backdrop shows and the World's InterfaceState.Modal is true; a full-screen blocking image
 // swallows input while the backdrop's transition plays.
 #pragma once
 

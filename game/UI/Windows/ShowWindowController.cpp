@@ -2,27 +2,29 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/Components/FarmSceneContext.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/ModalController.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 namespace Orvelle::UI::Windows
 {
 
-using Utils::Cameras::CameraController;
+using Utils::Cameras::InterfaceState;
 
 void ShowWindowController::Start()
 {
     Engine::World& world = GetGameObject()->GetWorld();
-    _controller = world.FindObjectOfType<ModalController>();
+    _controller = Components::FarmSceneContext::Of(world).Modals();
     _gameSession = Model::GameSession::Find(world);
     if (_gameSession)
         _farmModel = _gameSession->Farm(_gameSession->ActiveFarm());
 }
 
-bool ShowWindowController::ScreenBusy()
+bool ShowWindowController::ScreenBusy() const
 {
-    return CameraController::Tutorial || CameraController::Modal || CameraController::ProgressAnimation;
+    const InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+    return screen.Tutorial || screen.Modal || screen.ProgressAnimation;
 }
 
 void ShowWindowController::Update()

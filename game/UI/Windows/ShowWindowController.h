@@ -34,7 +34,7 @@ protected:
 
 private:
     Engine::Routine OpenWithDelay(Modals kind);
-    static bool ScreenBusy();
+    bool ScreenBusy() const;
 
     float _delay;
     Engine::Ref<ModalController> _controller;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/Utils/Cameras/FollowPointController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <algorithm>
 
@@ -19,8 +20,9 @@ void CameraController::Update()
     // Whatever set them, a release ends both the drag and the scroll in the same frame.
     if (Engine::Input::PointerUp())
     {
-        Dragged = false;
-        Moving = false;
+        InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+        screen.Dragged = false;
+        screen.Moving = false;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,12 +79,13 @@ float FollowPointController::ScrollRequest() const
 
 void FollowPointController::Update()
 {
-    if (CameraController::Dragged || CameraController::Modal)
+    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
+    if (screen.Dragged || screen.Modal)
         return;
     Engine::Transform& transform = GetTransform();
     const Engine::Vec2 own = transform.Position();
 
-    if (!CameraController::Tutorial)
+    if (!screen.Tutorial)
     {
         if (Engine::Input::PointerDown())
         {
@@ -93,7 +95,7 @@ void FollowPointController::Update()
         {
             const float d = PointerWorldY() - _startY;
             if (std::abs(d) > ScrollThreshold)
-                CameraController::Moving = true; // stays set until the release
+                screen.Moving = true; // stays set until the release
             _targetY = own.y;
             // Dragging down shows more of the field above, up more below, as far as the limits allow.
             if ((d < 0 && !_hitTop) || (d > 0 && !_hitBottom))
@@ -129,7 +131,7 @@ void FollowPointController::Update()
 
 void FollowPointController::ScrollToY(float y)
 {
-    if (!CameraController::Tutorial)
+    if (!InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial)
         _targetY = y;
 }
 

@@ -12,12 +12,12 @@
 #include "game/Components/Animals/IMergingPen.h"
 #include "game/Components/Animals/MergeComponent.h"
 #include "game/Components/Animals/WoolComponent.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Layouts/Animals/AnimalTemplates.h"
 #include "game/Layouts/Farm/TerritoryTemplates.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
@@ -147,7 +147,6 @@ protected:
     {
         Engine::Log::Quiet(true);
         Engine::Random::Seed(7);
-        Utils::Cameras::CameraController::ResetFlags();
         Model::Definitions::DefsFacade::SetInstance(Model::Definitions::DefsFacade::LoadFromText(Definitions()));
         AnimalTemplates::Register(world);
         session = world.CreateObject("Session")->AddComponent<Model::GameSession>();
@@ -156,7 +155,6 @@ protected:
     void TearDown() override
     {
         Model::Definitions::DefsFacade::SetInstance(nullptr);
-        Utils::Cameras::CameraController::ResetFlags();
         Engine::Log::Quiet(false);
     }
     // The scene of a farm whose first tutorial is done, with fair 2 and a merge task for breed 3.
@@ -393,7 +391,7 @@ TEST_F(AnimalField, ShortTouchIsATapLongerOneADrop)
     Volume(sheep)->Data()->Volume.SetValue(1000);
     DragBy(sheep, {0.06f, 0});
     EXPECT_EQ(1000, Volume(sheep)->Volume()) << "0.06 is a drag";
-    EXPECT_FALSE(Utils::Cameras::CameraController::Dragged);
+    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(world).Dragged);
 }
 
 TEST_F(AnimalField, TouchesDoNothingWhileAWindowIsOpen)
@@ -401,11 +399,11 @@ TEST_F(AnimalField, TouchesDoNothingWhileAWindowIsOpen)
     grid.Set(1, 0, TerritoriesType::Grass);
     GameObject* sheep = Animal(1, {1.5f, 0});
     Volume(sheep)->Data()->Volume.SetValue(1000);
-    Utils::Cameras::CameraController::Modal = true;
+    Utils::Cameras::InterfaceState::Of(world).Modal = true;
     DragBy(sheep, {1.0f, 0});
     EXPECT_EQ(Vec2(1.5f, 0), sheep->GetTransform().Position());
     EXPECT_EQ(1000, Volume(sheep)->Volume());
-    EXPECT_FALSE(Utils::Cameras::CameraController::Dragged);
+    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(world).Dragged);
 }
 
 TEST_F(AnimalField, FreeMergeRespectsTheFair)

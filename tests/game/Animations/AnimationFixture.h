@@ -9,7 +9,7 @@
 #include "engine/system/Random.h"
 #include "game/Components/Animations/FlyingResource.h"
 #include "game/Model/GameSession.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,6 @@ protected:
     void SetUp() override
     {
         Engine::Random::Seed(7);
-        Utils::Cameras::CameraController::ResetFlags();
         world.RegisterTemplate("Piece", [this](Engine::World& w, Engine::Transform* parent) {
             Engine::GameObject* piece = w.CreateObject("Piece", parent);
             piece->AddComponent<Engine::SpriteRenderer>()->SetSprite("fx/plain");

@@ -11,7 +11,7 @@
 #include "engine/render/Screen.h"
 #include "game/Layouts/Animations/CameraRigLayout.h"
 #include "game/Utils/Cameras/CameraConstantWidth.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Utils/Cameras/FollowPointController.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using namespace Orvelle;
 using Engine::EventSystem;
 using Engine::Vec2;
 using Layouts::Animations::CameraRigLayout;
-using Utils::Cameras::CameraController;
+using Utils::Cameras::InterfaceState;
 
 namespace
 {
@@ -42,14 +42,12 @@ protected:
     {
         Engine::Screen::SetSize(720, 1280);
         Engine::Input::Reset();
-        CameraController::ResetFlags();
-        CameraController::Tutorial = false;
+        InterfaceState::Of(world).Tutorial = false;
         world.AddSystem(&events);
     }
     void TearDown() override
     {
         world.RemoveSystem(&events);
-        CameraController::ResetFlags();
         Engine::Input::Reset();
     }
     void Build(CameraRigLayout::Values v = {})
@@ -78,16 +76,16 @@ TEST_F(FarmCamera, ATouchThatMovesAtMostATenthOfAUnitIsATap)
 {
     Build();
     DragBy(5); // 0.05 world units
-    EXPECT_FALSE(CameraController::Moving);
+    EXPECT_FALSE(InterfaceState::Of(world).Moving);
     Release(5);
 
     DragBy(15); // 0.15 world units: a scroll
-    EXPECT_TRUE(CameraController::Moving);
+    EXPECT_TRUE(InterfaceState::Of(world).Moving);
     events.QueuePointer(EventSystem::Action::Move, Centre); // back where it began: still a scroll
     backend.StepFrames(5);
-    EXPECT_TRUE(CameraController::Moving);
+    EXPECT_TRUE(InterfaceState::Of(world).Moving);
     Release();
-    EXPECT_FALSE(CameraController::Moving);
+    EXPECT_FALSE(InterfaceState::Of(world).Moving);
 }
 
 TEST_F(FarmCamera, AReleaseClearsDraggedAndMovingInTheSameFrame)
@@ -95,13 +93,13 @@ TEST_F(FarmCamera, AReleaseClearsDraggedAndMovingInTheSameFrame)
     Build();
     events.QueuePointer(EventSystem::Action::Down, Centre);
     backend.Step();
-    CameraController::Dragged = true; // an animal took the press
-    CameraController::Moving = true;
+    InterfaceState::Of(world).Dragged = true; // an animal took the press
+    InterfaceState::Of(world).Moving = true;
     backend.StepFrames(3);
-    EXPECT_TRUE(CameraController::Dragged);
+    EXPECT_TRUE(InterfaceState::Of(world).Dragged);
     Release();
-    EXPECT_FALSE(CameraController::Dragged);
-    EXPECT_FALSE(CameraController::Moving);
+    EXPECT_FALSE(InterfaceState::Of(world).Dragged);
+    EXPECT_FALSE(InterfaceState::Of(world).Moving);
 }
 
 TEST_F(FarmCamera, ADragMovesTheFieldTheOtherWayAndTheCameraFollows)
@@ -123,23 +121,23 @@ TEST_F(FarmCamera, NoScrollWhileAnAnimalIsDraggedAWindowIsOpenOrATutorialRuns)
     struct Case
     {
         const char* what;
-        bool* flag;
+        bool InterfaceState::*flag;
         bool setsMoving;
     } cases[] = {
-        {"dragged animal", &CameraController::Dragged, false},
-        {"open window", &CameraController::Modal, false},
-        {"tutorial", &CameraController::Tutorial, false},
+        {"dragged animal", &InterfaceState::Dragged, false},
+        {"open window", &InterfaceState::Modal, false},
+        {"tutorial", &InterfaceState::Tutorial, false},
     };
     Build();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         const float before = PointY();
-        *c.flag = true;
+        InterfaceState::Of(world).*c.flag = true;
         DragBy(-150, 30);
-        EXPECT_EQ(CameraController::Moving, c.setsMoving);
+        EXPECT_EQ(InterfaceState::Of(world).Moving, c.setsMoving);
         EXPECT_NEAR(PointY(), before, 1e-4f);
-        *c.flag = false;
+        InterfaceState::Of(world).*c.flag = false;
         Release(-150);
     }
 }
@@ -147,12 +145,12 @@ TEST_F(FarmCamera, NoScrollWhileAnAnimalIsDraggedAWindowIsOpenOrATutorialRuns)
 TEST_F(FarmCamera, ScrollToYIsIgnoredInATutorialAndFollowedOtherwise)
 {
     Build();
-    CameraController::Tutorial = true;
+    InterfaceState::Of(world).Tutorial = true;
     rig.followPoint->ScrollToY(4.0f);
     backend.RunSeconds(1.0);
     EXPECT_NEAR(PointY(), 0.0f, 1e-4f);
 
-    CameraController::Tutorial = false;
+    InterfaceState::Of(world).Tutorial = false;
     rig.followPoint->ScrollToY(4.0f);
     backend.RunSeconds(3.0);
     EXPECT_NEAR(PointY(), 4.0f, 0.01f);
@@ -243,7 +241,7 @@ TEST_F(FarmCamera, WheelAndKeysScrollWithinTheLimits)
     events.QueueKey(Key::PageUp, true);
     backend.RunSeconds(1.0);
     EXPECT_NEAR(PointY(), 40.0f - 6.4f, 1e-3f);
-    CameraController::Modal = true;
+    Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Modal = true;
     events.QueueScroll(-3.0f);
     backend.RunSeconds(1.0);
     EXPECT_NEAR(PointY(), 40.0f - 6.4f, 1e-3f);

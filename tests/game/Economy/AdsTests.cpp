@@ -1,7 +1,7 @@
 // The advertising rules: the interstitial cooldown and its chapter gate, a rewarded advertisement watched or
 // skipped, and no advertisement while none is ready.
-#include "game/Components/Session/AdsManager.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsManager.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/GameSession.h"
 #include "tests/game/Economy/EconomyFixture.h"
 

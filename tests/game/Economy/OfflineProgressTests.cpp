@@ -1,6 +1,6 @@
 // Offline progress: the worked absences, the collector's share and its rounding, the chicken farm's eggs,
 // the diamond chicken, full cells, the cow repository overshoot and the catch-up after a suspension.
-#include "game/Components/Session/AutoProgressComponent.h"
+#include "game/Components/Session/Economy/AutoProgressComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/UserModel.h"
 #include "tests/game/Economy/EconomyFixture.h"

@@ -1,12 +1,12 @@
 // The per-second economy: balance, produce growth, collectors, regrowth, cooldowns and the hidden chicken
 // farm's eggs.
-#include "game/Components/Session/FarmAnimalVolume.h"
-#include "game/Components/Session/FarmBalance.h"
-#include "game/Components/Session/FarmCollector.h"
-#include "game/Components/Session/FarmRecoveryTerritory.h"
-#include "game/Components/Session/IncrementResourceTimerComponent.h"
-#include "game/Components/Session/OfflineCreateResourceComponent.h"
-#include "game/Components/Session/UpdateCooldownComponent.h"
+#include "game/Components/Session/Economy/FarmAnimalVolume.h"
+#include "game/Components/Session/Economy/FarmBalance.h"
+#include "game/Components/Session/Economy/FarmCollector.h"
+#include "game/Components/Session/Economy/FarmRecoveryTerritory.h"
+#include "game/Components/Session/Economy/IncrementResourceTimerComponent.h"
+#include "game/Components/Session/Economy/OfflineCreateResourceComponent.h"
+#include "game/Components/Session/Economy/UpdateCooldownComponent.h"
 #include "tests/game/Economy/EconomyFixture.h"
 
 #include "engine/backend/headless/HeadlessBackend.h"

@@ -1,7 +1,7 @@
 // Tasks and chapters on a headless farm scene: matching, the current task's order, awards and closing a
 // chapter.
-#include "game/Components/Session/CheckTaskComponent.h"
-#include "game/Components/Session/TaskIntervalComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/TaskIntervalComponent.h"
 #include "game/Model/GameSession.h"
 #include "tests/game/Economy/EconomyFixture.h"
 

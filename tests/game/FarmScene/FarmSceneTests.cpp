@@ -85,8 +85,8 @@ struct GameRun
     }
     bool Save()
     {
-        session->Network()->SaveData();
-        return game.Settle() && session->Network()->FailedCount() == 0;
+        Startup(session)->Network()->SaveData();
+        return game.Settle() && Startup(session)->Network()->FailedCount() == 0;
     }
 
     AnimalSpawner* Spawner() const { return game.world.FindObjectOfType<AnimalSpawner>(); }

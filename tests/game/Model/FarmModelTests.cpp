@@ -1,6 +1,7 @@
 // The farm model's money, collector, cave, produce-placement and chapter-task rules, and its records.
 #include "game/fixtures/GameFixtures.h"
-#include "game/Components/Session/SaveFarmModelData.h"
+#include "game/Components/Session/Save/SaveFarmModelData.h"
+#include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Model/Models/FarmModel.h"
 
 #include <gtest/gtest.h>
@@ -404,7 +405,8 @@ TEST(FarmModel, LoadingASavedFarm)
     data.Territories[0].Resources[0].Type = 2;
     data.Territories[1].Type = TerritoriesType::Repository;
 
-    FarmModel farm(data);
+    const auto loadedFarm = Orvelle::Components::Session::ToModel(data);
+    FarmModel& farm = *loadedFarm;
     EXPECT_EQ(farm.Money.Value(), 1234u);
     EXPECT_EQ(farm.FeedBoostMultiply.Value(), 1);
     EXPECT_TRUE(farm.FeedBoostAd());

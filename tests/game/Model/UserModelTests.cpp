@@ -1,6 +1,7 @@
 // Diamond changes and their analytics events, and the free-diamond timer.
 #include "engine/services/Services.h"
-#include "game/Components/Session/SaveUserData.h"
+#include "game/Components/Session/Save/SaveMapping.h"
+#include "game/Components/Session/Save/SaveUserData.h"
 #include "game/Model/Models/UserModel.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,8 @@ TEST_F(UserModelTest, LoadingASavedPlayerLeavesTheAwardDayToTheServer)
     data.Build = "b";
     data.Test = "t";
     data.Newbie = true;
-    UserModel loaded(data);
+    const auto loadedUser = Orvelle::Components::Session::ToModel(data);
+    UserModel& loaded = *loadedUser;
     EXPECT_EQ(loaded.Id, "player");
     EXPECT_EQ(loaded.Hash, "hash");
     EXPECT_EQ(loaded.Counter, 7);

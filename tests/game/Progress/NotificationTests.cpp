@@ -4,9 +4,10 @@
 
 #include "engine/services/DesktopNotifications.h"
 #include "engine/services/Services.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Session/Notifications/FarmNotifications.h"
 #include "game/Components/Session/Notifications/NotificationComponent.h"
-#include "game/Components/Session/SaveSession.h"
+#include "game/Components/Session/Save/SaveSession.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
@@ -175,7 +176,7 @@ TEST_F(Reminders, APauseSchedulesTheDayAndTheCollectorsAndAResumeCancelsThem)
             LocalizationManager::I().SetLocale(locale);
             Game game;
             Model::GameSession* session = Layouts::Session::SessionLayout::Build(game.world, settings);
-            session->StartOffline(record);
+            ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->StartOffline(record);
             session->SheepFarm().Part.SetValue(c.part);
             session->SheepFarm().Collector.SetValue(c.sheepCollector);
             session->ChickenFarm().Collector.SetValue(c.chickenCollector);
@@ -209,7 +210,7 @@ TEST_F(Reminders, ADueReminderReachesTheDesktopWhileTheGameStaysAway)
 {
     Game game;
     Model::GameSession* session = Layouts::Session::SessionLayout::Build(game.world, settings);
-    session->StartOffline(record);
+    ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->StartOffline(record);
     game.backend.StepFrames(2);
     game.world.SetPaused(true);
     now += 86400 - 1;
@@ -229,7 +230,7 @@ TEST_F(Reminders, TheSessionsCountsFollowTheModelsOnceTheGameHasLoaded)
     Model::GameSession* session = Layouts::Session::SessionLayout::Build(game.world, settings);
     auto* counts = session->GetGameObject()->GetComponent<NotificationComponent>();
     ASSERT_NE(counts, nullptr);
-    session->StartOffline(record);
+    ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->StartOffline(record);
     auto* sheep = counts->GeneralCount(Model::FarmType::Sheep);
     ASSERT_NE(sheep, nullptr) << "asked in the frame the game loaded";
     EXPECT_EQ(sheep->Value(), 2) << "no collector running and the cave's animal ready";

@@ -12,8 +12,10 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "game/Components/Session/SessionStartComponent.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Components/Animals/AnimalSpawner.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Territories/LockTerritoryComponent.h"
 #include "game/Components/Territories/Territory.h"
@@ -176,7 +178,7 @@ TEST_F(ProgressServer, TheServersDaysDriveTheSevenDayCycleAndEachDayPaysOnce)
         EXPECT_EQ(sheep.Money.Value(), money + 20 * static_cast<uint64_t>(row->Exchange));
         EXPECT_TRUE(user.TakenDailyAward);
         ASSERT_TRUE(run.game.Settle());
-        EXPECT_EQ(run.session->Network()->FailedCount(), 0) << "the server took the award";
+        EXPECT_EQ(::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->FailedCount(), 0) << "the server took the award";
         run.game.backend.RunSeconds(3);
         EXPECT_EQ(run.Window(), nullptr) << "once taken, the window stays away for the day";
 
@@ -212,7 +214,7 @@ TEST_F(ProgressServer, TheServersDaysDriveTheSevenDayCycleAndEachDayPaysOnce)
             EXPECT_EQ(user.Daily, expected);
         }
         user.TakenDailyAward = true; // taken today, so the window does not wait on the next start
-        run.session->Network()->SaveData();
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->SaveData();
         ASSERT_TRUE(run.game.Settle());
     }
 
@@ -270,7 +272,7 @@ TEST_F(ProgressServer, AReturningPlayerDoesTheChapterTakesEachAwardAndLandsInThe
         sheep.PartTasks = Components::Session::CheckTaskComponent::PartTasks(Model::FarmType::Sheep, 2);
         sheep.TakePartAward();
         first.session->User().TakenDailyAward = true;
-        first.session->Network()->SaveData();
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*first.session)->Network()->SaveData();
         ASSERT_TRUE(first.game.Settle());
     }
 
@@ -334,9 +336,9 @@ TEST_F(ProgressServer, AReturningPlayerDoesTheChapterTakesEachAwardAndLandsInThe
         EXPECT_EQ(sheep.Part.Value(), 3);
         EXPECT_FALSE(forestLocked()) << "the next chapter's forests open with it";
         EXPECT_EQ(spawner->GetTerritoryForBuy() != nullptr, true);
-        EXPECT_TRUE(Utils::Cameras::CameraController::ProgressAnimation);
+        EXPECT_TRUE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation);
         run.game.backend.RunSeconds(15); // the track, the flight and the award
-        EXPECT_FALSE(Utils::Cameras::CameraController::ProgressAnimation);
+        EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation);
         EXPECT_TRUE(sheep.TakenPartAward());
         expectDiamonds += 3;
         EXPECT_EQ(run.session->User().Diamonds.Value(), expectDiamonds);
@@ -344,7 +346,7 @@ TEST_F(ProgressServer, AReturningPlayerDoesTheChapterTakesEachAwardAndLandsInThe
         EXPECT_EQ(check->GetCurrentTask()->Id.rfind("3-", 0), 0u) << "the board shows the new chapter";
         diamonds = expectDiamonds;
         money = sheep.Money.Value();
-        run.session->Network()->SaveData();
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->SaveData();
         ASSERT_TRUE(run.game.Settle());
     }
 

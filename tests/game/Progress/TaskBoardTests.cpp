@@ -3,6 +3,7 @@
 #include "tests/game/Territories/FieldFixture.h"
 
 #include "engine/ui/Text.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Layouts/UI/ProgressLayout.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/UI/Hints/HintsController.h"
@@ -57,7 +58,7 @@ protected:
     {
         FieldWorld::SetUp();
         LocalizationManager::I().SetLocale("en");
-        Utils::Cameras::CameraController::Tutorial = false;
+        Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial = false;
     }
     void BuildBoard(std::vector<Task> tasks, int part = 2)
     {
@@ -304,7 +305,7 @@ TEST_F(TaskBoard, ClosingTheChapterOpensTheChapterWindowAndUnlocksTheNextForests
     EXPECT_FALSE(farm->TakenPartAward());
     EXPECT_EQ(spawner->GetTerritoryForBuy(), At(0, 2));
     EXPECT_NE(world.FindObjectOfType<UI::Windows::Progress::FarmProgressWindow>(), nullptr);
-    EXPECT_TRUE(Utils::Cameras::CameraController::ProgressAnimation);
+    EXPECT_TRUE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation);
 
     // The track plays, the window closes, the award flies and pays: three diamonds for chapter 3.
     const int diamonds = session->User().Diamonds.Value();
@@ -313,9 +314,9 @@ TEST_F(TaskBoard, ClosingTheChapterOpensTheChapterWindowAndUnlocksTheNextForests
     backend.RunSeconds(9);
     EXPECT_EQ(world.FindObjectOfType<UI::Windows::Progress::FarmProgressWindow>(), nullptr);
     EXPECT_TRUE(flight->AwardShown() || flight->AnimationIsOn());
-    EXPECT_TRUE(Utils::Cameras::CameraController::ProgressAnimation) << "held until the award is taken";
+    EXPECT_TRUE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation) << "held until the award is taken";
     backend.RunSeconds(5);
-    EXPECT_FALSE(Utils::Cameras::CameraController::ProgressAnimation);
+    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation);
     EXPECT_TRUE(farm->TakenPartAward());
     EXPECT_EQ(session->User().Diamonds.Value(), diamonds + 3);
     flight->GetAward(); // a late tap pays nothing more
@@ -332,7 +333,7 @@ TEST_F(TaskBoard, AChapterWindowClosedBeforeItsAwardLeavesItPendingAndTheScreenF
     ASSERT_NE(window, nullptr);
     window->CloseWindow();
     backend.RunSeconds(1);
-    EXPECT_FALSE(Utils::Cameras::CameraController::ProgressAnimation);
+    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation);
     EXPECT_FALSE(farm->TakenPartAward());
 }
 

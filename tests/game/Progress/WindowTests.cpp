@@ -4,6 +4,7 @@
 
 #include "engine/store/StoredSettings.h"
 #include "engine/ui/Image.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/Windows/Progress/DailyStarWidget.h"
 #include "game/UI/Windows/Progress/DailyWindow.h"
 #include "game/UI/Windows/Progress/FarmProgressWindow.h"
@@ -27,7 +28,7 @@ protected:
     {
         FieldWorld::SetUp();
         Engine::StoredSettings::I().Reset();
-        Utils::Cameras::CameraController::Tutorial = false;
+        Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial = false;
         farm->Part.SetValue(4);
         Build();
         modals = world.FindObjectOfType<UI::Windows::ModalController>();
@@ -118,10 +119,10 @@ TEST_F(ProgressWindows, ChapterRowsShowWhatIsDoneWhatIsNextAndTheAwardStillToTak
             EXPECT_EQ(row->AvatarShown(), c.rows[i].avatar);
             EXPECT_EQ(row->AwardShown(), c.rows[i].award);
         }
-        EXPECT_EQ(Utils::Cameras::CameraController::ProgressAnimation, !c.taken);
+        EXPECT_EQ(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation, !c.taken);
         world.FindObjectOfType<UI::Windows::Progress::FarmProgressWindow>()->CloseWithoutAnimation();
         backend.StepFrames(2);
-        EXPECT_FALSE(Utils::Cameras::CameraController::ProgressAnimation);
+        EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation);
     }
 }
 

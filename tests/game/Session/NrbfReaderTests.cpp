@@ -1,8 +1,8 @@
 // The stream reader: what it builds from a well-formed stream, and a clear error for each kind of damage.
 #include <gtest/gtest.h>
 
-#include "game/Components/Session/BinaryFormat/NrbfReader.h"
-#include "game/Components/Session/BinaryFormat/NrbfWriter.h"
+#include "game/Components/Session/Save/BinaryFormat/NrbfReader.h"
+#include "game/Components/Session/Save/BinaryFormat/NrbfWriter.h"
 #include "game/Session/NrbfTestBytes.h"
 
 namespace Orvelle::Components::Session::BinaryFormat

@@ -1,8 +1,8 @@
 // The stream writer against bytes worked out by hand from the format's rules.
 #include <gtest/gtest.h>
 
-#include "game/Components/Session/BinaryFormat/NrbfArray.h"
-#include "game/Components/Session/BinaryFormat/NrbfWriter.h"
+#include "game/Components/Session/Save/BinaryFormat/NrbfArray.h"
+#include "game/Components/Session/Save/BinaryFormat/NrbfWriter.h"
 #include "game/Session/NrbfTestBytes.h"
 
 namespace Orvelle::Components::Session::BinaryFormat

@@ -3,7 +3,8 @@
 #include "tests/game/SessionStart/SessionHarness.h"
 
 #include "engine/system/AtomicFile.h"
-#include "game/Components/Session/SaveDataComponent.h"
+#include "game/Components/Session/Save/SaveDataComponent.h"
+#include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Data/ResourceData.h"
@@ -55,7 +56,7 @@ TEST_F(SaveData, AutosaveSendsOnTheNthSecondOfThePeriodThenCountsAgain)
     {
         Game game;
         GameSession* session = Start(game);
-        SaveDataComponent* save = session->SaveData();
+        SaveDataComponent* save = Startup(session)->SaveData();
         ASSERT_NE(save, nullptr);
         ASSERT_EQ(StoredSheepTimer(), 0); // the new player's save
         // The one-second tick may already have counted a few seconds while start-up waited for the server
@@ -80,7 +81,7 @@ TEST_F(SaveData, AutosaveSendsOnTheNthSecondOfThePeriodThenCountsAgain)
         save->TrySaveGame();
         EXPECT_EQ(StoredSheepTimer(), 42);
         ASSERT_TRUE(game.Settle());
-        EXPECT_EQ(session->Network()->FailedCount(), 0);
+        EXPECT_EQ(Startup(session)->Network()->FailedCount(), 0);
     }
     // The server kept what the autosave sent.
     Game game;
@@ -96,7 +97,7 @@ TEST_F(SaveData, PauseAndResumeEachSaveAndLeaveTheAutosaveCountAlone)
 {
     Game game;
     GameSession* session = Start(game);
-    SaveDataComponent* save = session->SaveData();
+    SaveDataComponent* save = Startup(session)->SaveData();
     for (int second = 0; second < 5; ++second)
         save->TrySaveGame();
 
@@ -108,7 +109,7 @@ TEST_F(SaveData, PauseAndResumeEachSaveAndLeaveTheAutosaveCountAlone)
     EXPECT_EQ(StoredSheepTimer(), 8);
     EXPECT_EQ(save->AutosaveTime(), 5);
     ASSERT_TRUE(game.Settle());
-    EXPECT_EQ(session->Network()->FailedCount(), 0);
+    EXPECT_EQ(Startup(session)->Network()->FailedCount(), 0);
 }
 
 TEST_F(SaveData, PauseBeforeTheGameHasLoadedSendsNothing)
@@ -121,7 +122,7 @@ TEST_F(SaveData, PauseBeforeTheGameHasLoadedSendsNothing)
     game.world.SetPaused(false);
     ASSERT_TRUE(game.Settle());
     EXPECT_FALSE(Engine::StoredSettings::I().HasKey(Keys::SheepFreeSoftTimer));
-    EXPECT_EQ(session->Network()->FailedCount(), 0);
+    EXPECT_EQ(Startup(session)->Network()->FailedCount(), 0);
 }
 
 // A session object without a server: its start-up fails at once and leaves the default models to play with.
@@ -138,7 +139,9 @@ struct LocalSession
         session = object->AddComponent<GameSession>();
         save = object->AddComponent<SaveDataComponent>();
         save->SetGameSession(session);
-        session->SetComponents(nullptr, save, nullptr, nullptr, nullptr);
+        auto* start = object->AddComponent<Components::Session::SessionStartComponent>();
+        start->SetSession(session);
+        start->SetParts({nullptr, save});
         game.world.EndBuild();
     }
 };
@@ -169,7 +172,7 @@ TEST_F(SaveData, LocalFileKeepsTheSessionStampedWithItsWriteTime)
     std::string error;
     auto loaded = local.save->LoadGameFromFile(&error);
     ASSERT_TRUE(loaded) << error;
-    auto expected = session.CreateSaveSession();
+    auto expected = Components::Session::ToRecord(session);
     expected.SaveTime = 1700000123;
     ASSERT_EQ(loaded->ChickenFarm.Territories.size(), 1u);
     ASSERT_EQ(loaded->ChickenFarm.Territories[0].Resources.size(), 1u);
@@ -189,7 +192,7 @@ TEST_F(SaveData, ResetDeletesTheLocalFileAndQuitsWithOrWithoutOne)
     ASSERT_TRUE(std::filesystem::exists(folder / "data.dat"));
 
     Engine::System::ClearQuit();
-    local.session->ResetSave();
+    SaveDataComponent::ResetSave();
     EXPECT_FALSE(std::filesystem::exists(folder / "data.dat"));
     EXPECT_TRUE(Engine::System::QuitRequested());
 

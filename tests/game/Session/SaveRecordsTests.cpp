@@ -7,10 +7,11 @@
 #include <unistd.h>
 #include <limits>
 
-#include "game/Components/Session/BinaryFormat/NrbfReader.h"
-#include "game/Components/Session/SaveFile.h"
-#include "game/Components/Session/SaveJson.h"
-#include "game/Components/Session/SaveLocalFile.h"
+#include "game/Components/Session/Save/BinaryFormat/NrbfReader.h"
+#include "game/Components/Session/Save/SaveFile.h"
+#include "game/Components/Session/Save/SaveJson.h"
+#include "game/Components/Session/Save/SaveLocalFile.h"
+#include "game/Components/Session/Save/SaveMapping.h"
 #include "engine/system/AtomicFile.h"
 #include "game/Model/Data/AnimalData.h"
 #include "game/Model/Data/ResourceData.h"
@@ -281,9 +282,9 @@ TEST(SaveRecords, ModelToRecordToJsonToRecordToModel)
     std::string error;
     auto back = SaveJson::Decode(SaveJson::Encode(session), &error);
     ASSERT_TRUE(back) << error;
-    Model::Models::FarmModel loaded(back->ChickenFarm);
-    Model::Models::UserModel loadedUser(back->User);
-    SaveFarmModelData again(loaded);
+    const auto loaded = ToModel(back->ChickenFarm);
+    const auto loadedUser = ToModel(back->User);
+    SaveFarmModelData again(*loaded);
     ASSERT_EQ(again.Territories.size(), 1u);
     ASSERT_EQ(again.Territories[0].Resources.size(), 1u);
     const auto& before = session.ChickenFarm.Territories[0].Resources[0];
@@ -295,7 +296,7 @@ TEST(SaveRecords, ModelToRecordToJsonToRecordToModel)
     again.Territories[0].Resources[0].Id = before.Id;
     again.FeedBoostAd = session.ChickenFarm.FeedBoostAd; // not restored by a load
     EXPECT_EQ(again, session.ChickenFarm);
-    EXPECT_EQ(SaveUserData(loadedUser), session.User);
+    EXPECT_EQ(SaveUserData(*loadedUser), session.User);
 }
 
 TEST(SaveRecords, LocalFileIsWrittenWholeAndAMissingFileIsNotAnError)

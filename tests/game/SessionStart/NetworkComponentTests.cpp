@@ -142,15 +142,14 @@ TEST(NetworkComponent, WaitingPurchaseOpensTheDonateWindowOnlyWhenThePlayerIsFre
         ScriptedPeer peer;
         peer.Script("autoSaveKelso", 200, R"({"error":false,"donate":true})");
         Client client(peer.Url());
-        Utils::Cameras::CameraController::Modal = c.modal;
-        Utils::Cameras::CameraController::Tutorial = c.tutorial;
+        Utils::Cameras::InterfaceState::Of(client.game.world).Modal = c.modal;
+        Utils::Cameras::InterfaceState::Of(client.game.world).Tutorial = c.tutorial;
         int opened = 0;
         client.network->SetOpenDonateWindow([&] { ++opened; });
         client.network->SaveData();
         ASSERT_TRUE(client.game.Settle());
         EXPECT_EQ(opened, c.opened) << "modal " << c.modal << " tutorial " << c.tutorial;
     }
-    Utils::Cameras::CameraController::ResetFlags();
 }
 
 TEST(NetworkComponent, PurchaseConfirmationSavesOnlyWhenTheServerAnswered)

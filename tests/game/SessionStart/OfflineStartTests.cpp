@@ -4,9 +4,9 @@
 
 #include "engine/services/DesktopAnalytics.h"
 #include "engine/services/Services.h"
-#include "game/Components/Session/IntervalComponent.h"
-#include "game/Components/Session/SaveDataComponent.h"
-#include "game/Components/Session/SaveSession.h"
+#include "game/Components/Session/Economy/IntervalComponent.h"
+#include "game/Components/Session/Save/SaveDataComponent.h"
+#include "game/Components/Session/Save/SaveSession.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
@@ -57,18 +57,18 @@ TEST_F(OfflineStart, LoadsTheRecordLikeAReturningPlayerAndTicksWithoutAServer)
     game.backend.StepFrames(2);
     // Built offline, the session waits for its record rather than asking a server.
     EXPECT_EQ(session->State(), GameSession::StartState::Created);
-    EXPECT_EQ(session->Network(), nullptr);
+    EXPECT_EQ(Startup(session)->Network(), nullptr);
     EXPECT_FALSE(session->IsLoad());
 
-    GameSession::OfflineStart start;
+    Components::Session::SessionStartComponent::OfflineStart start;
     start.offlineSeconds = 30;
     start.timeToNewDay = 2;
     start.daily = 7;
-    session->StartOffline(record, start);
+    Startup(session)->StartOffline(record, start);
     EXPECT_EQ(session->State(), GameSession::StartState::Loaded);
     EXPECT_TRUE(session->IsLoad());
-    EXPECT_TRUE(session->Interval()->IsRunning());
-    EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+    EXPECT_TRUE(Startup(session)->Interval()->IsRunning());
+    EXPECT_FALSE(Startup(session)->ErrorScreen()->ActiveSelf());
     EXPECT_EQ(GameSession::Find(game.world), session);
     EXPECT_EQ(session->User().Id, "offline-player");
     EXPECT_EQ(session->SheepFarm().Money.Value(), 50u);
@@ -94,7 +94,7 @@ TEST_F(OfflineStart, LoadsTheRecordLikeAReturningPlayerAndTicksWithoutAServer)
     // An autosave period passes with saves that go nowhere; the tick carries on.
     const int period = Model::Definitions::DefsFacade::I().GeneralSettings().AutosaveSpeed;
     game.backend.RunSeconds(period + 1.0);
-    EXPECT_LT(session->SaveData()->AutosaveTime(), period);
+    EXPECT_LT(Startup(session)->SaveData()->AutosaveTime(), period);
     EXPECT_EQ(session->TimeToNewDay.Value(), GameSession::DaySeconds - period - 1);
     EXPECT_FALSE(std::filesystem::exists(Components::Session::SaveDataComponent::LocalFilePath()));
 }
@@ -107,7 +107,7 @@ TEST_F(OfflineStart, TheAnalyticsClientGetsTheKeySettingAndTheFileNeverHoldsIt)
     {
         Game game;
         GameSession* session = SessionLayout::Build(game.world, settings);
-        session->StartOffline(record);
+        Startup(session)->StartOffline(record);
         game.backend.StepFrames(2);
     }
     Engine::Services::SetAnalytics(nullptr);

@@ -2,14 +2,17 @@
 // until a condition holds (requests go over real sockets, so waiting is bounded by wall time).
 #pragma once
 
+#include "app/EmbeddedServerComponent.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/System.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsUtils.h"
+#include "engine/ui/Text.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Session/SessionSettings.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -29,6 +32,12 @@ namespace SessionTest
 {
 
 using namespace Orvelle;
+
+// The start-up component of a session object, which holds its server client, save component and tick.
+inline Components::Session::SessionStartComponent* Startup(const Model::GameSession* session)
+{
+    return Components::Session::SessionStartComponent::Of(*session);
+}
 
 inline std::filesystem::path FreshFolder()
 {
@@ -85,9 +94,9 @@ protected:
         folder = FreshFolder();
         Engine::System::SetDataFolder(folder);
         Engine::StoredSettings::I().Reset();
-        Utils::Cameras::CameraController::ResetFlags();
         Components::Session::AdsUtils::Reset();
         settings.server = Layouts::Session::SessionSettings::Embedded;
+        settings.embeddedServer = App::EmbeddedServerComponent::Starter();
         settings.dataDir = folder.string();
         settings.storeKey = "session-test-store-key";
         settings.analyticsApiKey = "0123456789abcdef0123456789abcdef";

@@ -3,7 +3,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
-#include "game/Components/Session/IntervalComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
+#include "game/Components/Session/Economy/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"
@@ -47,8 +48,8 @@ TEST_F(SessionStart, NewPlayerGetsTheBasicTerritoriesAndIsSavedAtOnceThenReturns
         ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
         ASSERT_EQ(session->State(), State::Loaded) << session->FailureText();
         EXPECT_TRUE(session->IsLoad());
-        EXPECT_TRUE(session->Interval()->IsRunning());
-        EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+        EXPECT_TRUE(Startup(session)->Interval()->IsRunning());
+        EXPECT_FALSE(Startup(session)->ErrorScreen()->ActiveSelf());
 
         EXPECT_FALSE(session->User().Id.empty());
         EXPECT_FALSE(session->User().Hash.empty());
@@ -73,9 +74,9 @@ TEST_F(SessionStart, NewPlayerGetsTheBasicTerritoriesAndIsSavedAtOnceThenReturns
         ASSERT_TRUE(game.Settle());
         session->SheepFarm().IncrementMoney(777, Model::Models::SoftIncomePlace::hand_collect);
         session->SheepFarm().FreeSoftTimer.SetValue(90);
-        session->Network()->SaveData();
+        Startup(session)->Network()->SaveData();
         ASSERT_TRUE(game.Settle());
-        EXPECT_EQ(session->Network()->FailedCount(), 0);
+        EXPECT_EQ(Startup(session)->Network()->FailedCount(), 0);
         EXPECT_EQ(Engine::StoredSettings::I().GetInt("SheepFreeSoftTimer"), 90);
     }
 
@@ -101,12 +102,12 @@ TEST_F(SessionStart, UnreachableServerShowsTheErrorScreenAndStartsNoTick)
     ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
     EXPECT_EQ(session->State(), State::Failed);
     EXPECT_EQ(session->FailureText().rfind("http://127.0.0.1:1/checkUser ", 0), 0u) << session->FailureText();
-    EXPECT_TRUE(session->ErrorScreen->ActiveSelf());
+    EXPECT_TRUE(Startup(session)->ErrorScreen()->ActiveSelf());
     EXPECT_FALSE(session->IsLoad());
-    EXPECT_FALSE(session->Interval()->IsRunning());
+    EXPECT_FALSE(Startup(session)->Interval()->IsRunning());
     EXPECT_EQ(game.world.ActiveScene(), "");
     // The screen explains itself in the player's language.
-    EXPECT_EQ(session->ErrorText->GetText(),
+    EXPECT_EQ(Startup(session)->ErrorText()->GetText(),
               Model::Definitions::Localization::LocalizationManager::I().Localize("error_screen_text"));
 }
 
@@ -121,7 +122,7 @@ TEST_F(SessionStart, TheErrorScreenNamesWhatFailedAndRetryStartsAgain)
         Game game;
         GameSession* session = SessionLayout::Build(game.world, settings);
         ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
-        auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+        auto* screen = Startup(session)->ErrorScreen()->GetComponent<UI::ErrorScreen>();
         EXPECT_EQ(screen->CurrentReason(), Reason::NoConnection);
         EXPECT_EQ(screen->Title()->GetText(), texts.Localize(UI::ErrorScreen::TitleKey));
         EXPECT_EQ(screen->Detail()->GetText(), session->FailureText());
@@ -134,7 +135,7 @@ TEST_F(SessionStart, TheErrorScreenNamesWhatFailedAndRetryStartsAgain)
     Game game;
     GameSession* session = SessionLayout::Build(game.world, settings);
     ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
-    auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+    auto* screen = Startup(session)->ErrorScreen()->GetComponent<UI::ErrorScreen>();
     EXPECT_EQ(screen->CurrentReason(), Reason::BadAnswer);
     EXPECT_EQ(screen->Explanation()->GetText(), texts.Localize(UI::ErrorScreen::BadAnswerTextKey));
     EXPECT_NE(texts.Localize(UI::ErrorScreen::BadAnswerTextKey), texts.Localize(UI::ErrorScreen::TextKey));
@@ -145,12 +146,12 @@ TEST_F(SessionStart, TheErrorScreenNamesWhatFailedAndRetryStartsAgain)
                 R"("SheepFarm":{"Type":0,"Part":1,"Fair":1,"CollectorLevel":1},"ChickenFarm":{"Type":1},)"
                 R"("CowFarm":{"Type":2},"SaveTime":0,"User":{"Id":"u9","Hash":"h9","Counter":2}}})");
     screen->Retry();
-    EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+    EXPECT_FALSE(Startup(session)->ErrorScreen()->ActiveSelf());
     ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
     EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
     EXPECT_EQ(session->User().Id, "u9");
-    EXPECT_TRUE(session->Interval()->IsRunning());
-    EXPECT_FALSE(session->ErrorScreen->ActiveSelf());
+    EXPECT_TRUE(::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Interval()->IsRunning());
+    EXPECT_FALSE(Startup(session)->ErrorScreen()->ActiveSelf());
 }
 
 // Damaged files on this computer never cost the player the farm: a damaged database of the game's own server
@@ -168,9 +169,9 @@ TEST_F(SessionStart, DamagedLocalFilesAreSetAsideAndThePlayerIsKept)
         EXPECT_TRUE(game.StepUntil([&] { return Started(session); }));
         EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
         *id = session->User().Id;
-        auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+        auto* screen = Startup(session)->ErrorScreen()->GetComponent<UI::ErrorScreen>();
         *notice =
-            screen->ShowingNotice() && session->ErrorScreen->ActiveSelf() ? screen->Title()->GetText() : "";
+            screen->ShowingNotice() && Startup(session)->ErrorScreen()->ActiveSelf() ? screen->Title()->GetText() : "";
         EXPECT_TRUE(game.Settle());
         Engine::StoredSettings::I().Save();
     };
@@ -216,7 +217,7 @@ TEST_F(SessionStart, WhenTheGamesOwnServerCannotStartRetryStartsItAgain)
     GameSession* session = SessionLayout::Build(game.world, settings);
     ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
     ASSERT_EQ(session->State(), State::Failed);
-    auto* screen = session->ErrorScreen->GetComponent<UI::ErrorScreen>();
+    auto* screen = Startup(session)->ErrorScreen()->GetComponent<UI::ErrorScreen>();
     EXPECT_EQ(screen->CurrentReason(), UI::ErrorScreen::Reason::LocalServer);
     EXPECT_NE(screen->Detail()->GetText().find("blocked"), std::string::npos) << screen->Detail()->GetText();
     EXPECT_EQ(screen->Detail()->GetText().find("http"), std::string::npos) << screen->Detail()->GetText();
@@ -252,8 +253,8 @@ TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)
         GameSession* session = SessionLayout::Build(game.world, settings);
         ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
         EXPECT_EQ(session->State(), State::Failed);
-        EXPECT_TRUE(session->ErrorScreen->ActiveSelf());
-        EXPECT_FALSE(session->Interval()->IsRunning());
+        EXPECT_TRUE(Startup(session)->ErrorScreen()->ActiveSelf());
+        EXPECT_FALSE(Startup(session)->Interval()->IsRunning());
         EXPECT_EQ(peer.Body("loadDataKelso"), R"({"hash":"h1"})");
     }
 }
@@ -310,9 +311,9 @@ TEST_F(SessionStart, RefusalsKeepTheStoredPlayIdAndEndInTheErrorScreen)
         ASSERT_TRUE(game.StepUntil([&] { return Started(session); }));
         EXPECT_EQ(session->State(), State::Failed);
         EXPECT_EQ(session->FailureText().rfind(peer.Url() + c.failure, 0), 0u) << session->FailureText();
-        EXPECT_TRUE(session->ErrorScreen->ActiveSelf());
+        EXPECT_TRUE(Startup(session)->ErrorScreen()->ActiveSelf());
         EXPECT_FALSE(session->IsLoad());
-        EXPECT_FALSE(session->Interval()->IsRunning());
+        EXPECT_FALSE(Startup(session)->Interval()->IsRunning());
         EXPECT_EQ(Engine::StoredSettings::I().GetString("hash", "absent"), "kept");
         if (std::string(c.failure) == "/checkUser ")
         {
@@ -365,7 +366,7 @@ TEST_F(SessionStart, DuplicateSessionObjectDestroysItselfAndLeavesTheFirstUntouc
     EXPECT_FALSE(second);
     EXPECT_EQ(GameSession::Find(game.world), first);
     EXPECT_EQ(&first->SheepFarm(), sheep);
-    EXPECT_TRUE(first->Interval()->IsRunning());
+    EXPECT_TRUE(Startup(first)->Interval()->IsRunning());
     EXPECT_EQ(game.world.FindObjectsOfType<GameSession>().size(), 1u);
 
     // A farm scene that carries its own session object keeps the first one too.

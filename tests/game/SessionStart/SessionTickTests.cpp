@@ -1,8 +1,8 @@
 // The one-second tick, the timer countdowns and the new day.
 #include "SessionHarness.h"
 
-#include "game/Components/Session/DecrementTimersComponent.h"
-#include "game/Components/Session/IntervalComponent.h"
+#include "game/Components/Session/Economy/DecrementTimersComponent.h"
+#include "game/Components/Session/Economy/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Model/GameSession.h"
 
@@ -46,7 +46,9 @@ struct TickSession
         network = object->AddComponent<NetworkComponent>();
         network->SetGameSession(session);
         network->SetUrl(url);
-        session->SetComponents(network, nullptr, nullptr, nullptr, nullptr);
+        auto* start = object->AddComponent<Components::Session::SessionStartComponent>();
+        start->SetSession(session);
+        start->SetParts({network});
         game.world.EndBuild();
     }
 };

@@ -8,14 +8,14 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/ModalController.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -51,7 +51,6 @@ protected:
     {
         Engine::Log::Quiet(true);
         Engine::Random::Seed(11);
-        Utils::Cameras::CameraController::ResetFlags();
         Model::Definitions::DefsFacade::SetInstance(Model::Definitions::DefsFacade::LoadFromText(FieldDefinitions()));
         session = world.CreateObject("Session")->AddComponent<Model::GameSession>();
         session->SetActiveFarm(Model::FarmType::Sheep);
@@ -63,7 +62,6 @@ protected:
     void TearDown() override
     {
         Model::Definitions::DefsFacade::SetInstance(nullptr);
-        Utils::Cameras::CameraController::ResetFlags();
         Engine::Log::Quiet(false);
     }
 

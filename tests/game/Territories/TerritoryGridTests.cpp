@@ -244,10 +244,10 @@ TEST_F(TerritoryGrid, TapsOpenTheKindsWindowOnlyWhenTheCameraRestsAndTheFirstTut
     auto* modal = world.FindObjectOfType<UI::Windows::ModalController>();
     ASSERT_NE(modal, nullptr);
 
-    Utils::Cameras::CameraController::Moving = true;
+    Utils::Cameras::InterfaceState::Of(world).Moving = true;
     At(0, 0)->OnTap();
     EXPECT_TRUE(modal->Queue().empty());
-    Utils::Cameras::CameraController::Moving = false;
+    Utils::Cameras::InterfaceState::Of(world).Moving = false;
     farm->Tutorial.SetValue(50);
     At(0, 0)->OnTap();
     EXPECT_TRUE(modal->Queue().empty());

@@ -15,10 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "game/Components/Session/SessionStartComponent.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/BrainComponent.h"
 #include "game/Components/Animals/ControlVolumeComponent.h"
-#include "game/Components/Session/BalanceComponent.h"
+#include "game/Components/Session/Economy/BalanceComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Components/Tutorial/AdditionalTutorialController.h"
@@ -168,8 +170,8 @@ struct TutorialRun
     }
     bool Save()
     {
-        session->Network()->SaveData();
-        return game.Settle() && session->Network()->FailedCount() == 0;
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->SaveData();
+        return game.Settle() && ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->FailedCount() == 0;
     }
     void Hud()
     {
@@ -289,7 +291,7 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
     ASSERT_NE(run.Sheep(), nullptr);
     EXPECT_EQ(run.Value(), 10) << "a new farm starts at the first step";
     EXPECT_EQ(farm.Money.Value(), 0u) << "and has no coins: the first sheep must not depend on them";
-    EXPECT_TRUE(CameraController::Tutorial);
+    EXPECT_TRUE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial);
 
     // What a finger does at each step; the step's overlay must be up, dimming all but its target.
     struct Row
@@ -382,7 +384,7 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
     EXPECT_EQ(run.AnimalsOfBreed(2).size(), 1u) << "the pen made one sheep of the next breed";
     EXPECT_GT(farm.Collector.Value(), 0) << "the collectors work";
     EXPECT_TRUE(farm.TutorialCompleted());
-    EXPECT_FALSE(CameraController::Tutorial) << "the interface is free once no step is left";
+    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial) << "the interface is free once no step is left";
     EXPECT_EQ(run.game.world.State<Components::Tutorial::TutorialHooks>().hooks, run.Sheep());
     for (GameObject* animal : run.Spawner()->Animals())
         EXPECT_TRUE(animal->ActiveSelf());
@@ -433,7 +435,7 @@ TEST_F(Tutorials, SkippingAtAnyStepEndsEveryFirstTutorialAndLeavesAPlayableFarm)
             EXPECT_EQ(run.session->CowFarm().Tutorial.Value(), 10);
             const auto& flags = run.session->User().Tutorials;
             EXPECT_TRUE(flags.Balance && flags.Cave && flags.Boost && flags.Collector);
-            EXPECT_FALSE(CameraController::Tutorial);
+            EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial);
             EXPECT_EQ(run.Path("SheepTutorialController/Background"), nullptr);
             for (GameObject* animal : run.Spawner()->Animals())
                 EXPECT_TRUE(animal->ActiveSelf()) << "no sheep stays hidden";
@@ -451,7 +453,7 @@ TEST_F(Tutorials, SkippingAtAnyStepEndsEveryFirstTutorialAndLeavesAPlayableFarm)
         ASSERT_TRUE(again.Start()) << again.session->FailureText();
         EXPECT_EQ(again.session->SheepFarm().Tutorial.Value(), 101) << "the skip is saved";
         EXPECT_TRUE(again.session->User().Tutorials.Cave);
-        EXPECT_FALSE(CameraController::Tutorial);
+        EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial);
         TearDown();
     }
 }
@@ -529,12 +531,12 @@ TEST_F(Tutorials, TheChickenFarmsFirstTutorialIsOneStepThatAnyTapFinishes)
     run.game.backend.StepFrames(3);
     ASSERT_EQ(run.game.world.ActiveScene(), "ChickenFarm");
     ASSERT_NE(run.Path("TutorialController/Step0"), nullptr);
-    EXPECT_TRUE(CameraController::Tutorial);
+    EXPECT_TRUE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial);
     run.TapAt({40, 640}); // on the dimming
     EXPECT_EQ(run.session->ChickenFarm().Tutorial.Value(), 10);
     EXPECT_TRUE(run.session->ChickenFarm().TutorialCompleted());
     run.Seconds(1.5f);
-    EXPECT_FALSE(CameraController::Tutorial) << "once the pause after the step shows nothing is left";
+    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial) << "once the pause after the step shows nothing is left";
     EXPECT_EQ(run.Path("TutorialController/Step0"), nullptr);
 }
 
@@ -624,7 +626,7 @@ TEST_F(Tutorials, EachAdditionalTutorialAppearsWhenItsConditionsHoldAndOnlyThen)
         if (*row.shown)
         {
             EXPECT_NE(run.Path(std::string("AdditionalTutorialController/") + row.shown), nullptr);
-            EXPECT_TRUE(CameraController::Tutorial);
+            EXPECT_TRUE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial);
         }
         TearDown();
     }
@@ -655,7 +657,7 @@ TEST_F(Tutorials, TheCaveTutorialGivesADiamondAnimalThatLeavesAfterTwoMoreDiamon
     EXPECT_FALSE(diamond[0]->ActiveSelf()) << "shown once its step is read";
     run.Tap(run.Path("AdditionalTutorialController/cave2/Bubble/TextBg/Ok"));
     ASSERT_TRUE(diamond[0]->ActiveSelf());
-    EXPECT_FALSE(CameraController::Tutorial);
+    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial);
 
     const int before = run.session->User().Diamonds.Value();
     Engine::Ref<GameObject> animal(diamond[0]);

@@ -15,6 +15,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Session/Economy/PendingPurchasesComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
@@ -116,8 +117,8 @@ struct GameRun
     }
     bool Save()
     {
-        session->Network()->SaveData();
-        return game.Settle() && session->Network()->FailedCount() == 0;
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->SaveData();
+        return game.Settle() && ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->FailedCount() == 0;
     }
 
     // An object by its path of names ("HUD/BuyButtonWidget/Button"); nullptr when a step is missing or hidden.
@@ -210,7 +211,6 @@ protected:
             Engine::StoredSettings::I().Save();
         Engine::StoredSettings::I().Reset();
         Engine::StoredSettings::I().Open(folder / "settings.json");
-        Utils::Cameras::CameraController::ResetFlags();
     }
 };
 
@@ -326,7 +326,9 @@ TEST_F(HudScene, TheShopsPurchasesTakeExactlyTheirPriceAndRefuseOneShort)
         EXPECT_EQ(user.Diamonds.Value(), row.diamondsAfter);
         EXPECT_EQ(run.Find("ModalUICanvas/ShopWindow") != nullptr, row.shopOpenAfter);
         if (run.Find("ModalUICanvas/ShopWindow"))
+        {
             ASSERT_TRUE(run.TapAndSettle("ModalUICanvas/ShopWindow/Frame/CloseButton"));
+        }
     }
     EXPECT_EQ(farm.FeedBoostMultiply.Value(), boost.multiply);
     EXPECT_GT(farm.Collector.Value(), 0) << "the boost started the idle collector";
@@ -445,16 +447,16 @@ TEST_F(HudScene, APackPaidWhileTheServerIsOutOfReachIsCreditedOnceOnTheNextStart
     {
         GameRun run(settings, StoreKey);
         ASSERT_TRUE(run.Start());
-        const std::string url = run.session->Network()->Url();
+        const std::string url = ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->Url();
         ASSERT_TRUE(run.TapAndSettle("HUD/MoneyBarWidget/Diamonds"));
         // The connection drops as the player pays; then the game is closed.
-        run.session->Network()->SetUrl("http://127.0.0.1:1");
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->SetUrl("http://127.0.0.1:1");
         ASSERT_TRUE(run.TapAndSettle("ModalUICanvas/ShopWindow/Frame/Pages/Diamond/DiamondPackWidget_" +
                                      std::to_string(pack.Id) + "/Buy"));
         EXPECT_EQ(run.session->User().Diamonds.Value(), 3);
         ASSERT_EQ(PendingPurchasesComponent::Stored().size(), 1u);
         receipt = PendingPurchasesComponent::Stored().front().receipt;
-        run.session->Network()->SetUrl(url);
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->SetUrl(url);
     }
     Restart(false);
     ASSERT_EQ(PendingPurchasesComponent::Stored().size(), 1u) << "the receipt survived the close";
@@ -464,7 +466,9 @@ TEST_F(HudScene, APackPaidWhileTheServerIsOutOfReachIsCreditedOnceOnTheNextStart
         ASSERT_TRUE(run.game.Settle());
         EXPECT_TRUE(PendingPurchasesComponent::Stored().empty());
         if (run.Find("ModalUICanvas/DonateWindow"))
+        {
             ASSERT_TRUE(run.TapAndSettle("ModalUICanvas/DonateWindow/Frame/Take"));
+        }
         ASSERT_TRUE(run.Save());
     };
     {

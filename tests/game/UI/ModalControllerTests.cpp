@@ -17,7 +17,7 @@
 #include "game/UI/Windows/MessageWindow.h"
 #include "game/UI/Windows/ModalController.h"
 #include "game/UI/Windows/WindowUtils.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/fixtures/GameFixtures.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@
 using namespace Orvelle;
 using namespace Orvelle::UI::Windows;
 using Engine::GameObject;
-using Utils::Cameras::CameraController;
+using Utils::Cameras::InterfaceState;
 
 namespace
 {
@@ -42,7 +42,6 @@ protected:
         Engine::StoredSettings::I().Reset();
         Engine::Input::Reset();
         Engine::System::ClearQuit();
-        CameraController::ResetFlags();
         Model::Definitions::Localization::LocalizationManager::SetInstance(
             std::make_unique<Model::Definitions::Localization::LocalizationManager>(Tests::FixturesDir() / "Locales"));
         world.AddSystem(&events);
@@ -62,7 +61,6 @@ protected:
     }
     void TearDown() override
     {
-        CameraController::ResetFlags();
         Engine::Input::Reset();
         Engine::System::ClearQuit();
         Model::Definitions::Localization::LocalizationManager::SetInstance(nullptr);
@@ -103,11 +101,11 @@ protected:
 
 TEST_F(ModalControllerTest, OpeningOverAnotherKeepsItListedAndTheBackKeyRebuildsIt)
 {
-    EXPECT_FALSE(CameraController::Modal);
+    EXPECT_FALSE(InterfaceState::Of(world).Modal);
     EXPECT_FALSE(controller->BackgroundShown());
 
     controller->OpenModal(Modals::TerritoryWindow);
-    EXPECT_TRUE(CameraController::Modal);
+    EXPECT_TRUE(InterfaceState::Of(world).Modal);
     EXPECT_TRUE(controller->BackgroundShown());
     EXPECT_TRUE(controller->BlockShown()); // until the backdrop's transition ends
     EXPECT_FALSE(controller->HasPreviousWindow());
@@ -127,13 +125,13 @@ TEST_F(ModalControllerTest, OpeningOverAnotherKeepsItListedAndTheBackKeyRebuilds
     EXPECT_EQ(OnScreen(), "TerritoryWindow");
     EXPECT_EQ(builds[Modals::TerritoryWindow], 2); // a fresh instance from its template
     EXPECT_EQ(Listed(), (std::vector{Modals::TerritoryWindow}));
-    EXPECT_TRUE(CameraController::Modal);
+    EXPECT_TRUE(InterfaceState::Of(world).Modal);
     EXPECT_FALSE(controller->BlockShown());
 
     Back();
     EXPECT_EQ(OnScreen(), "none");
     EXPECT_TRUE(Listed().empty());
-    EXPECT_FALSE(CameraController::Modal);
+    EXPECT_FALSE(InterfaceState::Of(world).Modal);
     EXPECT_FALSE(controller->BackgroundShown());
     EXPECT_FALSE(controller->BlockShown());
 }
@@ -161,12 +159,12 @@ TEST_F(ModalControllerTest, ACloseControlEndsEveryListedWindowAfterTheTransition
     EXPECT_TRUE(controller->BlockShown());
     backend.StepFrames(1);
     EXPECT_EQ(OnScreen(), "SettingsWindow"); // still playing its closing transition
-    EXPECT_TRUE(CameraController::Modal);
+    EXPECT_TRUE(InterfaceState::Of(world).Modal);
     backend.RunSeconds(0.5);
     EXPECT_EQ(OnScreen(), "none");
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(builds[Modals::ShopWindow], 1); // nothing was rebuilt
-    EXPECT_FALSE(CameraController::Modal);
+    EXPECT_FALSE(InterfaceState::Of(world).Modal);
     EXPECT_FALSE(controller->BackgroundShown());
     EXPECT_FALSE(controller->BlockShown());
 }
@@ -188,7 +186,7 @@ TEST_F(ModalControllerTest, TheBackKeyWithNoWindowAsksBeforeLeaving)
 {
     Back();
     EXPECT_EQ(OnScreen(), "CloseGameWindow");
-    EXPECT_TRUE(CameraController::Modal);
+    EXPECT_TRUE(InterfaceState::Of(world).Modal);
     Window()->GetGameObject()->GetComponent<CloseGameWindow>()->CloseGame();
     EXPECT_TRUE(Engine::System::QuitRequested());
 }
@@ -216,7 +214,7 @@ TEST_F(ModalControllerTest, CloseModalsEmptiesEverythingAndAKindWithoutATemplate
     backend.StepFrames(1);
     EXPECT_EQ(OnScreen(), "none");
     EXPECT_TRUE(Listed().empty());
-    EXPECT_FALSE(CameraController::Modal);
+    EXPECT_FALSE(InterfaceState::Of(world).Modal);
 
     std::vector<std::string> log;
     Engine::Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
@@ -225,7 +223,7 @@ TEST_F(ModalControllerTest, CloseModalsEmptiesEverythingAndAKindWithoutATemplate
     Engine::Log::SetSink({});
     EXPECT_EQ(log.size(), 1u);
     EXPECT_TRUE(Listed().empty());
-    EXPECT_FALSE(CameraController::Modal);
+    EXPECT_FALSE(InterfaceState::Of(world).Modal);
     EXPECT_FALSE(controller->BackgroundShown());
 
     controller->OpenPreviousWindow(); // with an empty list: nothing
@@ -245,26 +243,25 @@ TEST_F(ModalControllerTest, ARebuiltMessageWindowShowsItsTextAgain)
 
 TEST_F(ModalControllerTest, ASceneLoadLeavesTheFlagsAndANewWindowListStartsEmpty)
 {
-    CameraController::ResetFlags();
-    EXPECT_FALSE(CameraController::Dragged);
-    EXPECT_FALSE(CameraController::Moving);
-    EXPECT_FALSE(CameraController::Modal);
-    EXPECT_TRUE(CameraController::Tutorial);
-    EXPECT_FALSE(CameraController::ProgressAnimation);
+    EXPECT_FALSE(InterfaceState::Of(world).Dragged);
+    EXPECT_FALSE(InterfaceState::Of(world).Moving);
+    EXPECT_FALSE(InterfaceState::Of(world).Modal);
+    EXPECT_TRUE(InterfaceState::Of(world).Tutorial);
+    EXPECT_FALSE(InterfaceState::Of(world).ProgressAnimation);
 
     controller->OpenModal(Modals::ShopWindow);
-    CameraController::Dragged = true;
-    CameraController::ProgressAnimation = true;
+    InterfaceState::Of(world).Dragged = true;
+    InterfaceState::Of(world).ProgressAnimation = true;
     world.RegisterScene("Plain", [](Engine::World&) {});
     world.LoadSceneNow("Plain");
-    EXPECT_TRUE(CameraController::Modal);
-    EXPECT_TRUE(CameraController::Dragged);
-    EXPECT_TRUE(CameraController::Tutorial);
-    EXPECT_TRUE(CameraController::ProgressAnimation);
+    EXPECT_TRUE(InterfaceState::Of(world).Modal);
+    EXPECT_TRUE(InterfaceState::Of(world).Dragged);
+    EXPECT_TRUE(InterfaceState::Of(world).Tutorial);
+    EXPECT_TRUE(InterfaceState::Of(world).ProgressAnimation);
 
     // A farm scene loaded from an open window: its own list is empty, so nothing stays blocked by a window
     // that no longer exists.
     world.LoadSceneNow("Farm");
-    EXPECT_FALSE(CameraController::Modal);
-    EXPECT_TRUE(CameraController::Dragged);
+    EXPECT_FALSE(InterfaceState::Of(world).Modal);
+    EXPECT_TRUE(InterfaceState::Of(world).Dragged);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Session/Economy/CheckResourceComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
@@ -97,8 +98,8 @@ struct GameRun
     }
     bool Save()
     {
-        session->Network()->SaveData();
-        return game.Settle() && session->Network()->FailedCount() == 0;
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->SaveData();
+        return game.Settle() && ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->FailedCount() == 0;
     }
 
     Model::Models::FarmModel& Farm() const { return session->SheepFarm(); }

@@ -248,9 +248,13 @@ TEST_F(Purchases, TheFairAndTheCollectorsStopAtTheirCaps)
         farm.Fair.SetValue(c.fair);
         EXPECT_EQ(purchases.FairState(), c.state) << c.fair;
         if (c.state != LevelState::Max)
+        {
             EXPECT_EQ(purchases.FairPrice(), c.price) << c.fair;
+        }
         if (c.state == LevelState::Locked)
+        {
             EXPECT_EQ(purchases.FairUnlockPart(), c.unlock) << c.fair;
+        }
     }
     farm.Part.SetValue(2);
     farm.CollectorLevel.SetValue(2);

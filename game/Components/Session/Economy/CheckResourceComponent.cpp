@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Windows/BasicWindow.h"
 #include "game/UI/Windows/Field/ConvertorData.h"

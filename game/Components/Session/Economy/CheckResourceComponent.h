@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/Components/Session/ResourceType.h"
+#include "game/Components/Session/Economy/ResourceType.h"
 #include "game/UI/Windows/TerritoryAction.h"
 
 #include <cstdint>

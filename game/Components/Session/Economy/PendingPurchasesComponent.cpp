@@ -1,3 +1,4 @@
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Session/Economy/PendingPurchasesComponent.h"
 
 #include "engine/core/GameObject.h"
@@ -137,7 +138,7 @@ void PendingPurchasesComponent::OnFailed(const std::string&, Engine::PurchaseFai
 Engine::Routine PendingPurchasesComponent::Send(Pending pending)
 {
     Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld());
-    Network::NetworkComponent* network = session ? session->Network() : nullptr;
+    Network::NetworkComponent* network = ::Orvelle::Components::Session::SessionStartComponent::NetworkOf(session);
     if (!network)
     {
         Engine::Log::Once("purchases.offline", "no game server: a bought pack waits to be reported on a later start");

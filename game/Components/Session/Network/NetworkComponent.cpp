@@ -1,19 +1,21 @@
 #include "game/Components/Session/Network/NetworkComponent.h"
 
+#include "engine/core/Assert.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
-#include "game/Components/Session/SaveJson.h"
-#include "game/Components/Session/SaveSession.h"
+#include "game/Components/Session/Save/SaveDataComponent.h"
+#include "game/Components/Session/Save/SaveJson.h"
+#include "game/Components/Session/Save/SaveMapping.h"
+#include "game/Components/Session/Save/SaveSession.h"
 #include "game/Model/GameSession.h"
-#include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "protocol/BasicRequest.h"
 #include "protocol/CallbackPayRequest.h"
 #include "protocol/CheckUserRequest.h"
 #include "protocol/LoadDataRequest.h"
 #include "protocol/TakenNewbieRewardRequest.h"
 
-#include <cassert>
 
 namespace Orvelle::Components::Session::Network
 {
@@ -103,7 +105,7 @@ Engine::Task<LoadDataResponse> NetworkComponent::LoadData(std::string hash)
 
 std::string NetworkComponent::BasicBody() const
 {
-    assert(_gameSession && "the client sits on the session root");
+    ORVELLE_ASSERT(_gameSession && "the client sits on the session root");
     const auto& user = _gameSession->User();
     Structures::BasicRequest request;
     request.id = user.Id;
@@ -114,13 +116,13 @@ std::string NetworkComponent::BasicBody() const
 
 void NetworkComponent::SaveData()
 {
-    assert(_gameSession && "the client sits on the session root");
-    const std::string body = SaveJson::Encode(_gameSession->CreateSaveSession());
+    ORVELLE_ASSERT(_gameSession && "the client sits on the session root");
+    const std::string body = SaveJson::Encode(ToRecord(*_gameSession));
     // The session record does not carry the free-money timers: keep them here, right after building it.
     auto& settings = Engine::StoredSettings::I();
-    settings.SetInt("SheepFreeSoftTimer", _gameSession->SheepFarm().FreeSoftTimer.Value());
-    settings.SetInt("ChickenFreeSoftTimer", _gameSession->ChickenFarm().FreeSoftTimer.Value());
-    settings.SetInt("CowFreeSoftTimer", _gameSession->CowFarm().FreeSoftTimer.Value());
+    settings.SetInt(SaveDataComponent::Keys::SheepFreeSoftTimer, _gameSession->SheepFarm().FreeSoftTimer.Value());
+    settings.SetInt(SaveDataComponent::Keys::ChickenFreeSoftTimer, _gameSession->ChickenFarm().FreeSoftTimer.Value());
+    settings.SetInt(SaveDataComponent::Keys::CowFreeSoftTimer, _gameSession->CowFarm().FreeSoftTimer.Value());
     Engine::Component::StartRoutine(SaveDataRoutine(body));
 }
 
@@ -129,8 +131,8 @@ Engine::Routine NetworkComponent::SaveDataRoutine(std::string body)
     try
     {
         auto response = co_await SendPostRequest<SaveDataResponse>("autoSaveKelso", std::move(body));
-        using Utils::Cameras::CameraController;
-        if (response.donate && !CameraController::Modal && !CameraController::Tutorial)
+        const auto& screen = Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld());
+        if (response.donate && !screen.Modal && !screen.Tutorial)
         {
             if (_openDonateWindow)
                 _openDonateWindow();
@@ -146,7 +148,7 @@ Engine::Routine NetworkComponent::SaveDataRoutine(std::string body)
 
 void NetworkComponent::TakeNewbieReward()
 {
-    assert(_gameSession && "the client sits on the session root");
+    ORVELLE_ASSERT(_gameSession && "the client sits on the session root");
     Structures::TakenNewbieRewardRequest request;
     request.hash = _gameSession->User().Hash;
     Engine::Component::StartRoutine(TakeNewbieRewardRoutine(JsonCodec::Encode(request)));
@@ -176,7 +178,7 @@ Engine::Task<BasicResponse> NetworkComponent::NewDay()
 
 void NetworkComponent::CallbackPay(int package, std::string receipt)
 {
-    assert(_gameSession && "the client sits on the session root");
+    ORVELLE_ASSERT(_gameSession && "the client sits on the session root");
     const auto& user = _gameSession->User();
     Structures::CallbackPayRequest request;
     request.id = user.Id;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Territories/CooldownComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Buttons/MeshProButton.h"
 #include "game/UI/Windows/Field/ConvertorData.h"

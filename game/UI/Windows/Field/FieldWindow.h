@@ -8,7 +8,7 @@
 #include "game/Model/FarmType.h"
 #include "game/Model/Models/FieldPurchases.h"
 #include "game/UI/Buttons/ButtonIconType.h"
-#include "game/Components/Session/ResourceType.h"
+#include "game/Components/Session/Economy/ResourceType.h"
 #include "game/UI/Windows/BasicWindow.h"
 #include "game/UI/Windows/TerritoryAction.h"
 

@@ -1,3 +1,4 @@
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/UI/Windows/Progress/DailyWindow.h"
 
 #include "engine/core/GameObject.h"
@@ -166,12 +167,13 @@ void DailyWindow::TakeAward()
     default:
         break;
     }
-    if (auto* network = session->Network())
+    if (auto* network = ::Orvelle::Components::Session::SessionStartComponent::NetworkOf(session))
     {
         network->TakeNewbieReward();
         network->SaveData();
     }
-    session->ShowInterstitialWithDelay(AdPlace);
+    if (auto* start = ::Orvelle::Components::Session::SessionStartComponent::Of(*session))
+        start->ShowInterstitialWithDelay(AdPlace);
 }
 
 } // namespace Orvelle::UI::Windows::Progress

@@ -1,3 +1,4 @@
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/Windows/Progress/FarmProgressWindow.h"
 
 #include "engine/core/GameObject.h"
@@ -13,7 +14,7 @@ void FarmProgressWindow::TakeProgressAward()
 {
     Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld());
     CloseWithoutAnimation();
-    Utils::Cameras::CameraController::ProgressAnimation = false;
+    Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation = false;
     Model::Models::FarmModel* farm = session ? session->Farm(session->ActiveFarm()) : nullptr;
     if (!farm)
         return;

@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 
 namespace Orvelle::UI::Windows::Progress
 {

@@ -1,3 +1,5 @@
+#include "game/Components/Session/SessionStartComponent.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/Windows/Progress/ProgressItemAnimation.h"
 
 #include "engine/core/GameObject.h"
@@ -133,7 +135,7 @@ void ProgressItemAnimation::OnClick()
 
 void ProgressItemAnimation::GetAward()
 {
-    CameraController::ProgressAnimation = false;
+    Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation = false;
     if (_bg)
         _bg->SetActive(false);
     if (auto* view = _awardController.Get())
@@ -176,7 +178,7 @@ void ProgressItemAnimation::GetAward()
     default:
         break;
     }
-    if (auto* network = session->Network())
+    if (auto* network = ::Orvelle::Components::Session::SessionStartComponent::NetworkOf(session))
         network->SaveData();
 }
 

@@ -1,3 +1,4 @@
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/Windows/Progress/ProgressItemsSpawner.h"
 
 #include "engine/core/GameObject.h"
@@ -73,7 +74,7 @@ void ProgressItemsSpawner::Start()
 
 Engine::Routine ProgressItemsSpawner::TrackAnimation()
 {
-    CameraController::ProgressAnimation = true;
+    Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation = true;
     const int a = std::min(_startIndex - _targetIndex - 1, 7);
     if (auto* milestone = Row(_startIndex == 10 ? 9 : 19))
         milestone->ShowGlow(true);
@@ -83,7 +84,7 @@ Engine::Routine ProgressItemsSpawner::TrackAnimation()
     {
         SetColumn(target);
         // Nothing to hand out: the screen is free again.
-        CameraController::ProgressAnimation = false;
+        Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation = false;
         co_return;
     }
     if (a != 0)
@@ -100,7 +101,7 @@ Engine::Routine ProgressItemsSpawner::TrackAnimation()
     ProgressItemWidget* row = Row(current);
     if (!row)
     {
-        CameraController::ProgressAnimation = false;
+        Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation = false;
         co_return;
     }
     bool walked = false;
@@ -128,7 +129,7 @@ void ProgressItemsSpawner::OnDestroy()
 {
     // Closed before the award flew: the award stays pending and the screen is free again.
     if (!_stepDone)
-        CameraController::ProgressAnimation = false;
+        Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation = false;
 }
 
 void ProgressItemsSpawner::NextStep()
@@ -146,7 +147,7 @@ void ProgressItemsSpawner::NextStep()
         animation->PartProgressAnimation(at, row->AwardPictureName());
     }
     else
-        CameraController::ProgressAnimation = false;
+        Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation = false;
     if (auto* window = _window.Get())
         window->CloseWithoutAnimation();
 }

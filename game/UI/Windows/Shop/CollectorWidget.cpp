@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/Components/Session/AdsUtils.h"
-#include "game/Components/Session/CollectorComponent.h"
+#include "game/Components/Session/Services/AdsUtils.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"

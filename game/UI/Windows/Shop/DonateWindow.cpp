@@ -1,3 +1,4 @@
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/UI/Windows/Shop/DonateWindow.h"
 
 #include "engine/core/GameObject.h"
@@ -22,7 +23,7 @@ void DonateWindow::TakeDonate()
 Engine::Routine DonateWindow::TakeDonateRoutine()
 {
     Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld());
-    auto* network = session ? session->Network() : nullptr;
+    auto* network = ::Orvelle::Components::Session::SessionStartComponent::NetworkOf(session);
     if (!network)
         co_return;
     _taking = true;

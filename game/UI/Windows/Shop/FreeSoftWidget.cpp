@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
-#include "game/Components/Session/AdsUtils.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Animations/MoneyAnimation.h"
-#include "game/Components/Session/CheckTaskComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmPurchases.h"
 #include "game/UI/Buttons/MeshProButton.h"

@@ -1,0 +1,57 @@
+// The game server run inside the game's own process, for playing without a server of one's own: listens on
+// 127.0.0.1 with SQLite in the player's data folder, and stops with the session object.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/Components/Session/Network/EmbeddedServerStarter.h"
+
+#include <memory>
+#include <string>
+
+namespace Orvelle::Server
+{
+class EmbeddedServer;
+class ServerClock;
+} // namespace Orvelle::Server
+
+namespace Orvelle::App
+{
+
+class EmbeddedServerComponent : public Engine::Component, public Components::Session::Network::IEmbeddedServer
+{
+public:
+    using Options = Components::Session::Network::EmbeddedServerOptions;
+
+    EmbeddedServerComponent();
+    ~EmbeddedServerComponent() override;
+
+    // The starter the session settings take: adds this component to the session object and starts it.
+    static Components::Session::Network::EmbeddedServerStarter Starter();
+
+    // Starts listening; false with *error when the server cannot start.
+    bool Start(const Options& options, std::string* error);
+    // Starts again with the options of the last Start (the error screen's Retry); true when running.
+    bool Restart() override;
+    bool Running() const override { return _running; }
+    // Why the last start failed; empty after a good one.
+    const std::string& LastError() const override { return _lastError; }
+    // What the start repaired in the player's database (empty when nothing), and whether a backup took the
+    // damaged file's place.
+    std::string RepairNote() const override;
+    bool RepairRestored() const override;
+    // "http://127.0.0.1:PORT", empty until started.
+    std::string Url() const override;
+    // The server's clock, for scripts that move time on; nullptr until started.
+    Server::ServerClock* Clock() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<Server::EmbeddedServer> _server;
+    bool _running = false;
+    Options _options;
+    std::string _lastError;
+};
+
+} // namespace Orvelle::App

@@ -1,0 +1,130 @@
+// Queries: circle casts, overlap tests at a point and the touching test of one collider.
+#include "engine/physics/PhysicsSystemImpl.h"
+
+namespace Orvelle::Engine
+{
+
+using namespace PhysicsParts;
+
+std::vector<b2Fixture*> PhysicsSystem::Impl::Query(const b2AABB& box)
+{
+    FixtureCollector query;
+    b2world.QueryAABB(&query, box);
+    return std::move(query.found);
+}
+
+std::vector<RaycastHit2D> PhysicsSystem::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                       LayerMask mask)
+{
+    _impl->Sync();
+    Vec2 dir = direction.Normalized();
+    if (!(distance > 0.0f) || (dir.x == 0.0f && dir.y == 0.0f))
+        distance = 0.0f;
+    distance = std::min(distance, MaxCastDistance);
+    radius = std::max(radius, 0.0f);
+    Vec2 end = origin + dir * distance;
+    b2AABB box;
+    box.lowerBound = b2Vec2(std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius);
+    box.upperBound = b2Vec2(std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius);
+
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, b2_epsilon);
+    b2Transform start;
+    start.Set(ToB2(origin), 0.0f);
+
+    std::vector<std::pair<RaycastHit2D, uint64_t>> hits;
+    for (b2Fixture* f : _impl->Query(box))
+    {
+        Collider2D* c = ColliderOf(f);
+        if (!_impl->Accepts(c, mask))
+            continue;
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        RaycastHit2D hit;
+        hit.collider = c;
+        if (b2TestOverlap(f->GetShape(), 0, &circle, 0, xf, start))
+        {
+            hit.point = origin;
+            hit.normal = -dir;
+        }
+        else
+        {
+            if (distance <= 0.0f)
+                continue;
+            b2ShapeCastInput input;
+            input.proxyA.Set(f->GetShape(), 0);
+            input.proxyB.Set(&circle, 0);
+            input.transformA = xf;
+            input.transformB = start;
+            input.translationB = ToB2(dir * distance);
+            b2ShapeCastOutput output;
+            if (!b2ShapeCast(&output, &input) || output.lambda > 1.0f)
+                continue;
+            hit.fraction = output.lambda;
+            hit.distance = output.lambda * distance;
+            hit.point = FromB2(output.point);
+            hit.normal = FromB2(output.normal);
+        }
+        hits.emplace_back(hit, c->_sequence);
+    }
+    std::sort(hits.begin(), hits.end(), [](auto& a, auto& b) {
+        return a.first.distance != b.first.distance ? a.first.distance < b.first.distance : a.second < b.second;
+    });
+    std::vector<RaycastHit2D> out;
+    out.reserve(hits.size());
+    for (auto& h : hits)
+        out.push_back(h.first);
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 point, LayerMask mask)
+{
+    _impl->Sync();
+    b2AABB box;
+    box.lowerBound = b2Vec2(point.x - b2_epsilon, point.y - b2_epsilon);
+    box.upperBound = b2Vec2(point.x + b2_epsilon, point.y + b2_epsilon);
+    std::vector<Collider2D*> out;
+    for (b2Fixture* f : _impl->Query(box))
+    {
+        Collider2D* c = ColliderOf(f);
+        if (_impl->Accepts(c, mask) && f->TestPoint(ToB2(point)))
+            out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->_sequence < b->_sequence; });
+    return out;
+}
+
+Collider2D* PhysicsSystem::OverlapPoint(Vec2 point, LayerMask mask)
+{
+    auto all = OverlapPointAll(point, mask);
+    return all.empty() ? nullptr : all.front();
+}
+
+bool PhysicsSystem::IsTouchingLayers(const Collider2D& collider, LayerMask mask)
+{
+    _impl->Sync();
+    if (collider._system != this || !Impl::Usable(&collider))
+        return false;
+    // Stops at the first overlap found.
+    struct Touching final : b2QueryCallback
+    {
+        Impl* impl;
+        const Collider2D* self;
+        LayerMask mask;
+        bool touching = false;
+        bool ReportFixture(b2Fixture* f) override
+        {
+            Collider2D* other = ColliderOf(f);
+            if (other == self || f->GetBody() == self->_fixture->GetBody() || !impl->Accepts(other, mask))
+                return true;
+            touching = !impl->LayersIgnored(self, other) && impl->Overlap(self, other);
+            return !touching;
+        }
+    } query;
+    query.impl = _impl.get();
+    query.self = &collider;
+    query.mask = mask;
+    _impl->b2world.QueryAABB(&query, collider._fixture->GetAABB(0));
+    return query.touching;
+}
+
+} // namespace Orvelle::Engine
