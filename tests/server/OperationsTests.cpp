@@ -274,9 +274,12 @@ TEST(OperationsTest, DrainedStopLeavesNoSentRequestUnanswered) {
             }
         });
     }
-    while (total < 100) {
+    // At most a minute: a busy machine is slow, never stuck.
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         total < 100 && std::chrono::steady_clock::now() < deadline;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    EXPECT_GE(total, 100) << "the saves did not get through before the stop";
     EXPECT_EQ(server.Stop(SIGTERM), 0);
     done = true;
     balancer.join();
@@ -336,11 +339,11 @@ TEST(OperationsTest, RestartOfOneProcessBehindTheBalancerDropsNoSave) {
     }
     const int front = FreePort();
     const auto config = dir.Path() / "haproxy.cfg";
-    std::ofstream(config) << "defaults\n  mode http\n  timeout connect 2s\n  timeout client 10s\n  timeout server 10s\n"
+    std::ofstream(config) << "defaults\n  mode http\n  timeout connect 2s\n  timeout client 10s\n  timeout server 10s\n  timeout check 2s\n"
                              "  retries 3\n  option redispatch\n  retry-on conn-failure empty-response\n"
                              "frontend game\n  bind 127.0.0.1:" << front << "\n  default_backend servers\n"
                              "backend servers\n  option httpchk GET /readyz\n  http-check expect status 200\n"
-                             "  default-server inter 200ms fall 2 rise 1\n"
+                             "  default-server inter 300ms fall 3 rise 1\n"
                              "  server a 127.0.0.1:" << ports[0] << " check\n  server b 127.0.0.1:" << ports[1]
                           << " check\n";
     pid_t balancer = 0;
@@ -391,8 +394,26 @@ TEST(OperationsTest, RestartOfOneProcessBehindTheBalancerDropsNoSave) {
             }
         });
     }
-    while (total < 100) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Waits for the savers to get `count` saves through, for at most a minute (a busy machine is slow, never
+    // stuck): false when they did not.
+    const auto waitFor = [&](int count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (total < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return total >= count;
+    };
+    const auto finish = [&] {
+        stop = true;
+        for (auto& saver : savers) {
+            saver.join();
+        }
+        kill(balancer, SIGTERM);
+        waitpid(balancer, nullptr, 0);
+    };
+    if (!waitFor(100)) {
+        finish();
+        FAIL() << "the saves did not get through the balancer: " << total << " answered, " << failed << " failed";
     }
     // Process a drains and stops, then comes back on its port, while saves stream through the balancer.
     EXPECT_EQ(servers[0].Stop(SIGTERM), 0);
@@ -402,15 +423,10 @@ TEST(OperationsTest, RestartOfOneProcessBehindTheBalancerDropsNoSave) {
         ASSERT_TRUE(servers[0].Start(portFile, flags));
     }
     const int afterRestart = total;
-    while (total < afterRestart + 100) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    stop = true;
-    for (auto& saver : savers) {
-        saver.join();
-    }
-    kill(balancer, SIGTERM);
-    waitpid(balancer, nullptr, 0);
+    const bool throughAfterRestart = waitFor(afterRestart + 100);
+    finish();
+    ASSERT_TRUE(throughAfterRestart) << "the saves stopped after the restart: " << total << " answered, " << failed
+                                     << " failed";
     EXPECT_EQ(failed, 0);
     httplib::Client client("127.0.0.1", ports[1]);
     for (int i = 0; i < kPlayers; ++i) {
