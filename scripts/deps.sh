@@ -9,13 +9,14 @@ PLAY=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
-  libsqlite3-dev libpq-dev libnotify-dev libsimdjson-dev
+  libsqlite3-dev libpq-dev libnotify-dev libsimdjson-dev libhttp-parser-dev
 )
-# The server tests start their own PostgreSQL; windowed screenshot checks run under a virtual display.
+# The server tests start their own PostgreSQL (and a balancer); windowed screenshot checks run under a virtual
+# display; the format check needs clang-format.
 TEST=(
   git clang python3 postgresql xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
-  libhttp-parser-dev haproxy
+  clang-format haproxy
 )
 case "$set_name" in
   play) PACKAGES=("${PLAY[@]}") ;;
