@@ -326,7 +326,12 @@ ObjectView ObjectProbe::Look(GameObject& object) const
         return v;
     v.rect = r;
     v.pressPoint = r.Center();
-    if (!object.ActiveInHierarchy() || !DrawsSomething(object, GroupAlphaAbove(object)))
+    // A control drawn clear (a see-through catcher over a hole in a dimming) is there for a finger all the same.
+    bool clearControl = false;
+    if (v.interactable)
+        for (auto* g : object.GetComponents<Graphic>())
+            clearControl = clearControl || (g->Enabled() && g->RaycastTarget());
+    if (!object.ActiveInHierarchy() || !(clearControl || DrawsSomething(object, GroupAlphaAbove(object))))
         return v;
     if (v.interface && !RootCanvas(&object)->Enabled())
         return v;

@@ -58,7 +58,8 @@ constexpr float OkRoom = 70;  // of the panel's height, left to the button
 constexpr float TextSize = 27;
 constexpr Vec2 HandSize{120, 140};
 constexpr Vec2 SkipSize{300, 80};
-constexpr Vec2 SkipAt{-170, -200}; // from the top right, under the top strip
+constexpr Vec2 SkipAnchor{0.0f, 0.0f}; // bottom left: the top strip and the task board stay readable
+constexpr Vec2 SkipAt{170, 230};      // just above the collector button
 constexpr Vec2 BarSize{160, 36};
 constexpr Vec2 BarFillSize{144, 20};
 constexpr Vec2 MergeHandStart{0, -60};
@@ -231,7 +232,7 @@ TutorialFocus::Target CellTarget(Components::Territories::TerritorySpawner* terr
 
 GameObject* SkipControl(World& world, Transform* root, Action skip)
 {
-    auto* button = UiKit::TextButton(world, "Skip", root, "ui/button-orange", {1.0f, 1.0f}, SkipAt, SkipSize,
+    auto* button = UiKit::TextButton(world, "Skip", root, "ui/button-orange", SkipAnchor, SkipAt, SkipSize,
                                      "tutorialSkip", UiStyle::SunDark);
     button->OnClick().Connect(std::move(skip));
     return button->GetGameObject();
