@@ -146,10 +146,17 @@ struct Field
     }
 };
 
-// One field at a time: the next row's field replaces the last one.
-Field& FieldWith(int sheep)
+// One field at a time: the next row's field replaces the last one. main closes the last one before the
+// program's static objects go.
+std::unique_ptr<Field>& CurrentField()
 {
     static std::unique_ptr<Field> field;
+    return field;
+}
+
+Field& FieldWith(int sheep)
+{
+    auto& field = CurrentField();
     if (!field || field->sheep != sheep)
     {
         field.reset();
@@ -200,6 +207,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    CurrentField().reset();
     const auto& rows = FrameSeconds();
     const auto small = rows.find(50), large = rows.find(500);
     if (small != rows.end() && large != rows.end() && small->second > 0.0)
