@@ -68,6 +68,7 @@ private:
     Vec2 _builtLocal{};                // position relative to the attached body's object
     float _builtAngle = 0.0f;
     uint64_t _sequence = 0;
+    bool _unheardLastStep = false;     // moving and without listeners at the last trigger pass
     ContactHandlers _handlers;         // of this collider's object
 };
 

@@ -128,12 +128,16 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     std::vector<Collider2D*> colliders;
     std::vector<Pair> triggers; // overlapping after the last step, by key
     std::vector<Pair> found;    // scratch of DetectTriggers
+    std::vector<Pair> adopted;  // scratch of FindTriggerPairs
     FixtureCollector query;     // scratch of DetectTriggers
     std::vector<Event> pending;
     std::array<uint32_t, Layers::Count> ignore;
     uint64_t nextSequence = 1;
     bool attachmentsDirty = true;
     bool inSync = false;
+    // Sync skips its pass while no Transform has moved and nothing was added, removed or reshaped.
+    bool needsSync = true;
+    uint64_t syncedStamp = 0;
 
     bool LayersIgnored(const Collider2D* a, const Collider2D* b) const
     {
@@ -344,6 +348,9 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     {
         if (inSync || b2world.IsLocked())
             return;
+        const uint64_t stamp = Transform::LastStamp();
+        if (!needsSync && !attachmentsDirty && stamp == syncedStamp)
+            return;
         inSync = true;
         for (Rigidbody2D* rb : bodies)
         {
@@ -375,6 +382,8 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         }
         for (Collider2D* c : colliders)
             SyncCollider(c);
+        needsSync = false;
+        syncedStamp = stamp;
         inSync = false;
     }
 
@@ -445,32 +454,64 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         return body && body->GetGameObject() != object && body->_handlers.Any(*body->GetGameObject());
     }
 
-    // Trigger pairs: a trigger and another collider overlap, and at least one of them is on a moving body.
-    // Stays are queued only for pairs someone listens on; enters and exits always are.
-    void DetectTriggers()
+    // Adds the pair to found when a trigger and another collider of another body overlap and at least one of
+    // them is on a moving body.
+    void ConsiderTriggerPair(Collider2D* c, Collider2D* other)
     {
-        found.clear();
+        if (other == c || !Usable(c) || !Usable(other) || BodyOf(c) == BodyOf(other))
+            return;
+        if (!c->_isTrigger && !other->_isTrigger)
+            return;
+        if (!Moving(c) && !Moving(other))
+            return;
+        if (LayersIgnored(c, other) || !Overlap(c, other))
+            return;
+        found.push_back(c->_sequence < other->_sequence ? Pair{KeyOf(c, other), c, other}
+                                                        : Pair{KeyOf(c, other), other, c});
+    }
+
+    // Pairs are looked for from the colliders that stand still and from those someone listens on, never from
+    // one moving collider nobody hears towards another: two such colliders (a herd's sensors) make no event
+    // anyone can receive, and skipping them keeps a crowd from costing every pair of its members. When a
+    // moving collider gets its first listener, what it already overlaps of those is taken as overlapping
+    // since before (a stay, as if it had been followed all along).
+    void FindTriggerPairs()
+    {
+        adopted.clear();
         for (Collider2D* c : colliders)
         {
-            if (!Moving(c) || !Usable(c))
+            if (!Usable(c))
+                continue;
+            const bool heard = Heard(c);
+            const bool adopt = heard && c->_unheardLastStep;
+            c->_unheardLastStep = !heard;
+            if (!heard && Moving(c))
                 continue;
             query.found.clear();
             b2world.QueryAABB(&query, c->_fixture->GetAABB(0));
             for (b2Fixture* f : query.found)
             {
+                const size_t before = found.size();
                 Collider2D* other = ColliderOf(f);
-                if (other == c || f->GetBody() == c->_fixture->GetBody() || !Usable(other))
-                    continue;
-                if (!c->_isTrigger && !other->_isTrigger)
-                    continue;
-                if (Moving(other) && other->_sequence < c->_sequence)
-                    continue; // found from the other side
-                if (LayersIgnored(c, other) || !Overlap(c, other))
-                    continue;
-                found.push_back(c->_sequence < other->_sequence ? Pair{KeyOf(c, other), c, other}
-                                                                : Pair{KeyOf(c, other), other, c});
+                ConsiderTriggerPair(c, other);
+                if (adopt && found.size() > before && Moving(c) && Moving(other) && !Heard(other))
+                    adopted.push_back(found.back());
             }
         }
+        if (adopted.empty())
+            return;
+        for (const Pair& pair : adopted)
+            if (!std::binary_search(triggers.begin(), triggers.end(), pair))
+                triggers.push_back(pair);
+        std::sort(triggers.begin(), triggers.end());
+    }
+
+    // Trigger pairs: a trigger and another collider overlap, and at least one of them is on a moving body.
+    // Stays are queued only for pairs someone listens on; enters and exits always are.
+    void DetectTriggers()
+    {
+        found.clear();
+        FindTriggerPairs();
         std::sort(found.begin(), found.end());
         found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                     found.end());
@@ -622,10 +663,12 @@ void PhysicsSystem::Register(Collider2D* collider)
     assert(!collider->_system);
     collider->_system = this;
     collider->_sequence = _impl->nextSequence++;
+    collider->_unheardLastStep = false;
     collider->_dirty = true;
     collider->_attached = nullptr;
     _impl->colliders.push_back(collider);
     _impl->attachmentsDirty = true;
+    _impl->needsSync = true;
 }
 
 void PhysicsSystem::Unregister(Collider2D* collider, bool notify)
@@ -666,6 +709,7 @@ void PhysicsSystem::Register(Rigidbody2D* body)
     body->_sequence = _impl->nextSequence++;
     _impl->bodies.push_back(body);
     _impl->attachmentsDirty = true;
+    _impl->needsSync = true;
 }
 
 void PhysicsSystem::Unregister(Rigidbody2D* body)
@@ -696,6 +740,8 @@ void PhysicsSystem::BodyChanged(Rigidbody2D* body)
     if (body->_body && !_impl->b2world.IsLocked())
         _impl->ApplyBodySettings(body);
 }
+
+void PhysicsSystem::ColliderChanged() { _impl->needsSync = true; }
 
 void PhysicsSystem::SyncTransforms() { _impl->Sync(); }
 

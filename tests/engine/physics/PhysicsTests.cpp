@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,33 @@ TEST_F(PhysicsTest, HandlersAddedRemovedOrDisabledDuringAnOverlapAreHeardFromThe
     backend.Step();
     EXPECT_EQ(second->events.back(), "exit:animal");
     EXPECT_EQ(animalLog->events.back(), "exit:zone");
+}
+
+// Two moving sensors nobody listens on are not followed, yet a listener that comes later hears them as any
+// other pair: a stay for what already overlapped, an enter for what comes, an exit for what leaves.
+TEST_F(PhysicsTest, MovingSensorsNobodyHearsAreHeardOnceAListenerComes)
+{
+    GameObject* a = Circle("a", {0, 0}, 0.5f, AnimalLayer, true);
+    a->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    GameObject* b = Circle("b", {0.5f, 0}, 0.5f, AnimalLayer, true);
+    b->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    GameObject* c = Circle("c", {5, 0}, 0.5f, AnimalLayer, true);
+    c->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    backend.StepFrames(2); // nobody listens yet
+
+    auto* log = a->AddComponent<ContactLog>();
+    backend.Step();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"stay:b"}));
+    log->events.clear();
+    c->GetTransform().SetPosition({-0.5f, 0});
+    b->GetTransform().SetPosition({9, 0});
+    backend.Step();
+    std::vector<std::string> events = log->events;
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"enter:c", "exit:b"}));
+    log->events.clear();
+    backend.Step();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"stay:c"}));
 }
 
 TEST_F(PhysicsTest, TheBodysObjectHearsTheTriggersOfItsChildColliders)
