@@ -16,6 +16,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Orvelle::Engine
@@ -27,6 +28,9 @@ namespace
 constexpr float MinExtent = 0.001f;
 // Casts longer than this are cut to it, so that their bounds stay finite.
 constexpr float MaxCastDistance = 100000.0f;
+// A touching test whose layers hold at most this many colliders checks them one by one instead of walking
+// every neighbour in the broad phase (a forest sensor in a crowded pasture).
+constexpr size_t DirectLayerScan = 64;
 
 std::vector<std::pair<const World*, PhysicsSystem*>>& Registry()
 {
@@ -135,6 +139,11 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     uint64_t nextSequence = 1;
     bool attachmentsDirty = true;
     bool inSync = false;
+    // Colliders by their object's layer, in the order they were enabled; rebuilt when colliders come or go
+    // or any object changes its layer.
+    std::array<std::vector<Collider2D*>, Layers::Count> byLayer;
+    bool layersDirty = true;
+    uint64_t layerStamp = 0;
     // Sync skips its pass while no Transform has moved and nothing was added, removed or reshaped.
     bool needsSync = true;
     uint64_t syncedStamp = 0;
@@ -590,6 +599,49 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         }
     }
 
+    const std::array<std::vector<Collider2D*>, Layers::Count>& CollidersByLayer()
+    {
+        if (layersDirty || GameObject::LayerStamp() != layerStamp)
+        {
+            for (auto& list : byLayer)
+                list.clear();
+            for (Collider2D* c : colliders)
+                byLayer[static_cast<size_t>(c->GetGameObject()->Layer())].push_back(c);
+            layersDirty = false;
+            layerStamp = GameObject::LayerStamp();
+        }
+        return byLayer;
+    }
+
+    // The touching test checked against the colliders of the mask's layers one by one, when they are few;
+    // nothing when they are many (the broad phase answers then). Same rules as the broad phase's answer.
+    std::optional<bool> TouchingByLayers(const Collider2D& self, LayerMask mask)
+    {
+        const auto& lists = CollidersByLayer();
+        size_t count = 0;
+        for (size_t layer = 0; layer < lists.size(); ++layer)
+            if ((mask >> layer) & 1u)
+                count += lists[layer].size();
+        if (count > DirectLayerScan)
+            return std::nullopt;
+        const b2AABB& bounds = self._fixture->GetAABB(0);
+        for (size_t layer = 0; layer < lists.size(); ++layer)
+        {
+            if (!((mask >> layer) & 1u))
+                continue;
+            for (Collider2D* other : lists[layer])
+            {
+                if (other == &self || !Accepts(other, mask) || other->_fixture->GetBody() == self._fixture->GetBody())
+                    continue;
+                if (!b2TestOverlap(bounds, other->_fixture->GetAABB(0)))
+                    continue;
+                if (!LayersIgnored(&self, other) && Overlap(&self, other))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     bool Accepts(const Collider2D* c, LayerMask mask) const
     {
         return Usable(c) && c->IsActiveAndEnabled() && ((mask >> c->GetGameObject()->Layer()) & 1u);
@@ -669,6 +721,7 @@ void PhysicsSystem::Register(Collider2D* collider)
     _impl->colliders.push_back(collider);
     _impl->attachmentsDirty = true;
     _impl->needsSync = true;
+    _impl->layersDirty = true;
 }
 
 void PhysicsSystem::Unregister(Collider2D* collider, bool notify)
@@ -677,6 +730,7 @@ void PhysicsSystem::Unregister(Collider2D* collider, bool notify)
     assert(!_impl->b2world.IsLocked());
     auto& list = _impl->colliders;
     list.erase(std::remove(list.begin(), list.end(), collider), list.end());
+    _impl->layersDirty = true;
     std::vector<Impl::Pair> ended;
     auto& triggers = _impl->triggers;
     auto gone = std::stable_partition(triggers.begin(), triggers.end(),
@@ -862,6 +916,8 @@ bool PhysicsSystem::IsTouchingLayers(const Collider2D& collider, LayerMask mask)
     _impl->Sync();
     if (collider._system != this || !Impl::Usable(&collider))
         return false;
+    if (const auto answer = _impl->TouchingByLayers(collider, mask))
+        return *answer;
     // Stops at the first overlap found.
     struct Touching final : b2QueryCallback
     {

@@ -216,6 +216,34 @@ TEST_F(PhysicsTest, ChildSensorOfABodyTouchesLayersAndHearsWhenATouchedColliderG
     EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
 }
 
+// A touching test gives the same answer whether the mask's layers hold a few colliders or a crowd, and sees an
+// object that changed its layer at once.
+TEST_F(PhysicsTest, TouchingFollowsLayerChangesWithFewOrManyCollidersOnTheLayer)
+{
+    constexpr int FarLayer = 11;
+    GameObject* sensor = Circle("sensor", {0, 0}, 0.5f, ZoneLayer, true);
+    sensor->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    auto* sensorCollider = sensor->GetComponent<CircleCollider2D>();
+    GameObject* forest = Box("forest", {0.9f, 0}, {1, 1}, ForestLayer);
+    for (int i = 0; i < 100; ++i)
+        Circle("far" + std::to_string(i), {20.0f + static_cast<float>(i), 0}, 0.5f, FarLayer);
+    for (int i = 0; i < 100; ++i)
+        Circle("near" + std::to_string(i), {0, -1.2f - 0.01f * static_cast<float>(i)}, 0.5f, ZoneLayer);
+    backend.Step();
+    EXPECT_TRUE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer)));
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ZoneLayer)));
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(FarLayer)));
+
+    forest->SetLayer(AnimalLayer);
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
+    EXPECT_TRUE(sensorCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer)));
+    forest->GetTransform().SetPosition({2.0f, 0});
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer)));
+    sensor->GetTransform().SetPosition({0, -0.5f});
+    EXPECT_TRUE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ZoneLayer)));
+}
+
 TEST_F(PhysicsTest, DisabledCollidersAndIgnoredLayersReportNothing)
 {
     GameObject* zone = Box("zone", {0, 0}, {2, 2}, ZoneLayer, true);
