@@ -515,13 +515,34 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         std::sort(triggers.begin(), triggers.end());
     }
 
+    // Sorts pairs by key. While sequences fit in 32 bits a key packs into one number and the sort moves small
+    // entries, which is several times faster on the thousands of pairs of a full field.
+    std::vector<std::pair<uint64_t, uint32_t>> order; // scratch of SortPairs
+    std::vector<Pair> sorted;                         // scratch of SortPairs
+    void SortPairs(std::vector<Pair>& pairs)
+    {
+        if (nextSequence >= (uint64_t{1} << 32) || pairs.size() < 64)
+        {
+            std::sort(pairs.begin(), pairs.end());
+            return;
+        }
+        order.clear();
+        for (size_t i = 0; i < pairs.size(); ++i)
+            order.emplace_back(pairs[i].key.first << 32 | pairs[i].key.second, static_cast<uint32_t>(i));
+        std::sort(order.begin(), order.end());
+        sorted.clear();
+        for (const auto& entry : order)
+            sorted.push_back(pairs[entry.second]);
+        pairs.swap(sorted);
+    }
+
     // Trigger pairs: a trigger and another collider overlap, and at least one of them is on a moving body.
     // Stays are queued only for pairs someone listens on; enters and exits always are.
     void DetectTriggers()
     {
         found.clear();
         FindTriggerPairs();
-        std::sort(found.begin(), found.end());
+        SortPairs(found);
         found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                     found.end());
         auto old = triggers.begin();
