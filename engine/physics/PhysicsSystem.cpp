@@ -489,21 +489,28 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         adopted.clear();
         for (Collider2D* c : colliders)
         {
+            const bool usable = Usable(c);
+            c->_heard = usable && Heard(c);
+            c->_searching = usable && (c->_heard || !Moving(c));
+        }
+        for (Collider2D* c : colliders)
+        {
             if (!Usable(c))
                 continue;
-            const bool heard = Heard(c);
-            const bool adopt = heard && c->_unheardLastStep;
-            c->_unheardLastStep = !heard;
-            if (!heard && Moving(c))
+            const bool adopt = c->_heard && c->_unheardLastStep;
+            c->_unheardLastStep = !c->_heard;
+            if (!c->_searching)
                 continue;
             query.found.clear();
             b2world.QueryAABB(&query, c->_fixture->GetAABB(0));
             for (b2Fixture* f : query.found)
             {
-                const size_t before = found.size();
                 Collider2D* other = ColliderOf(f);
+                if (other->_searching && other->_sequence < c->_sequence)
+                    continue; // an overlap is found from both sides: the earlier one took it
+                const size_t before = found.size();
                 ConsiderTriggerPair(c, other);
-                if (adopt && found.size() > before && Moving(c) && Moving(other) && !Heard(other))
+                if (adopt && found.size() > before && Moving(c) && Moving(other) && !other->_heard)
                     adopted.push_back(found.back());
             }
         }
