@@ -104,10 +104,10 @@ const Natural& Probe(const std::string& name)
     return cache.emplace(name, std::move(n)).first->second;
 }
 
-// Large rasterised pictures (a field's meadow) are kept in the user's cache folder, so that a start does not
-// rasterise them again: one file per picture and size, named by a hash of the SVG's text, holding the pixels
+// Rasterised pictures bigger than an icon (the field's meadow, cells, forests) are kept in the user's cache
+// folder, so that a start does not rasterise them again: one file per picture and size, named by a hash of the SVG's text, holding the pixels
 // and a checksum. A file that is short, stale or damaged is rebuilt; a cache that cannot be written is skipped.
-constexpr int CachedPixels = 512 * 512;
+constexpr int CachedPixels = 128 * 128;
 constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '1', '\0'};
 
 struct CacheHeader

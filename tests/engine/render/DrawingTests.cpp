@@ -142,9 +142,9 @@ TEST_F(Drawing, SvgIsRasterisedAtTheSizeStepItIsDrawnAt)
     EXPECT_EQ(ArtLibrary::NaturalSize("red"), (Vec2{100, 100}));
 }
 
-// Large rasterised pictures are kept in the user's cache folder by the SVG's text and size; a damaged copy
+// Rasterised pictures above icon size are kept in the user's cache folder by the SVG's text and size; a damaged copy
 // is drawn again and rewritten, a changed picture gets a copy of its own.
-TEST_F(Drawing, LargePicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
+TEST_F(Drawing, RasterisedPicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
 {
     const char* old = std::getenv("XDG_CACHE_HOME");
     const std::string saved = old ? old : "";
