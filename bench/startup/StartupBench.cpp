@@ -4,9 +4,12 @@
 // from its start to the line it writes on stderr once that frame is presented, then told to quit.
 // Prints the median and the range of each and the ratios of the medians to the bare window's (goal: 2 or
 // less). Needs a display (under Xvfb: xvfb-run -a build/bench/startup/bench_startup).
-//     bench_startup [--repetitions N] [--returning-dir DIR] [--offscreen]
+//     bench_startup [--repetitions N] [--returning-dir DIR] [--offscreen] [--cold-cache] [--game PATH]
 // --returning-dir: a prepared player's folder (scripts/demo/seed.py makes one with full farms), copied
 // afresh for every start; without it the returning player is the one the first new-player start made.
+// --cold-cache: every start of the game finds no pictures in the user's cache folder (they are removed first:
+// the first start on a new machine).
+// --game: another build of the game to time.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -119,6 +122,8 @@ int main(int argc, char** argv)
     int repetitions = 5;
     std::string returningSource;
     bool offscreen = false;
+    bool coldCache = false;
+    std::string gamePath = ORVELLE_GAME;
     for (int i = 1; i < argc; ++i)
     {
         const std::string a = argv[i];
@@ -128,9 +133,14 @@ int main(int argc, char** argv)
             returningSource = argv[++i];
         else if (a == "--offscreen")
             offscreen = true;
+        else if (a == "--cold-cache")
+            coldCache = true;
+        else if (a == "--game" && i + 1 < argc)
+            gamePath = argv[++i];
         else
         {
-            std::fprintf(stderr, "usage: bench_startup [--repetitions N] [--returning-dir DIR] [--offscreen]\n");
+            std::fprintf(stderr, "usage: bench_startup [--repetitions N] [--returning-dir DIR] [--offscreen] "
+                                 "[--cold-cache] [--game PATH]\n");
             return 2;
         }
     }
@@ -139,7 +149,16 @@ int main(int argc, char** argv)
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     auto game = [&](const fs::path& dataDir) {
-        std::vector<std::string> args{ORVELLE_GAME, "--data-dir", dataDir.string(), "--server", "embedded"};
+        if (coldCache)
+        {
+            // Only the game's pictures go; the graphics driver's own cache stays as it is for the bare window.
+            const char* xdg = std::getenv("XDG_CACHE_HOME");
+            const char* home = std::getenv("HOME");
+            const fs::path base = xdg && *xdg ? fs::path(xdg) : home && *home ? fs::path(home) / ".cache" : fs::path();
+            if (!base.empty())
+                fs::remove_all(base / "orvelle" / "art");
+        }
+        std::vector<std::string> args{gamePath, "--data-dir", dataDir.string(), "--server", "embedded"};
         if (offscreen)
             args.push_back("--offscreen");
         return args;
@@ -170,7 +189,8 @@ int main(int argc, char** argv)
     if (!ok)
         return 1;
     const double yardstick = bare.Median();
-    std::printf("start-up to the first content frame, %d starts each%s\n", repetitions, offscreen ? " (game offscreen)" : "");
+    std::printf("start-up to the first content frame, %d starts each%s%s\n", repetitions,
+                offscreen ? ", game offscreen" : "", coldCache ? ", empty cache folder" : "");
     for (const Row* row : {&bare, &fresh, &back})
     {
         const auto [lo, hi] = std::minmax_element(row->seconds.begin(), row->seconds.end());
