@@ -467,7 +467,7 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     // them is on a moving body.
     void ConsiderTriggerPair(Collider2D* c, Collider2D* other)
     {
-        if (other == c || !Usable(c) || !Usable(other) || BodyOf(c) == BodyOf(other))
+        if (other == c || !c->_usable || !other->_usable || BodyOf(c) == BodyOf(other))
             return;
         if (!c->_isTrigger && !other->_isTrigger)
             return;
@@ -490,12 +490,13 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         for (Collider2D* c : colliders)
         {
             const bool usable = Usable(c);
+            c->_usable = usable;
             c->_heard = usable && Heard(c);
             c->_searching = usable && (c->_heard || !Moving(c));
         }
         for (Collider2D* c : colliders)
         {
-            if (!Usable(c))
+            if (!c->_usable)
                 continue;
             const bool adopt = c->_heard && c->_unheardLastStep;
             c->_unheardLastStep = !c->_heard;
@@ -568,7 +569,8 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
             }
             else
             {
-                if (Heard(now->a) || Heard(now->b))
+                // The listeners as this pass found them a moment ago.
+                if (now->a->_heard || now->b->_heard)
                     Push(Kind::TriggerStay, now->a, now->b);
                 ++old;
                 ++now;
