@@ -523,10 +523,12 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         std::sort(triggers.begin(), triggers.end());
     }
 
-    // Sorts pairs by key. While sequences fit in 32 bits a key packs into one number and the sort moves small
-    // entries, which is several times faster on the thousands of pairs of a full field.
-    std::vector<std::pair<uint64_t, uint32_t>> order; // scratch of SortPairs
-    std::vector<Pair> sorted;                         // scratch of SortPairs
+    // Sorts pairs by key. While sequences fit in 32 bits a key packs into one number of twice the bits the
+    // sequences use, and the packed keys are sorted by their digits (a few counting passes), which is several
+    // times faster than comparing on the thousands of pairs of a full field.
+    std::vector<std::pair<uint64_t, uint32_t>> order;  // scratch of SortPairs
+    std::vector<std::pair<uint64_t, uint32_t>> spare;  // scratch of SortPairs
+    std::vector<Pair> sorted;                          // scratch of SortPairs
     void SortPairs(std::vector<Pair>& pairs)
     {
         if (nextSequence >= (uint64_t{1} << 32) || pairs.size() < 64)
@@ -534,10 +536,29 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
             std::sort(pairs.begin(), pairs.end());
             return;
         }
+        int bits = 1;
+        while ((uint64_t{1} << bits) <= nextSequence)
+            ++bits;
         order.clear();
         for (size_t i = 0; i < pairs.size(); ++i)
-            order.emplace_back(pairs[i].key.first << 32 | pairs[i].key.second, static_cast<uint32_t>(i));
-        std::sort(order.begin(), order.end());
+            order.emplace_back(pairs[i].key.first << bits | pairs[i].key.second, static_cast<uint32_t>(i));
+        constexpr int Digit = 11;
+        constexpr size_t Buckets = size_t{1} << Digit;
+        std::array<uint32_t, Buckets> counts;
+        spare.resize(order.size());
+        for (int shift = 0; shift < 2 * bits; shift += Digit)
+        {
+            counts.fill(0u);
+            for (const auto& entry : order)
+                ++counts[(entry.first >> shift) & (Buckets - 1)];
+            uint32_t sum = 0;
+            for (auto& count : counts)
+                sum += std::exchange(count, sum);
+            // Stable: equal digits keep the order of the last pass.
+            for (const auto& entry : order)
+                spare[counts[(entry.first >> shift) & (Buckets - 1)]++] = entry;
+            order.swap(spare);
+        }
         sorted.clear();
         for (const auto& entry : order)
             sorted.push_back(pairs[entry.second]);

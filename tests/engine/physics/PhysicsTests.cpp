@@ -342,6 +342,24 @@ TEST_F(PhysicsTest, MovingSensorsNobodyHearsAreHeardOnceAListenerComes)
     EXPECT_EQ(log->events, (std::vector<std::string>{"stay:c"}));
 }
 
+// Events come in the order the colliders were enabled, however many pairs a step holds.
+TEST_F(PhysicsTest, AStepWithManyPairsReportsThemInTheOrderTheCollidersCame)
+{
+    GameObject* sweeper = Circle("sweeper", {0, 0}, 20.0f, AnimalLayer, true);
+    sweeper->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    auto* log = sweeper->AddComponent<ContactLog>();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 90; ++i)
+    {
+        // Placed against the order they come in, so that the broad phase finds them in another order.
+        const float x = static_cast<float>((i * 37) % 90) * 0.3f - 13.0f;
+        Box("zone" + std::to_string(i), {x, static_cast<float>(i % 7) - 3.0f}, {0.5f, 0.5f}, ZoneLayer, true);
+        expected.push_back("enter:zone" + std::to_string(i));
+    }
+    backend.Step();
+    EXPECT_EQ(log->events, expected);
+}
+
 TEST_F(PhysicsTest, TheBodysObjectHearsTheTriggersOfItsChildColliders)
 {
     Box("zone", {2, 0}, {1, 1}, ZoneLayer, true);
