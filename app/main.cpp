@@ -17,6 +17,7 @@
 #include "engine/services/PlatformConfig.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/System.h"
+#include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/Session/SessionSettings.h"
@@ -29,6 +30,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -69,6 +72,39 @@ public:
     }
 
 private:
+    bool _done = false;
+};
+
+// With ORVELLE_REPORT_FIRST_FRAME set, says on stderr when the first frame showing the loaded farm's field has
+// been presented (the start-up benchmark times the program to that line).
+class FirstContentFrame
+{
+public:
+    void AfterPresent(Engine::World& world)
+    {
+        if (_done)
+            return;
+        if (!_asked)
+        {
+            const char* env = std::getenv("ORVELLE_REPORT_FIRST_FRAME");
+            _done = !env || !*env;
+            _asked = true;
+            if (_done)
+                return;
+        }
+        Model::GameSession* session = Model::GameSession::Find(world);
+        if (!session || session->State() != Model::GameSession::StartState::Loaded)
+            return;
+        auto* field = world.FindObjectOfType<Components::Territories::TerritorySpawner>();
+        if (!field || !field->Built())
+            return;
+        _done = true;
+        std::fputs("orvelle: first content frame\n", stderr);
+        std::fflush(stderr);
+    }
+
+private:
+    bool _asked = false;
     bool _done = false;
 };
 
@@ -185,6 +221,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
     }
     world.LoadSceneNow(scene);
     StartWatch start;
+    FirstContentFrame firstFrame;
     // --screenshot and --dump: the frame that ends `after` seconds in (at least one frame is drawn).
     const bool lookAfter = !options.screenshot.empty() || !options.dump.empty();
     long shotFrame = lookAfter ? std::max(1L, std::lround(options.after * 60.0)) : -1;
@@ -236,6 +273,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
             return ok && failures == 0 ? 0 : 1;
         }
         backend.Present();
+        firstFrame.AfterPresent(world);
         if (scriptQuit || Engine::System::QuitRequested())
             break;
         // A finished script without quit and without a screenshot to wait for ends the run offscreen.

@@ -1,7 +1,8 @@
-// One frame of the sheep farm's scene, headless, with 50 sheep on the field while the chicken and cow farms,
-// not shown, tick with 50 animals each: the whole game's frame as the session runs it (the one-second tick
-// lands on every sixtieth frame and is part of the average). The game's own server runs in the process, as
-// on a player's desktop. The frame's share of a 16.7 ms frame is the figure to watch (goal: 3 % or less).
+// One frame of the sheep farm's scene, headless, with 50, 150 and 500 sheep on the field while the chicken and
+// cow farms, not shown, tick with 50 animals each: the whole game's frame as the session runs it (the one-second
+// tick lands on every sixtieth frame and is part of the average). The game's own server runs in the process, as
+// on a player's desktop. The figures to watch: the frame's share of a 16.7 ms frame at 50 sheep (goal: 1.5 % or
+// less) and the growth from 50 to 500 sheep, printed at the end (goal: 12 or less, a linear frame gives 10).
 #include "app/EmbeddedServerComponent.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
@@ -20,8 +21,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,6 +37,7 @@ using namespace Orvelle;
 using Model::GameSession;
 using Model::Data::TerritoriesType;
 
+// The herds of the farms that are not shown.
 constexpr int AnimalsPerFarm = 50;
 
 struct GameRun
@@ -81,7 +85,7 @@ struct GameRun
 };
 
 // Rows 1 to 3 of every farm become pastures and ponds, and each farm gets its herd of mixed breeds.
-void Prepare(GameSession& session)
+void Prepare(GameSession& session, int sheep)
 {
     for (Model::FarmType type : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
     {
@@ -98,7 +102,8 @@ void Prepare(GameSession& session)
             cell->SetLevel(3);
             cell->Volume.SetValue(1000);
         }
-        for (int i = 0; i < AnimalsPerFarm; ++i)
+        const int herd = type == Model::FarmType::Sheep ? sheep : AnimalsPerFarm;
+        for (int i = 0; i < herd; ++i)
             farm.AddAnimal(std::make_shared<Model::Data::AnimalData>(
                 "bench-" + std::to_string(static_cast<int>(type)) + "-" + std::to_string(i), 1 + i % 8, (i * 97) % 1000, 0));
     }
@@ -106,13 +111,15 @@ void Prepare(GameSession& session)
 
 struct Field
 {
+    int sheep;
     std::filesystem::path folder;
     std::unique_ptr<GameRun> run;
 
-    Field()
+    explicit Field(int sheepShown) : sheep(sheepShown)
     {
         Engine::Log::Quiet(true);
-        folder = std::filesystem::temp_directory_path() / ("orvelle-field-bench-" + std::to_string(getpid()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("orvelle-field-bench-" + std::to_string(getpid()) + "-" + std::to_string(sheep));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Engine::System::SetDataFolder(folder);
@@ -126,7 +133,7 @@ struct Field
         {
             GameRun first(settings);
             first.Start();
-            Prepare(*first.session);
+            Prepare(*first.session, sheep);
             Components::Session::SessionStartComponent::Of(*first.session)->Network()->SaveData();
             first.Settle();
         }
@@ -142,13 +149,40 @@ struct Field
     }
 };
 
+// One field at a time: the next row's field replaces the last one. main closes the last one before the
+// program's static objects go.
+std::unique_ptr<Field>& CurrentField()
+{
+    static std::unique_ptr<Field> field;
+    return field;
+}
+
+Field& FieldWith(int sheep)
+{
+    auto& field = CurrentField();
+    if (!field || field->sheep != sheep)
+    {
+        field.reset();
+        field = std::make_unique<Field>(sheep);
+    }
+    return *field;
+}
+
+// Seconds per frame of each row, for the growth printed at the end.
+std::map<int, double>& FrameSeconds()
+{
+    static std::map<int, double> seconds;
+    return seconds;
+}
+
 void BM_SheepFieldFrameWithAllFarmsTicking(benchmark::State& state)
 {
-    static Field field;
+    const int sheep = static_cast<int>(state.range(0));
+    Field& field = FieldWith(sheep);
     auto* spawner = field.run->world.FindObjectOfType<Components::Animals::AnimalSpawner>();
-    if (!spawner || spawner->Animals().size() != static_cast<size_t>(AnimalsPerFarm))
+    if (!spawner || spawner->Animals().size() != static_cast<size_t>(sheep))
     {
-        state.SkipWithError("the sheep farm's scene does not show its 50 sheep");
+        state.SkipWithError("the sheep farm's scene does not show its whole herd");
         return;
     }
     const auto begin = std::chrono::steady_clock::now();
@@ -158,12 +192,29 @@ void BM_SheepFieldFrameWithAllFarmsTicking(benchmark::State& state)
         field.run->client.Poll(0);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    // The frame's share of a 60 Hz frame, in per cent (the goal is 3 or less).
-    state.counters["frame_share_pct"] =
-        state.iterations() > 0 ? 100.0 * seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0) : 0.0;
+    const double perFrame = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0.0;
+    FrameSeconds()[sheep] = perFrame;
+    // The frame's share of a 60 Hz frame, in per cent.
+    state.counters["frame_share_pct"] = 100.0 * perFrame / (1.0 / 60.0);
     state.counters["animals_shown"] = static_cast<double>(spawner->Animals().size());
-    state.counters["animals_ticking"] = 3.0 * AnimalsPerFarm;
+    state.counters["animals_ticking"] = static_cast<double>(sheep + 2 * AnimalsPerFarm);
 }
-BENCHMARK(BM_SheepFieldFrameWithAllFarmsTicking)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_SheepFieldFrameWithAllFarmsTicking)->Arg(50)->Arg(150)->Arg(500)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CurrentField().reset();
+    const auto& rows = FrameSeconds();
+    const auto small = rows.find(50), large = rows.find(500);
+    if (small != rows.end() && large != rows.end() && small->second > 0.0)
+        std::printf("growth frame(500)/frame(50): %.2f (frame at 50: %.2f %% of 16.7 ms)\n",
+                    large->second / small->second, 100.0 * small->second / (1.0 / 60.0));
+    return 0;
+}

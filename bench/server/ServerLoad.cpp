@@ -1,15 +1,22 @@
 // Load program for the game server: starts orvelle-server, makes 64 players and has 64 keep-alive clients
 // autosave a realistic session (three farms, 50 animals, about 20 KB) as fast as answers come, then prints
-// saves per second, per server CPU second, p50/p99 latency, and the raw rate of the same durable upsert done
-// directly on the same database by one connection (SQLite) or 64 connections (PostgreSQL).
+// saves per second, per CPU second (the server's, and the database's processes too for a local PostgreSQL),
+// p50/p99 latency, and the raw rate of the same durable upsert done directly on the same database by one
+// connection (SQLite) or 64 connections (PostgreSQL). Every save's body differs from the last, as a real
+// autosave's does (a database may skip rewriting an unchanged row, and then it syncs nothing), every raw
+// statement's result is checked, and the syncs are counted: those of the raw SQLite upserts exactly, those of
+// the server's run as the flushes its disk completed meanwhile (the whole disk's, so other programs count).
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <dirent.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -20,6 +27,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "server/Crypto.h"
 #include "server/Database.h"
@@ -62,49 +71,254 @@ double Percentile(std::vector<double>& values, double p) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())))];
 }
 
+// CPU seconds of every process named postgres on this machine (0 when there is none).
+double PostgresCpuSeconds() {
+    double total = 0;
+    DIR* proc = opendir("/proc");
+    if (!proc) {
+        return 0;
+    }
+    while (dirent* entry = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0) {
+            continue;
+        }
+        std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "postgres") {
+            try {
+                total += CpuSeconds(pid);
+            } catch (...) {
+                // gone meanwhile
+            }
+        }
+    }
+    closedir(proc);
+    return total;
+}
+
+// Flush requests completed by the disk that holds path (from /proc/diskstats); -1 when it cannot be told.
+long DiskFlushes(const std::filesystem::path& path) {
+    struct stat info{};
+    if (stat(path.c_str(), &info) != 0) {
+        return -1;
+    }
+    std::ifstream in("/proc/diskstats");
+    unsigned major = 0, minor = 0;
+    std::string name;
+    while (in >> major >> minor >> name) {
+        std::string rest;
+        std::getline(in, rest);
+        if (major != ::major(info.st_dev) || minor != ::minor(info.st_dev)) {
+            continue;
+        }
+        std::vector<long> fields;
+        std::istringstream numbers(rest);
+        for (long value = 0; numbers >> value;) {
+            fields.push_back(value);
+        }
+        // reads 4, writes 4, in flight, io ms, weighted ms, discards 4, then flushes completed.
+        return fields.size() > 15 ? fields[15] : -1;
+    }
+    return -1;
+}
+
+// The session with its save time set to stamp: no two saves send the same body.
+class StampedSession {
+public:
+    explicit StampedSession(const std::string& session) {
+        const std::string key = R"("SaveTime":0)";
+        const auto at = session.find(key);
+        if (at == std::string::npos) {
+            std::fprintf(stderr, "the load session has no save time\n");
+            std::exit(1);
+        }
+        _head = session.substr(0, at) + R"("SaveTime":)";
+        _tail = session.substr(at + key.size());
+    }
+    std::string With(long stamp) const { return _head + std::to_string(stamp) + _tail; }
+
+private:
+    std::string _head, _tail;
+};
+
+// SQLite's default file system with every sync counted.
+struct SyncCounter {
+    static inline std::atomic<long> syncs{0};
+    static inline sqlite3_vfs* base = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline sqlite3_io_methods methods{};
+    struct File {
+        sqlite3_file header;
+        sqlite3_file* real; // the base file system's file, right after this one
+    };
+    static int Close(sqlite3_file* f) {
+        auto* file = reinterpret_cast<File*>(f);
+        return file->real->pMethods ? file->real->pMethods->xClose(file->real) : SQLITE_OK;
+    }
+    static int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xRead(r, b, n, o);
+    }
+    static int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xWrite(r, b, n, o);
+    }
+    static int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xTruncate(r, size);
+    }
+    static int Sync(sqlite3_file* f, int flags) {
+        ++syncs;
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xSync(r, flags);
+    }
+    static int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xFileSize(r, size);
+    }
+    static int Lock(sqlite3_file* f, int l) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xLock(r, l);
+    }
+    static int Unlock(sqlite3_file* f, int l) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xUnlock(r, l);
+    }
+    static int CheckReservedLock(sqlite3_file* f, int* out) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xCheckReservedLock(r, out);
+    }
+    static int FileControl(sqlite3_file* f, int op, void* arg) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xFileControl(r, op, arg);
+    }
+    static int SectorSize(sqlite3_file* f) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xSectorSize(r);
+    }
+    static int DeviceCharacteristics(sqlite3_file* f) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xDeviceCharacteristics(r);
+    }
+    static int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xShmMap(r, region, size, extend, out);
+    }
+    static int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xShmLock(r, offset, n, flags);
+    }
+    static void ShmBarrier(sqlite3_file* f) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        r->pMethods->xShmBarrier(r);
+    }
+    static int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+        auto* r = reinterpret_cast<File*>(f)->real;
+        return r->pMethods->xShmUnmap(r, deleteFlag);
+    }
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+        auto* file = reinterpret_cast<File*>(f);
+        file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+        file->real->pMethods = nullptr;
+        const int rc = base->xOpen(base, name, file->real, flags, outFlags);
+        f->pMethods = rc == SQLITE_OK ? &methods : nullptr;
+        return rc;
+    }
+    // Registers the counting file system under the name "counting".
+    static void Register() {
+        base = sqlite3_vfs_find(nullptr);
+        vfs = *base;
+        vfs.zName = "counting";
+        vfs.szOsFile = static_cast<int>(sizeof(File)) + base->szOsFile;
+        vfs.xOpen = Open;
+        vfs.pNext = nullptr;
+        methods = sqlite3_io_methods{2, Close, Read, Write, Truncate, Sync, FileSize, Lock, Unlock,
+                                     CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics,
+                                     ShmMap, ShmLock, ShmBarrier, ShmUnmap, nullptr, nullptr};
+        sqlite3_vfs_register(&vfs, 0);
+    }
+};
+
+struct RawResult {
+    double rate = 0;
+    long failures = 0; // statements that did not succeed or changed no row
+    long syncs = -1;   // -1: not counted
+    long upserts = 0;  // that succeeded
+};
+
 const char* kUpsert = "UPDATE players SET session = $1, saved_at = $2 WHERE id = $3 AND hash_digest = $4 AND counter = $5";
 
-// The same durable write as a save, straight on the database: one transaction per upsert.
-double RawSqliteRate(const std::string& path, const std::vector<Player>& players, const std::string& session,
-                     double seconds) {
+// The same durable write as a save, straight on the database: one transaction per upsert, each with a body
+// of its own, every statement checked, every sync counted.
+RawResult RawSqliteRate(const std::string& path, const std::vector<Player>& players, const std::string& session,
+                        double seconds) {
+    RawResult result;
+    SyncCounter::Register();
     sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, "counting") != SQLITE_OK) {
+        std::fprintf(stderr, "raw upsert: cannot open %s: %s\n", path.c_str(), sqlite3_errmsg(db));
+        sqlite3_close(db);
+        result.failures = 1;
+        return result;
+    }
     sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     std::string sql = kUpsert;
     std::replace(sql.begin(), sql.end(), '$', '?');
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "raw upsert: %s\n", sqlite3_errmsg(db));
+        sqlite3_close(db);
+        result.failures = 1;
+        return result;
+    }
     std::vector<std::string> digests;
     for (const auto& player : players) {
         digests.push_back(Orvelle::Server::Crypto::Sha256Hex(player.hash));
     }
+    const StampedSession stamped(session);
     long count = 0;
+    const long syncsBefore = SyncCounter::syncs;
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     const auto start = Clock::now();
     while (Clock::now() < end) {
         const auto& player = players[count % players.size()];
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(statement, 1, session.data(), static_cast<int>(session.size()), SQLITE_STATIC);
+        const std::string body = stamped.With(1000000000L + count);
+        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_bind_text(statement, 1, body.data(), static_cast<int>(body.size()), SQLITE_STATIC);
         sqlite3_bind_int64(statement, 2, std::time(nullptr));
         sqlite3_bind_text(statement, 3, player.id.c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_text(statement, 4, digests[count % players.size()].c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_int64(statement, 5, player.counter);
-        sqlite3_step(statement);
+        ok = sqlite3_step(statement) == SQLITE_DONE && ok;
+        ok = sqlite3_changes(db) == 1 && ok;
         sqlite3_reset(statement);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+        if (!ok) {
+            if (result.failures++ == 0) {
+                std::fprintf(stderr, "raw upsert failed: %s\n", sqlite3_errmsg(db));
+            }
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
         ++count;
     }
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    result.syncs = SyncCounter::syncs - syncsBefore;
     sqlite3_finalize(statement);
     sqlite3_close(db);
-    return static_cast<double>(count) / elapsed;
+    result.upserts = count - result.failures;
+    result.rate = static_cast<double>(result.upserts) / elapsed;
+    return result;
 }
 
-double RawPostgresRate(const std::string& url, const std::vector<Player>& players, const std::string& session,
-                       double seconds) {
+RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& players, const std::string& session,
+                          double seconds) {
     auto db = Orvelle::Server::Database::Open(url, kClients);
+    const StampedSession stamped(session);
     std::atomic<long> count{0};
+    std::atomic<long> failures{0};
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     const auto start = Clock::now();
     std::vector<std::thread> threads;
@@ -112,19 +326,29 @@ double RawPostgresRate(const std::string& url, const std::vector<Player>& player
         threads.emplace_back([&, t] {
             const auto& player = players[t % players.size()];
             const std::string digest = Orvelle::Server::Crypto::Sha256Hex(player.hash);
+            long n = 0;
             while (Clock::now() < end) {
-                db->Transact([&](Orvelle::Server::DbConnection& c) {
-                    c.Execute(kUpsert, {session, static_cast<std::int64_t>(std::time(nullptr)), player.id, digest,
-                                        static_cast<std::int64_t>(player.counter)});
-                });
-                ++count;
+                const std::string body = stamped.With(1000000000L + t * 100000000L + n++);
+                bool ok = false;
+                try {
+                    db->Transact([&](Orvelle::Server::DbConnection& c) {
+                        ok = c.Execute(kUpsert, {body, static_cast<std::int64_t>(std::time(nullptr)), player.id,
+                                                 digest, static_cast<std::int64_t>(player.counter)}) == 1;
+                    });
+                } catch (const std::exception&) {
+                    ok = false;
+                }
+                ++(ok ? count : failures);
             }
         });
     }
     for (auto& thread : threads) {
         thread.join();
     }
-    return static_cast<double>(count) / std::chrono::duration<double>(Clock::now() - start).count();
+    RawResult result;
+    result.rate = static_cast<double>(count) / std::chrono::duration<double>(Clock::now() - start).count();
+    result.failures = failures;
+    return result;
 }
 
 } // namespace
@@ -194,6 +418,11 @@ int main(int argc, char** argv) {
     std::printf("session: %zu bytes (3 farms, 50 animals, 90 territories, 36 tasks); %d clients; %.0f s\n",
                 sessions[0].size(), kClients, seconds);
 
+    std::vector<StampedSession> stamped;
+    for (const auto& session : sessions) {
+        stamped.emplace_back(session);
+    }
+    std::atomic<long> nextStamp{1};
     std::atomic<bool> measuring{false};
     std::atomic<bool> done{false};
     std::atomic<long> failures{0};
@@ -207,7 +436,8 @@ int main(int argc, char** argv) {
             client.set_read_timeout(30, 0);
             while (!done) {
                 const auto start = Clock::now();
-                auto result = client.Post("/autoSaveKelso", sessions[c], "application/json; charset=UTF-8");
+                const std::string body = stamped[c].With(nextStamp++);
+                auto result = client.Post("/autoSaveKelso", body, "application/json; charset=UTF-8");
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 if (!result || result->status != 200 || result->body != R"({"error":false,"donate":false})") {
                     ++failures;
@@ -221,12 +451,16 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::seconds(1)); // warm-up
     const double cpuBefore = CpuSeconds(pid);
+    const double databaseCpuBefore = sqlite ? 0.0 : PostgresCpuSeconds();
+    const long flushesBefore = DiskFlushes(dir);
     const auto start = Clock::now();
     measuring = true;
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     measuring = false;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = CpuSeconds(pid) - cpuBefore;
+    const double databaseCpu = sqlite ? 0.0 : PostgresCpuSeconds() - databaseCpuBefore;
+    const long flushesAfter = DiskFlushes(dir);
     done = true;
     for (auto& client : clients) {
         client.join();
@@ -243,13 +477,28 @@ int main(int argc, char** argv) {
     int status = 0;
     waitpid(pid, &status, 0);
 
-    const double raw = sqlite ? RawSqliteRate(database.substr(7), players, sessions[0], seconds)
-                              : RawPostgresRate(database, players, sessions[0], seconds);
-    std::printf("autosave over HTTP: %.0f saves/s, p50 %.2f ms, p99 %.2f ms, %ld failed\n", rate, p50, p99,
-                failures.load());
+    const RawResult raw = sqlite ? RawSqliteRate(database.substr(7), players, sessions[0], seconds)
+                                 : RawPostgresRate(database, players, sessions[0], seconds);
+    std::printf("autosave over HTTP (every body differs): %.0f saves/s, p50 %.2f ms, p99 %.2f ms, %ld failed\n", rate,
+                p50, p99, failures.load());
     std::printf("server CPU: %.2f cores busy, %.0f saves per CPU second\n", cpu / elapsed, rate * elapsed / cpu);
-    std::printf("raw durable upsert (%s): %.0f upserts/s\n", sqlite ? "SQLite, one connection" : "PostgreSQL, 64 connections", raw);
-    std::printf("HTTP saves / raw upserts: %.0f %%\n", 100.0 * rate / raw);
+    if (!sqlite) {
+        std::printf("server and PostgreSQL CPU: %.2f cores busy, %.0f saves per CPU second\n",
+                    (cpu + databaseCpu) / elapsed, rate * elapsed / (cpu + databaseCpu));
+    }
+    if (flushesBefore >= 0 && flushesAfter >= 0) {
+        std::printf("disk flushes during the HTTP run: %ld (%.2f per save; the whole disk's)\n",
+                    flushesAfter - flushesBefore,
+                    all.empty() ? 0.0 : static_cast<double>(flushesAfter - flushesBefore) / static_cast<double>(all.size()));
+    }
+    std::printf("raw durable upsert (%s, every body differs): %.0f upserts/s, %ld failed",
+                sqlite ? "SQLite, one connection" : "PostgreSQL, 64 connections", raw.rate, raw.failures);
+    if (raw.syncs >= 0) {
+        std::printf(", %ld syncs (%.2f per upsert)", raw.syncs,
+                    raw.upserts > 0 ? static_cast<double>(raw.syncs) / static_cast<double>(raw.upserts) : 0.0);
+    }
+    std::printf("\n");
+    std::printf("HTTP saves / raw upserts: %.0f %%\n", raw.rate > 0 ? 100.0 * rate / raw.rate : 0.0);
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
     return 0;

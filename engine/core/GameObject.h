@@ -31,8 +31,12 @@ public:
     void SetLayer(int layer)
     {
         ORVELLE_ASSERT(layer >= 0 && layer < 32);
+        if (_layer != layer)
+            ++s_layerStamp;
         _layer = layer;
     }
+    // Changes whenever some object's layer changes (lets physics keep its colliders by layer).
+    static uint64_t LayerStamp() { return s_layerStamp; }
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
@@ -125,6 +129,7 @@ private:
     World* _world;
     std::string _name;
     std::string _tag = "Untagged";
+    static inline uint64_t s_layerStamp = 0;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

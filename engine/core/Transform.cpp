@@ -118,11 +118,14 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const
     return {s.x != 0 ? d.x / s.x : d.x, s.y != 0 ? d.y / s.y : d.y};
 }
 
-void Transform::Touch()
+namespace
 {
-    static uint64_t stamp = 0;
-    _version = ++stamp;
+uint64_t g_stamp = 0;
 }
+
+void Transform::Touch() { _version = ++g_stamp; }
+
+uint64_t Transform::LastStamp() { return g_stamp; }
 
 uint64_t Transform::Version() const
 {

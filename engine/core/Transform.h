@@ -53,6 +53,8 @@ public:
     // Changes whenever this object or one of its parents moves or is re-parented (a program-wide stamp, so a
     // new value is never equal to an old one); lets physics and drawing notice moves cheaply.
     uint64_t Version() const;
+    // The stamp of the latest change of any Transform: while it stays the same, nothing has moved anywhere.
+    static uint64_t LastStamp();
 
 private:
     friend class GameObject;

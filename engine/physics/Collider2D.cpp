@@ -28,7 +28,12 @@ void Collider2D::SetTrigger(bool trigger)
     MarkDirty();
 }
 
-void Collider2D::MarkDirty() { _dirty = true; }
+void Collider2D::MarkDirty()
+{
+    _dirty = true;
+    if (_system)
+        _system->ColliderChanged();
+}
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const
 {

@@ -68,6 +68,10 @@ private:
     Vec2 _builtLocal{};                // position relative to the attached body's object
     float _builtAngle = 0.0f;
     uint64_t _sequence = 0;
+    bool _unheardLastStep = false;     // moving and without listeners at the last trigger pass
+    bool _usable = false;              // built, alive and active, as of this trigger pass
+    bool _heard = false;               // someone listens on it, as of this trigger pass
+    bool _searching = false;           // this trigger pass looks for its pairs from it
     ContactHandlers _handlers;         // of this collider's object
 };
 

@@ -160,6 +160,9 @@ void PhysicsSystem::Impl::Sync()
 {
     if (inSync || b2world.IsLocked())
         return;
+    const uint64_t stamp = Transform::LastStamp();
+    if (!needsSync && !attachmentsDirty && stamp == syncedStamp)
+        return;
     inSync = true;
     for (Rigidbody2D* rb : bodies)
     {
@@ -191,6 +194,8 @@ void PhysicsSystem::Impl::Sync()
     }
     for (Collider2D* c : colliders)
         SyncCollider(c);
+    needsSync = false;
+    syncedStamp = stamp;
     inSync = false;
 }
 
@@ -219,10 +224,13 @@ void PhysicsSystem::Register(Collider2D* collider)
     ORVELLE_ASSERT(!collider->_system);
     collider->_system = this;
     collider->_sequence = _impl->nextSequence++;
+    collider->_unheardLastStep = false;
     collider->_dirty = true;
     collider->_attached = nullptr;
     _impl->colliders.push_back(collider);
     _impl->attachmentsDirty = true;
+    _impl->needsSync = true;
+    _impl->layersDirty = true;
 }
 
 void PhysicsSystem::Register(Rigidbody2D* body)
@@ -232,6 +240,7 @@ void PhysicsSystem::Register(Rigidbody2D* body)
     body->_sequence = _impl->nextSequence++;
     _impl->bodies.push_back(body);
     _impl->attachmentsDirty = true;
+    _impl->needsSync = true;
 }
 
 void PhysicsSystem::Unregister(Collider2D* collider, bool notify)
@@ -240,6 +249,7 @@ void PhysicsSystem::Unregister(Collider2D* collider, bool notify)
     ORVELLE_ASSERT(!_impl->b2world.IsLocked());
     auto& list = _impl->colliders;
     list.erase(std::remove(list.begin(), list.end(), collider), list.end());
+    _impl->layersDirty = true;
     std::vector<Impl::Pair> ended;
     auto& triggers = _impl->triggers;
     auto gone = std::stable_partition(triggers.begin(), triggers.end(),
@@ -293,6 +303,8 @@ void PhysicsSystem::BodyChanged(Rigidbody2D* body)
     if (body->_body && !_impl->b2world.IsLocked())
         _impl->ApplyBodySettings(body);
 }
+
+void PhysicsSystem::ColliderChanged() { _impl->needsSync = true; }
 
 void PhysicsSystem::SyncTransforms() { _impl->Sync(); }
 

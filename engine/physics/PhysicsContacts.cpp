@@ -78,31 +78,100 @@ bool PhysicsSystem::Impl::Heard(Collider2D* c)
     return body && body->GetGameObject() != object && body->_handlers.Any(*body->GetGameObject());
 }
 
-void PhysicsSystem::Impl::DetectTriggers()
+void PhysicsSystem::Impl::ConsiderTriggerPair(Collider2D* c, Collider2D* other)
 {
-    found.clear();
+    if (other == c || !c->_usable || !other->_usable || BodyOf(c) == BodyOf(other))
+        return;
+    if (!c->_isTrigger && !other->_isTrigger)
+        return;
+    if (!Moving(c) && !Moving(other))
+        return;
+    if (LayersIgnored(c, other) || !Overlap(c, other))
+        return;
+    found.push_back(c->_sequence < other->_sequence ? Pair{KeyOf(c, other), c, other}
+                                                    : Pair{KeyOf(c, other), other, c});
+}
+
+void PhysicsSystem::Impl::FindTriggerPairs()
+{
+    adopted.clear();
     for (Collider2D* c : colliders)
     {
-        if (!Moving(c) || !Usable(c))
+        const bool usable = Usable(c);
+        c->_usable = usable;
+        c->_heard = usable && Heard(c);
+        c->_searching = usable && (c->_heard || !Moving(c));
+    }
+    for (Collider2D* c : colliders)
+    {
+        if (!c->_usable)
+            continue;
+        const bool adopt = c->_heard && c->_unheardLastStep;
+        c->_unheardLastStep = !c->_heard;
+        if (!c->_searching)
             continue;
         query.found.clear();
         b2world.QueryAABB(&query, c->_fixture->GetAABB(0));
         for (b2Fixture* f : query.found)
         {
             Collider2D* other = ColliderOf(f);
-            if (other == c || f->GetBody() == c->_fixture->GetBody() || !Usable(other))
-                continue;
-            if (!c->_isTrigger && !other->_isTrigger)
-                continue;
-            if (Moving(other) && other->_sequence < c->_sequence)
-                continue; // found from the other side
-            if (LayersIgnored(c, other) || !Overlap(c, other))
-                continue;
-            found.push_back(c->_sequence < other->_sequence ? Pair{KeyOf(c, other), c, other}
-                                                            : Pair{KeyOf(c, other), other, c});
+            if (other->_searching && other->_sequence < c->_sequence)
+                continue; // an overlap is found from both sides: the earlier one took it
+            const size_t before = found.size();
+            ConsiderTriggerPair(c, other);
+            if (adopt && found.size() > before && Moving(c) && Moving(other) && !other->_heard)
+                adopted.push_back(found.back());
         }
     }
-    std::sort(found.begin(), found.end());
+    if (adopted.empty())
+        return;
+    for (const Pair& pair : adopted)
+        if (!std::binary_search(triggers.begin(), triggers.end(), pair))
+            triggers.push_back(pair);
+    std::sort(triggers.begin(), triggers.end());
+}
+
+void PhysicsSystem::Impl::SortPairs(std::vector<Pair>& pairs)
+{
+    if (nextSequence >= (uint64_t{1} << 32) || pairs.size() < 64)
+    {
+        std::sort(pairs.begin(), pairs.end());
+        return;
+    }
+    int bits = 1;
+    while ((uint64_t{1} << bits) <= nextSequence)
+        ++bits;
+    order.clear();
+    for (size_t i = 0; i < pairs.size(); ++i)
+        order.emplace_back(pairs[i].key.first << bits | pairs[i].key.second, static_cast<uint32_t>(i));
+    constexpr int Digit = 11;
+    constexpr size_t Buckets = size_t{1} << Digit;
+    std::array<uint32_t, Buckets> counts;
+    spare.resize(order.size());
+    for (int shift = 0; shift < 2 * bits; shift += Digit)
+    {
+        counts.fill(0u);
+        for (const auto& entry : order)
+            ++counts[(entry.first >> shift) & (Buckets - 1)];
+        uint32_t sum = 0;
+        for (auto& count : counts)
+            sum += std::exchange(count, sum);
+        // Stable: equal digits keep the order of the last pass.
+        for (const auto& entry : order)
+            spare[counts[(entry.first >> shift) & (Buckets - 1)]++] = entry;
+        order.swap(spare);
+    }
+    sorted.clear();
+    for (const auto& entry : order)
+        sorted.push_back(pairs[entry.second]);
+    pairs.swap(sorted);
+}
+
+void PhysicsSystem::Impl::DetectTriggers()
+{
+    found.clear();
+    FindTriggerPairs();
+    SortPairs(found);
     found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                 found.end());
     auto old = triggers.begin();
@@ -121,7 +190,8 @@ void PhysicsSystem::Impl::DetectTriggers()
         }
         else
         {
-            if (Heard(now->a) || Heard(now->b))
+            // The listeners as this pass found them a moment ago.
+            if (now->a->_heard || now->b->_heard)
                 Push(Kind::TriggerStay, now->a, now->b);
             ++old;
             ++now;

@@ -99,11 +99,54 @@ Collider2D* PhysicsSystem::OverlapPoint(Vec2 point, LayerMask mask)
     return all.empty() ? nullptr : all.front();
 }
 
+const std::array<std::vector<Collider2D*>, Layers::Count>& PhysicsSystem::Impl::CollidersByLayer()
+{
+    if (layersDirty || GameObject::LayerStamp() != layerStamp)
+    {
+        for (auto& list : byLayer)
+            list.clear();
+        for (Collider2D* c : colliders)
+            byLayer[static_cast<size_t>(c->GetGameObject()->Layer())].push_back(c);
+        layersDirty = false;
+        layerStamp = GameObject::LayerStamp();
+    }
+    return byLayer;
+}
+
+std::optional<bool> PhysicsSystem::Impl::TouchingByLayers(const Collider2D& self, LayerMask mask)
+{
+    const auto& lists = CollidersByLayer();
+    size_t count = 0;
+    for (size_t layer = 0; layer < lists.size(); ++layer)
+        if ((mask >> layer) & 1u)
+            count += lists[layer].size();
+    if (count > DirectLayerScan)
+        return std::nullopt;
+    const b2AABB& bounds = self._fixture->GetAABB(0);
+    for (size_t layer = 0; layer < lists.size(); ++layer)
+    {
+        if (!((mask >> layer) & 1u))
+            continue;
+        for (Collider2D* other : lists[layer])
+        {
+            if (other == &self || !Accepts(other, mask) || other->_fixture->GetBody() == self._fixture->GetBody())
+                continue;
+            if (!b2TestOverlap(bounds, other->_fixture->GetAABB(0)))
+                continue;
+            if (!LayersIgnored(&self, other) && Overlap(&self, other))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool PhysicsSystem::IsTouchingLayers(const Collider2D& collider, LayerMask mask)
 {
     _impl->Sync();
     if (collider._system != this || !Impl::Usable(&collider))
         return false;
+    if (const auto answer = _impl->TouchingByLayers(collider, mask))
+        return *answer;
     // Stops at the first overlap found.
     struct Touching final : b2QueryCallback
     {

@@ -65,6 +65,8 @@ private:
     void Register(Rigidbody2D* body);
     void Unregister(Rigidbody2D* body);
     void BodyChanged(Rigidbody2D* body);
+    // A collider's shape, offset or trigger flag changed: the next sync rebuilds it.
+    void ColliderChanged();
 
     struct Impl;
     std::unique_ptr<Impl> _impl;

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ namespace PhysicsParts
 constexpr float MinExtent = 0.001f;
 // Casts longer than this are cut to it, so that their bounds stay finite.
 constexpr float MaxCastDistance = 100000.0f;
+// A touching test whose layers hold at most this many colliders checks them one by one instead of walking
+// every neighbour in the broad phase (a forest sensor in a crowded pasture).
+constexpr size_t DirectLayerScan = 64;
 
 inline b2Vec2 ToB2(Vec2 v) { return b2Vec2(v.x, v.y); }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -128,12 +132,25 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     std::vector<Collider2D*> colliders;
     std::vector<Pair> triggers; // overlapping after the last step, by key
     std::vector<Pair> found;    // scratch of DetectTriggers
+    std::vector<Pair> adopted;  // scratch of FindTriggerPairs
     PhysicsParts::FixtureCollector query; // scratch of DetectTriggers
     std::vector<Event> pending;
     std::array<uint32_t, Layers::Count> ignore;
     uint64_t nextSequence = 1;
     bool attachmentsDirty = true;
     bool inSync = false;
+    // Colliders by their object's layer, in the order they were enabled; rebuilt when colliders come or go
+    // or any object changes its layer.
+    std::array<std::vector<Collider2D*>, Layers::Count> byLayer;
+    bool layersDirty = true;
+    uint64_t layerStamp = 0;
+    // Sync skips its pass while no Transform has moved and nothing was added, removed or reshaped.
+    bool needsSync = true;
+    uint64_t syncedStamp = 0;
+    // Scratch of SortPairs.
+    std::vector<std::pair<uint64_t, uint32_t>> order;
+    std::vector<std::pair<uint64_t, uint32_t>> spare;
+    std::vector<Pair> sorted;
 
     bool LayersIgnored(const Collider2D* a, const Collider2D* b) const
     {
@@ -193,6 +210,19 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     // Trigger pairs: a trigger and another collider overlap, and at least one of them is on a moving body.
     // Stays are queued only for pairs someone listens on; enters and exits always are.
     void DetectTriggers();
+    // Adds the pair to found when a trigger and another collider of another body overlap and at least one of
+    // them is on a moving body.
+    void ConsiderTriggerPair(Collider2D* c, Collider2D* other);
+    // Pairs are looked for from the colliders that stand still and from those someone listens on, never from
+    // one moving collider nobody hears towards another: two such colliders (a herd's sensors) make no event
+    // anyone can receive, and skipping them keeps a crowd from costing every pair of its members. When a
+    // moving collider gets its first listener, what it already overlaps of those is taken as overlapping
+    // since before (a stay, as if it had been followed all along).
+    void FindTriggerPairs();
+    // Sorts pairs by key. While sequences fit in 32 bits a key packs into one number of twice the bits the
+    // sequences use, and the packed keys are sorted by their digits (a few counting passes), which is several
+    // times faster than comparing on the thousands of pairs of a full field.
+    void SortPairs(std::vector<Pair>& pairs);
     void Push(Kind kind, Collider2D* a, Collider2D* b);
     static void DeliverTo(Collider2D* self, Collider2D* other, Kind kind, Vec2 point, Vec2 normal);
 
@@ -207,6 +237,11 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     }
 
     std::vector<b2Fixture*> Query(const b2AABB& box);
+
+    const std::array<std::vector<Collider2D*>, Layers::Count>& CollidersByLayer();
+    // The touching test checked against the colliders of the mask's layers one by one, when they are few;
+    // nothing when they are many (the broad phase answers then). Same rules as the broad phase's answer.
+    std::optional<bool> TouchingByLayers(const Collider2D& self, LayerMask mask);
 };
 
 } // namespace Orvelle::Engine

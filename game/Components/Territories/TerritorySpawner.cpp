@@ -17,6 +17,7 @@
 #include "game/UI/Hints/HintsController.h"
 #include "game/UI/Windows/ModalController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvelle::Components::Territories
@@ -70,8 +71,40 @@ bool TerritorySpawner::BuildGrid()
     _territories.clear();
     for (const auto& data : _field.farmModel->Territories())
         _territories.emplace_back(Spawn(data));
+    IndexCells();
     UpdateBorders();
     return true;
+}
+
+void TerritorySpawner::IndexCells()
+{
+    _listed.clear();
+    _cells.clear();
+    _columns = 0;
+    int rows = 0;
+    for (const auto& slot : _territories)
+    {
+        Engine::GameObject* object = slot.Get();
+        Territory* territory = object ? object->GetComponent<Territory>() : nullptr;
+        _listed.emplace_back(territory);
+        if (territory && territory->Position.X >= 0 && territory->Position.Y >= 0)
+        {
+            _columns = std::max(_columns, territory->Position.X + 1);
+            rows = std::max(rows, territory->Position.Y + 1);
+        }
+    }
+    _cells.resize(static_cast<size_t>(_columns) * static_cast<size_t>(rows));
+    // The earliest in list order wins a position held twice.
+    for (const auto& ref : _listed)
+        if (Territory* territory = ref.Get())
+        {
+            const auto at = territory->Position;
+            if (at.X < 0 || at.Y < 0)
+                continue;
+            auto& cell = _cells[static_cast<size_t>(at.Y) * static_cast<size_t>(_columns) + static_cast<size_t>(at.X)];
+            if (!cell)
+                cell = territory;
+        }
 }
 
 void TerritorySpawner::UpdateBorders()
@@ -158,17 +191,17 @@ void TerritorySpawner::UpdateTerritory(const std::shared_ptr<Model::Data::Territ
         slot = Spawn(data);
         world.Destroy(old);
     }
+    IndexCells();
     UpdateBorders();
 }
 
 std::vector<Territory*> TerritorySpawner::Territories() const
 {
     std::vector<Territory*> out;
-    out.reserve(_territories.size());
-    for (const auto& slot : _territories)
-        if (auto* object = slot.Get())
-            if (auto* territory = object->GetComponent<Territory>())
-                out.push_back(territory);
+    out.reserve(_listed.size());
+    for (const auto& ref : _listed)
+        if (Territory* territory = ref.Get())
+            out.push_back(territory);
     return out;
 }
 
@@ -177,12 +210,10 @@ Territory* TerritorySpawner::GetTerritoryFromPosition(Engine::Vec2 point) const
     const float s = _settings.size;
     const int column = static_cast<int>(std::ceil((point.x - s / 2.0f) / s));
     const int row = -static_cast<int>(std::ceil((point.y - _settings.topOffset) / s));
-    for (const auto& slot : _territories)
-        if (auto* object = slot.Get())
-            if (auto* territory = object->GetComponent<Territory>())
-                if (territory->Position.X == column && territory->Position.Y == row)
-                    return territory;
-    return nullptr;
+    if (column < 0 || row < 0 || column >= _columns)
+        return nullptr;
+    const size_t index = static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column);
+    return index < _cells.size() ? _cells[index].Get() : nullptr;
 }
 
 Territory* TerritorySpawner::GetTerritoryFromData(const Model::Data::TerritoryData& data) const

@@ -92,10 +92,17 @@ private:
     bool TakeField();
     const std::string& TemplateFor(Model::Data::TerritoriesType type) const;
     void UpdateBorders();
+    // Rebuilds the cell index from the territory list (after the grid is built or a cell is replaced).
+    void IndexCells();
 
     Settings _settings;
     TerritoryField _field;
     std::vector<Engine::Ref<Engine::GameObject>> _territories;
+    // The territory of each object of _territories, found once when the cell is spawned.
+    std::vector<Engine::Ref<Territory>> _listed;
+    // The territories by grid position, row * _columns + column: the cell under a point is found by arithmetic.
+    std::vector<Engine::Ref<Territory>> _cells;
+    int _columns = 0;
     int _forest = 0;
     bool _built = false;
 };

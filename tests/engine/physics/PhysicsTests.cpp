@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,34 @@ TEST_F(PhysicsTest, ChildSensorOfABodyTouchesLayersAndHearsWhenATouchedColliderG
     EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
 }
 
+// A touching test gives the same answer whether the mask's layers hold a few colliders or a crowd, and sees an
+// object that changed its layer at once.
+TEST_F(PhysicsTest, TouchingFollowsLayerChangesWithFewOrManyCollidersOnTheLayer)
+{
+    constexpr int FarLayer = 11;
+    GameObject* sensor = Circle("sensor", {0, 0}, 0.5f, ZoneLayer, true);
+    sensor->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    auto* sensorCollider = sensor->GetComponent<CircleCollider2D>();
+    GameObject* forest = Box("forest", {0.9f, 0}, {1, 1}, ForestLayer);
+    for (int i = 0; i < 100; ++i)
+        Circle("far" + std::to_string(i), {20.0f + static_cast<float>(i), 0}, 0.5f, FarLayer);
+    for (int i = 0; i < 100; ++i)
+        Circle("near" + std::to_string(i), {0, -1.2f - 0.01f * static_cast<float>(i)}, 0.5f, ZoneLayer);
+    backend.Step();
+    EXPECT_TRUE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer)));
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ZoneLayer)));
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(FarLayer)));
+
+    forest->SetLayer(AnimalLayer);
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
+    EXPECT_TRUE(sensorCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer)));
+    forest->GetTransform().SetPosition({2.0f, 0});
+    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer)));
+    sensor->GetTransform().SetPosition({0, -0.5f});
+    EXPECT_TRUE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ZoneLayer)));
+}
+
 TEST_F(PhysicsTest, DisabledCollidersAndIgnoredLayersReportNothing)
 {
     GameObject* zone = Box("zone", {0, 0}, {2, 2}, ZoneLayer, true);
@@ -284,6 +313,51 @@ TEST_F(PhysicsTest, HandlersAddedRemovedOrDisabledDuringAnOverlapAreHeardFromThe
     backend.Step();
     EXPECT_EQ(second->events.back(), "exit:animal");
     EXPECT_EQ(animalLog->events.back(), "exit:zone");
+}
+
+// Two moving sensors nobody listens on are not followed, yet a listener that comes later hears them as any
+// other pair: a stay for what already overlapped, an enter for what comes, an exit for what leaves.
+TEST_F(PhysicsTest, MovingSensorsNobodyHearsAreHeardOnceAListenerComes)
+{
+    GameObject* a = Circle("a", {0, 0}, 0.5f, AnimalLayer, true);
+    a->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    GameObject* b = Circle("b", {0.5f, 0}, 0.5f, AnimalLayer, true);
+    b->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    GameObject* c = Circle("c", {5, 0}, 0.5f, AnimalLayer, true);
+    c->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    backend.StepFrames(2); // nobody listens yet
+
+    auto* log = a->AddComponent<ContactLog>();
+    backend.Step();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"stay:b"}));
+    log->events.clear();
+    c->GetTransform().SetPosition({-0.5f, 0});
+    b->GetTransform().SetPosition({9, 0});
+    backend.Step();
+    std::vector<std::string> events = log->events;
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"enter:c", "exit:b"}));
+    log->events.clear();
+    backend.Step();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"stay:c"}));
+}
+
+// Events come in the order the colliders were enabled, however many pairs a step holds.
+TEST_F(PhysicsTest, AStepWithManyPairsReportsThemInTheOrderTheCollidersCame)
+{
+    GameObject* sweeper = Circle("sweeper", {0, 0}, 20.0f, AnimalLayer, true);
+    sweeper->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    auto* log = sweeper->AddComponent<ContactLog>();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 90; ++i)
+    {
+        // Placed against the order they come in, so that the broad phase finds them in another order.
+        const float x = static_cast<float>((i * 37) % 90) * 0.3f - 13.0f;
+        Box("zone" + std::to_string(i), {x, static_cast<float>(i % 7) - 3.0f}, {0.5f, 0.5f}, ZoneLayer, true);
+        expected.push_back("enter:zone" + std::to_string(i));
+    }
+    backend.Step();
+    EXPECT_EQ(log->events, expected);
 }
 
 TEST_F(PhysicsTest, TheBodysObjectHearsTheTriggersOfItsChildColliders)

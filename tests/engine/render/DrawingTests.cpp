@@ -14,8 +14,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 using namespace Orvelle::Engine;
 
@@ -136,6 +140,60 @@ TEST_F(Drawing, SvgIsRasterisedAtTheSizeStepItIsDrawnAt)
     EXPECT_NE(small, big);
     EXPECT_EQ(art.Texture("red", 21, 21), small); // same step, same texture
     EXPECT_EQ(ArtLibrary::NaturalSize("red"), (Vec2{100, 100}));
+}
+
+// Rasterised pictures above icon size are kept in the user's cache folder by the SVG's text and size; a damaged copy
+// is drawn again and rewritten, a changed picture gets a copy of its own.
+TEST_F(Drawing, RasterisedPicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
+{
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old ? old : "";
+    const auto cache = root / "cache";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    auto files = [&] {
+        std::vector<std::filesystem::path> out;
+        if (std::filesystem::exists(cache / "orvelle" / "art"))
+            for (const auto& e : std::filesystem::directory_iterator(cache / "orvelle" / "art"))
+                out.push_back(e.path());
+        return out;
+    };
+    auto bytes = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    {
+        ArtLibrary art(renderer);
+        art.Texture("red", 20, 20); // small pictures are not worth a file
+        EXPECT_TRUE(files().empty());
+        art.Texture("red", 600, 600);
+    }
+    ASSERT_EQ(files().size(), 1u);
+    const auto file = files().front();
+    const std::string good = bytes(file);
+    for (const auto damage : {"flip", "cut"})
+    {
+        std::string bad = good;
+        if (std::string(damage) == "flip")
+            bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 0x5a);
+        else
+            bad.resize(bad.size() / 3);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+        ArtLibrary art(renderer);
+        int w = 0, h = 0;
+        SDL_QueryTexture(art.Texture("red", 600, 600), nullptr, nullptr, &w, &h);
+        EXPECT_GE(w, 600) << damage;
+        EXPECT_EQ(bytes(file), good) << damage << ": the damaged copy is rewritten";
+    }
+    Write("red", "#00ff00");
+    {
+        ArtLibrary art(renderer);
+        art.Texture("red", 600, 600);
+    }
+    EXPECT_EQ(files().size(), 2u);
+    if (old)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(Drawing, CyrillicGlyphsLandInTheAtlas)

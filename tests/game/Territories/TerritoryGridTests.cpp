@@ -191,6 +191,8 @@ TEST_F(TerritoryGrid, ABoughtForestBecomesBoughtLandOnceWhenItsCountdownEnds)
     forest->DecrementCooldown(1);
     EXPECT_EQ(forest->Type(), TerritoriesType::NotPurchased);
     EXPECT_NE(KindAt<NotPurchasedTerritory>(0, 0), nullptr);
+    EXPECT_EQ(spawner->GetTerritoryFromPosition(Vec2{0, 0}), At(0, 0)) << "a point finds the cell that replaced it";
+    EXPECT_EQ(spawner->GetTerritoryFromPosition(Vec2{S, 0}), At(1, 0));
     EXPECT_FALSE(Fence(At(1, 0), "FenceLeft")) << "fences are put up again after the change";
     backend.StepFrames(1);
     EXPECT_EQ(world.FindObjectsOfType<NotPurchasedTerritory>().size(), 1u);
