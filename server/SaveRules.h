@@ -14,8 +14,10 @@ namespace Orvelle::Server {
 
 class SaveRules {
 public:
-    // A farm holds at most this many animals (the shop stops selling at it).
-    static constexpr std::size_t kMaxAnimals = 50;
+    // A farm holds at most this many animals. The shop stops selling at 50, but chapter and daily awards and
+    // the cave still bring animals past that, so the bound is far above what play reaches: it refuses only a
+    // save no game could make.
+    static constexpr std::size_t kMaxAnimals = 1000;
     // Far above what years of play earn, far below what would overflow at the next sale.
     static constexpr std::int64_t kMaxMoney = 1'000'000'000'000'000;
     // TerritoriesType runs from Closed (0) to Factory (8).

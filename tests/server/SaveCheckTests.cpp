@@ -46,8 +46,8 @@ TEST_P(ServerTest, SavesOutsideTheDefinitionsAreRefusedWithTheReason) {
         {"/ActiveFarm", 3, "ActiveFarm"},
         {"/SheepFarm/Animals/1/Type", 4, "the breed"},
         {"/SheepFarm/Animals/0/Type", -1, "the breed"},
-        {"/SheepFarm/Animals", Json::array(), nullptr}, // filled below: 51 animals
-        {"/SheepFarm/Animals", "many", "at most 50 animals"},
+        {"/SheepFarm/Animals", Json::array(), nullptr}, // filled below: 1001 animals
+        {"/SheepFarm/Animals", "many", "at most 1000 animals"},
         {"/SheepFarm/Territories/0/BoughtType", 9, "the kind"},
         {"/SheepFarm/Territories", Json::array(), nullptr}, // filled below: 7 cells
     };
@@ -55,10 +55,10 @@ TEST_P(ServerTest, SavesOutsideTheDefinitionsAreRefusedWithTheReason) {
         auto session = FullSession(player, 2);
         if (!c.message) {
             const bool animals = std::string(c.path).ends_with("Animals");
-            for (int i = 0; i < (animals ? 51 : 7); ++i) {
+            for (int i = 0; i < (animals ? 1001 : 7); ++i) {
                 c.value.push_back(animals ? Json{{"Type", 1}} : Json{{"Type", 2}});
             }
-            c.message = animals ? "at most 50 animals" : "at most 6 cells";
+            c.message = animals ? "at most 1000 animals" : "at most 6 cells";
         }
         session[Json::json_pointer(c.path)] = c.value;
         auto answer = S().Post("autoSaveKelso", session);
