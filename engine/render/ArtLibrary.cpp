@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -88,9 +89,10 @@ ArtLibrary::ArtLibrary(SDL_Renderer* renderer) : _renderer(renderer)
 
 ArtLibrary::~ArtLibrary()
 {
-    for (auto& [key, t] : _textures)
-        if (t && t != _missing)
-            SDL_DestroyTexture(t);
+    for (auto& [name, list] : _textures)
+        for (Entry& e : list)
+            if (e.texture && e.texture != _missing)
+                SDL_DestroyTexture(e.texture);
     if (_missing)
         SDL_DestroyTexture(_missing);
     if (_white)
@@ -116,29 +118,55 @@ SDL_Texture* ArtLibrary::Missing()
     return _missing;
 }
 
-SDL_Texture* ArtLibrary::Texture(const std::string& name, float pixelWidth, float pixelHeight)
+size_t ArtLibrary::CachedTextures() const
+{
+    size_t count = 0;
+    for (const auto& [name, list] : _textures)
+        for (const Entry& e : list)
+            count += e.texture ? 1 : 0;
+    return count;
+}
+
+SDL_Texture* ArtLibrary::Rasterise(const std::string& name, int width, int height, uint8_t flip)
 {
     const Natural& n = Probe(name);
-    if (!n.exists || !_renderer)
-        return Missing();
-    int w = n.svg ? SizeStep(std::fabs(pixelWidth)) : 0;
-    int h = n.svg ? SizeStep(std::fabs(pixelHeight)) : 0;
-    auto key = std::make_tuple(name, w, h);
-    auto it = _textures.find(key);
-    if (it != _textures.end())
-        return it->second;
-    SDL_Surface* surface = nullptr;
+    SDL_Surface* loaded = nullptr;
     if (n.svg)
     {
         if (SDL_RWops* rw = SDL_RWFromFile(n.path.c_str(), "rb"))
         {
-            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            loaded = IMG_LoadSizedSVG_RW(rw, width, height);
             SDL_RWclose(rw);
         }
     }
     else
     {
-        surface = IMG_Load(n.path.c_str());
+        loaded = IMG_Load(n.path.c_str());
+    }
+    // The drawing surface's own format: copies into it take the fast blitters.
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded)
+        SDL_FreeSurface(loaded);
+    if (surface && width > 0 && height > 0 && (surface->w != width || surface->h != height))
+    {
+        // Bitmaps, and pictures stretched out of their proportions (the SVG reader keeps them), are
+        // smoothed to the drawn size once, here, instead of on every copy.
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (sized && SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) == 0)
+            std::swap(surface, sized);
+        if (sized)
+            SDL_FreeSurface(sized);
+    }
+    if (surface && flip)
+    {
+        auto* px = static_cast<Uint32*>(surface->pixels);
+        const int stride = surface->pitch / 4, w = surface->w, h = surface->h;
+        if (flip & 1)
+            for (int y = 0; y < h; ++y)
+                std::reverse(px + y * stride, px + y * stride + w);
+        if (flip & 2)
+            for (int y = 0; y < h / 2; ++y)
+                std::swap_ranges(px + y * stride, px + y * stride + w, px + (h - 1 - y) * stride);
     }
     SDL_Texture* t = surface ? FromSurface(_renderer, surface) : nullptr;
     if (surface)
@@ -148,7 +176,60 @@ SDL_Texture* ArtLibrary::Texture(const std::string& name, float pixelWidth, floa
         Log::Once("art-texture:" + name, "picture cannot be drawn: " + n.path + ": " + SDL_GetError());
         t = Missing();
     }
-    _textures.emplace(key, t);
+    return t;
+}
+
+SDL_Texture* ArtLibrary::Texture(const std::string& name, float pixelWidth, float pixelHeight, bool flipX, bool flipY,
+                                 bool* settled)
+{
+    if (settled)
+        *settled = true;
+    const Natural& n = Probe(name);
+    if (!n.exists || !_renderer)
+        return Missing();
+    const uint8_t flip = static_cast<uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0));
+    auto named = _textures.find(name);
+    if (named == _textures.end())
+        named = _textures.emplace(name, std::vector<Entry>{}).first;
+    std::vector<Entry>& list = named->second;
+    auto find = [&](int w, int h) -> Entry* {
+        Entry* waiting = nullptr;
+        for (Entry& e : list)
+            if (e.width == w && e.height == h && e.flip == flip)
+            {
+                if (e.texture)
+                    return &e;
+                waiting = &e;
+            }
+        return waiting;
+    };
+    if (_exact)
+    {
+        const int w = std::clamp(static_cast<int>(std::lround(std::fabs(pixelWidth))), 1, 4096);
+        const int h = std::clamp(static_cast<int>(std::lround(std::fabs(pixelHeight))), 1, 4096);
+        Entry* e = find(w, h);
+        if (e && e->texture)
+            return e->texture;
+        if (e && e->askedFrame < _frame)
+        {
+            e->texture = Rasterise(name, w, h, flip);
+            return e->texture;
+        }
+        if (!e)
+        {
+            // A size a scale animation passed through and left: forget it.
+            std::erase_if(list, [&](const Entry& old) { return !old.texture && old.askedFrame + 1 < _frame; });
+            list.push_back({w, h, flip, nullptr, _frame});
+        }
+        if (settled)
+            *settled = false;
+    }
+    const int w = n.svg ? SizeStep(std::fabs(pixelWidth)) : 0;
+    const int h = n.svg ? SizeStep(std::fabs(pixelHeight)) : 0;
+    if (Entry* e = find(w, h); e && e->texture)
+        return e->texture;
+    SDL_Texture* t = Rasterise(name, w, h, flip);
+    list.push_back({w, h, flip, t, 0});
     return t;
 }
 

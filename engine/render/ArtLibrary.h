@@ -1,6 +1,9 @@
 // Pictures by name from data/art: SVG rasterised at the pixel size it is drawn at (kept per size step, so a
 // picture stays crisp at every window size without a texture for every frame of a scale animation) and PNG
-// at its own size. A missing or broken picture is a magenta square, logged once, never a crash.
+// at its own size, mirrored in the texture itself when drawn facing the other way. With exact sizes on (the
+// software renderer, which cannot scale or mirror a copy without a temporary surface), a size asked for in
+// two frames running is rasterised at exactly that size; until then the size step stands in.
+// A missing or broken picture is a magenta square, logged once, never a crash.
 // NaturalSize works without a renderer (headless picking and layout); textures need one.
 #pragma once
 
@@ -9,7 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,21 +34,39 @@ public:
     // The size step a picture drawn at `pixels` is rasterised at: the next step of 2^(1/4) from 8 pixels.
     static int SizeStep(float pixels);
 
-    // A texture of the picture for drawing at about pixelWidth x pixelHeight. Never null.
-    SDL_Texture* Texture(const std::string& name, float pixelWidth, float pixelHeight);
+    // A texture of the picture for drawing at about pixelWidth x pixelHeight, mirrored left-right (flipX) or
+    // upside down (flipY) when asked. Never null. `settled` (when given) tells whether this is the texture
+    // the size will keep: false while an exact size waits for its second frame.
+    SDL_Texture* Texture(const std::string& name, float pixelWidth, float pixelHeight, bool flipX = false,
+                         bool flipY = false, bool* settled = nullptr);
+    // Exact sizes (see above); off by default.
+    void SetExactSizes(bool exact) { _exact = exact; }
+    bool ExactSizes() const { return _exact; }
+    // The drawing pass counts its frames here, so that a size asked for again in a later frame is settled.
+    void NextFrame() { ++_frame; }
     // A small white texture for plain coloured shapes.
     SDL_Texture* White() const { return _white; }
-    size_t CachedTextures() const { return _textures.size(); }
+    size_t CachedTextures() const;
     // Unique for every library made in this run, so caches of its textures can tell libraries apart.
     uint64_t Id() const { return _id; }
 
 private:
+    struct Entry
+    {
+        int width = 0, height = 0; // rasterised size (0 = the file's own)
+        uint8_t flip = 0;          // bit 0 mirrored left-right, bit 1 upside down
+        SDL_Texture* texture = nullptr;
+        uint64_t askedFrame = 0; // an exact size not rasterised yet: the frame it was first asked for
+    };
     SDL_Texture* Missing();
+    SDL_Texture* Rasterise(const std::string& name, int width, int height, uint8_t flip);
     SDL_Renderer* _renderer;
     uint64_t _id;
+    bool _exact = false;
+    uint64_t _frame = 1;
     SDL_Texture* _white = nullptr;
     SDL_Texture* _missing = nullptr;
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> _textures;
+    std::map<std::string, std::vector<Entry>, std::less<>> _textures;
 };
 
 } // namespace Orvelle::Engine

@@ -22,6 +22,7 @@ RenderSystem::RenderSystem(SDL_Renderer* renderer)
     : _renderer(renderer), _art(std::make_unique<ArtLibrary>(renderer)), _fonts(std::make_unique<FontLibrary>(renderer)),
       _batch(std::make_unique<DrawBatch>(renderer))
 {
+    _art->SetExactSizes(_batch->Software());
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -35,9 +36,12 @@ void RenderSystem::Draw(World& world)
     SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(_renderer);
     _batch->ResetStats();
+    _art->NextFrame();
     DrawContext context{_renderer, _art.get(), _fonts.get(), _batch.get()};
     if (camera)
         DrawWorld(context);
+    _batch->Flush();
+    _lastWorldDrawCalls = _batch->DrawCalls();
     for (IOverlay* overlay : _overlays)
         overlay->DrawOverlay(context);
     _batch->Flush();
@@ -88,20 +92,21 @@ void RenderSystem::DrawWorld(DrawContext& context)
             }
             float pw = std::fabs(half.x) * 2 * ppu, ph = std::fabs(half.y) * 2 * ppu;
             auto& cache = s->DrawCache();
-            if (cache.library != context.art->Id() || cache.width != pw || cache.height != ph || cache.name != s->GetSprite().name)
+            const bool flipX = s->FlipX(), flipY = s->FlipY();
+            if (!cache.settled || cache.library != context.art->Id() || cache.width != pw || cache.height != ph ||
+                cache.flipX != flipX || cache.flipY != flipY || cache.name != s->GetSprite().name)
             {
                 cache.library = context.art->Id();
                 cache.width = pw;
                 cache.height = ph;
+                cache.flipX = flipX;
+                cache.flipY = flipY;
                 cache.name = s->GetSprite().name;
-                cache.texture = context.art->Texture(cache.name, pw, ph);
+                // The texture is mirrored itself: no renderer is asked for a mirrored copy.
+                cache.texture = context.art->Texture(cache.name, pw, ph, flipX, flipY, &cache.settled);
             }
             auto* texture = static_cast<SDL_Texture*>(cache.texture);
-            float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-            if (s->FlipX())
-                std::swap(u0, u1);
-            if (s->FlipY())
-                std::swap(v0, v1);
+            const float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
             context.batch->Quad(texture, corners, u0, v0, u1, v1, s->GetColor());
         }
         else

@@ -28,6 +28,8 @@ public:
     FontLibrary& Fonts() { return *_fonts; }
     // Draw calls of the last frame (batches handed to SDL).
     int LastDrawCalls() const { return _lastDrawCalls; }
+    // Of those, the calls for the world (sprites and world text), before the interface.
+    int LastWorldDrawCalls() const { return _lastWorldDrawCalls; }
 
 private:
     struct Item
@@ -46,6 +48,7 @@ private:
     std::vector<IOverlay*> _overlays;
     std::vector<Item> _items;
     int _lastDrawCalls = 0;
+    int _lastWorldDrawCalls = 0;
 };
 
 } // namespace Orvelle::Engine

@@ -46,6 +46,8 @@ public:
         uint64_t library = 0;
         std::string name;
         float width = -1, height = -1;
+        bool flipX = false, flipY = false;
+        bool settled = false; // false: a stand-in until the size's own texture is made
         void* texture = nullptr;
     };
     TextureCache& DrawCache() const { return _drawCache; }
