@@ -205,8 +205,9 @@ SDL_Texture* ArtLibrary::Texture(const std::string& name, float pixelWidth, floa
     };
     if (_exact)
     {
-        const int w = std::clamp(static_cast<int>(std::lround(std::fabs(pixelWidth))), 1, 4096);
-        const int h = std::clamp(static_cast<int>(std::lround(std::fabs(pixelHeight))), 1, 4096);
+        // Software textures have no size limit: the meadow under a tall screen is drawn from one piece.
+        const int w = std::clamp(static_cast<int>(std::lround(std::fabs(pixelWidth))), 1, 8192);
+        const int h = std::clamp(static_cast<int>(std::lround(std::fabs(pixelHeight))), 1, 8192);
         Entry* e = find(w, h);
         if (e && e->texture)
             return e->texture;

@@ -115,9 +115,7 @@ void RenderSystem::DrawWorld(DrawContext& context)
             const Transform& t = w->GetTransform();
             Vec2 scale = t.LossyScale();
             float pixelScale = ppu * std::fabs(scale.y);
-            // A box of no size: the layout aligns the lines around the anchor itself, x across and y down
-            // (upper rows hang below it, middle rows straddle it, lower rows stand on it).
-            TextLines lines = TextLayout::Build(w->Text(), w->Style(), 0, 0, pixelScale);
+            const TextLines& lines = w->Lines(pixelScale);
             auto toScreen = [&](Vec2 p) { return camera->WorldToScreenPoint(t.TransformPoint({p.x, -p.y})); };
             TextPainter::Paint(context, lines, pixelScale, 1.0f, toScreen, w->OutlineWidth(), w->OutlineColor());
         }
