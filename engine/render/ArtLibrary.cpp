@@ -15,6 +15,12 @@ namespace Orvelle::Engine
 
 namespace
 {
+// Atlas pages: pictures up to AtlasLargest pixels a side share them, AtlasGap pixels apart so that smooth
+// sampling at a picture's edge never reaches its neighbour.
+constexpr int AtlasPageSize = 2048;
+constexpr int AtlasLargest = 384;
+constexpr int AtlasGap = 2;
+
 struct Natural
 {
     Vec2 size{100, 100};
@@ -91,8 +97,10 @@ ArtLibrary::~ArtLibrary()
 {
     for (auto& [name, list] : _textures)
         for (Entry& e : list)
-            if (e.texture && e.texture != _missing)
-                SDL_DestroyTexture(e.texture);
+            if (e.own && e.picture.texture)
+                SDL_DestroyTexture(e.picture.texture);
+    for (Page& p : _pages)
+        SDL_DestroyTexture(p.texture);
     if (_missing)
         SDL_DestroyTexture(_missing);
     if (_white)
@@ -123,11 +131,47 @@ size_t ArtLibrary::CachedTextures() const
     size_t count = 0;
     for (const auto& [name, list] : _textures)
         for (const Entry& e : list)
-            count += e.texture ? 1 : 0;
+            count += e.picture.texture ? 1 : 0;
     return count;
 }
 
-SDL_Texture* ArtLibrary::Rasterise(const std::string& name, int width, int height, uint8_t flip)
+bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
+{
+    const int w = surface->w, h = surface->h;
+    if (w > AtlasLargest || h > AtlasLargest)
+        return false;
+    Page* page = _pages.empty() ? nullptr : &_pages.back();
+    if (page && page->x + w > AtlasPageSize)
+    {
+        page->x = 0;
+        page->y += page->rowHeight + AtlasGap;
+        page->rowHeight = 0;
+    }
+    if (!page || page->y + h > AtlasPageSize)
+    {
+        Page fresh;
+        fresh.texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, AtlasPageSize, AtlasPageSize);
+        if (!fresh.texture)
+            return false;
+        SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
+        std::vector<Uint32> clear(static_cast<size_t>(AtlasPageSize) * AtlasPageSize, 0u);
+        SDL_UpdateTexture(fresh.texture, nullptr, clear.data(), AtlasPageSize * 4);
+        _pages.push_back(fresh);
+        page = &_pages.back();
+    }
+    const SDL_Rect at{page->x, page->y, w, h};
+    SDL_UpdateTexture(page->texture, &at, surface->pixels, surface->pitch);
+    page->x += w + AtlasGap;
+    page->rowHeight = std::max(page->rowHeight, h);
+    constexpr float size = AtlasPageSize;
+    entry.picture = {page->texture, at.x / size, at.y / size, (at.x + w) / size, (at.y + h) / size};
+    entry.own = false;
+    return true;
+}
+
+ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int height, uint8_t flip)
 {
     const Natural& n = Probe(name);
     SDL_Surface* loaded = nullptr;
@@ -168,25 +212,33 @@ SDL_Texture* ArtLibrary::Rasterise(const std::string& name, int width, int heigh
             for (int y = 0; y < h / 2; ++y)
                 std::swap_ranges(px + y * stride, px + y * stride + w, px + (h - 1 - y) * stride);
     }
-    SDL_Texture* t = surface ? FromSurface(_renderer, surface) : nullptr;
+    Entry entry;
+    entry.width = width;
+    entry.height = height;
+    entry.flip = flip;
+    if (surface && !Place(surface, entry))
+    {
+        entry.picture.texture = FromSurface(_renderer, surface);
+        entry.own = entry.picture.texture != nullptr;
+    }
     if (surface)
         SDL_FreeSurface(surface);
-    if (!t)
+    if (!entry.picture.texture)
     {
         Log::Once("art-texture:" + name, "picture cannot be drawn: " + n.path + ": " + SDL_GetError());
-        t = Missing();
+        entry.picture.texture = Missing();
     }
-    return t;
+    return entry;
 }
 
-SDL_Texture* ArtLibrary::Texture(const std::string& name, float pixelWidth, float pixelHeight, bool flipX, bool flipY,
-                                 bool* settled)
+ArtLibrary::Picture ArtLibrary::Find(const std::string& name, float pixelWidth, float pixelHeight, bool flipX, bool flipY,
+                                     bool* settled)
 {
     if (settled)
         *settled = true;
     const Natural& n = Probe(name);
     if (!n.exists || !_renderer)
-        return Missing();
+        return {Missing()};
     const uint8_t flip = static_cast<uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0));
     auto named = _textures.find(name);
     if (named == _textures.end())
@@ -197,7 +249,7 @@ SDL_Texture* ArtLibrary::Texture(const std::string& name, float pixelWidth, floa
         for (Entry& e : list)
             if (e.width == w && e.height == h && e.flip == flip)
             {
-                if (e.texture)
+                if (e.picture.texture)
                     return &e;
                 waiting = &e;
             }
@@ -209,29 +261,33 @@ SDL_Texture* ArtLibrary::Texture(const std::string& name, float pixelWidth, floa
         const int w = std::clamp(static_cast<int>(std::lround(std::fabs(pixelWidth))), 1, 8192);
         const int h = std::clamp(static_cast<int>(std::lround(std::fabs(pixelHeight))), 1, 8192);
         Entry* e = find(w, h);
-        if (e && e->texture)
-            return e->texture;
+        if (e && e->picture.texture)
+            return e->picture;
         if (e && e->askedFrame < _frame)
         {
-            e->texture = Rasterise(name, w, h, flip);
-            return e->texture;
+            *e = Rasterise(name, w, h, flip);
+            return e->picture;
         }
         if (!e)
         {
             // A size a scale animation passed through and left: forget it.
-            std::erase_if(list, [&](const Entry& old) { return !old.texture && old.askedFrame + 1 < _frame; });
-            list.push_back({w, h, flip, nullptr, _frame});
+            std::erase_if(list, [&](const Entry& old) { return !old.picture.texture && old.askedFrame + 1 < _frame; });
+            Entry waiting;
+            waiting.width = w;
+            waiting.height = h;
+            waiting.flip = flip;
+            waiting.askedFrame = _frame;
+            list.push_back(waiting);
         }
         if (settled)
             *settled = false;
     }
     const int w = n.svg ? SizeStep(std::fabs(pixelWidth)) : 0;
     const int h = n.svg ? SizeStep(std::fabs(pixelHeight)) : 0;
-    if (Entry* e = find(w, h); e && e->texture)
-        return e->texture;
-    SDL_Texture* t = Rasterise(name, w, h, flip);
-    list.push_back({w, h, flip, t, 0});
-    return t;
+    if (Entry* e = find(w, h); e && e->picture.texture)
+        return e->picture;
+    list.push_back(Rasterise(name, w, h, flip));
+    return list.back().picture;
 }
 
 } // namespace Orvelle::Engine

@@ -3,6 +3,7 @@
 // at its own size, mirrored in the texture itself when drawn facing the other way. With exact sizes on (the
 // software renderer, which cannot scale or mirror a copy without a temporary surface), a size asked for in
 // two frames running is rasterised at exactly that size; until then the size step stands in.
+// Small pictures share atlas pages, so a field of marks, fences, plates and animals is a few textures.
 // A missing or broken picture is a magenta square, logged once, never a crash.
 // NaturalSize works without a renderer (headless picking and layout); textures need one.
 #pragma once
@@ -16,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace Orvelle::Engine
 {
@@ -34,11 +36,24 @@ public:
     // The size step a picture drawn at `pixels` is rasterised at: the next step of 2^(1/4) from 8 pixels.
     static int SizeStep(float pixels);
 
-    // A texture of the picture for drawing at about pixelWidth x pixelHeight, mirrored left-right (flipX) or
-    // upside down (flipY) when asked. Never null. `settled` (when given) tells whether this is the texture
-    // the size will keep: false while an exact size waits for its second frame.
-    SDL_Texture* Texture(const std::string& name, float pixelWidth, float pixelHeight, bool flipX = false,
-                         bool flipY = false, bool* settled = nullptr);
+    // Where a picture is: a texture and the part of it (0..1, v down) the picture fills.
+    struct Picture
+    {
+        SDL_Texture* texture = nullptr;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
+    // The picture for drawing at about pixelWidth x pixelHeight, mirrored left-right (flipX) or upside down
+    // (flipY) when asked. Its texture is never null. `settled` (when given) tells whether this is the
+    // picture the size will keep: false while an exact size waits for its second frame.
+    Picture Find(const std::string& name, float pixelWidth, float pixelHeight, bool flipX = false, bool flipY = false,
+                 bool* settled = nullptr);
+    // The texture of Find (a shared atlas page for a small picture).
+    SDL_Texture* Texture(const std::string& name, float pixelWidth, float pixelHeight)
+    {
+        return Find(name, pixelWidth, pixelHeight).texture;
+    }
+    // Atlas pages made so far.
+    size_t AtlasPages() const { return _pages.size(); }
     // Exact sizes (see above); off by default.
     void SetExactSizes(bool exact) { _exact = exact; }
     bool ExactSizes() const { return _exact; }
@@ -55,11 +70,18 @@ private:
     {
         int width = 0, height = 0; // rasterised size (0 = the file's own)
         uint8_t flip = 0;          // bit 0 mirrored left-right, bit 1 upside down
-        SDL_Texture* texture = nullptr;
+        Picture picture;
+        bool own = false;         // the texture is this picture's alone (not an atlas page)
         uint64_t askedFrame = 0; // an exact size not rasterised yet: the frame it was first asked for
     };
+    struct Page
+    {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, rowHeight = 0;
+    };
     SDL_Texture* Missing();
-    SDL_Texture* Rasterise(const std::string& name, int width, int height, uint8_t flip);
+    Entry Rasterise(const std::string& name, int width, int height, uint8_t flip);
+    bool Place(SDL_Surface* surface, Entry& entry);
     SDL_Renderer* _renderer;
     uint64_t _id;
     bool _exact = false;
@@ -67,6 +89,7 @@ private:
     SDL_Texture* _white = nullptr;
     SDL_Texture* _missing = nullptr;
     std::map<std::string, std::vector<Entry>, std::less<>> _textures;
+    std::vector<Page> _pages;
 };
 
 } // namespace Orvelle::Engine

@@ -37,7 +37,7 @@ void DrawBatch::Use(SDL_Texture* texture)
     _height = static_cast<float>(Screen::Height());
 }
 
-bool DrawBatch::Copy(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c)
+bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c)
 {
     // Upright and facing the texture's way: bottom-left left of bottom-right, bottom below top.
     if (!(corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
@@ -45,19 +45,30 @@ bool DrawBatch::Copy(SDL_Texture* texture, const Vec2 corners[4], float u0, floa
         return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
-    src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
-    src.h = static_cast<int>(std::lround(v1 * th)) - src.y;
+    const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+    const int sw = static_cast<int>(std::lround(u1 * tw)) - sx, sh = static_cast<int>(std::lround(v1 * th)) - sy;
     const float width = corners[1].x - corners[0].x, height = corners[3].y - corners[0].y;
-    if (src.w <= 0 || src.h <= 0 || std::fabs(width - src.w) > 0.5f || std::fabs(height - src.h) > 0.5f)
+    if (sw <= 0 || sh <= 0 || std::fabs(width - sw) > 0.5f || std::fabs(height - sh) > 0.5f)
         return false;
-    // Whole pixels: the copy lands on the pixel grid at the texture's own size.
-    SDL_Rect dst{static_cast<int>(std::lround(corners[0].x)), static_cast<int>(std::lround(_height - corners[3].y)), src.w, src.h};
-    Flush();
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopy(_renderer, texture, &src, &dst);
-    ++_drawCalls;
+    Use(texture);
+    // Whole pixels at the texture's own size, so the renderer makes it a plain copy; the texture
+    // coordinates sit a quarter pixel into their texels, so that reading them back as whole texels
+    // gives exactly this rectangle.
+    const float left = static_cast<float>(std::lround(corners[0].x));
+    const float top = static_cast<float>(std::lround(_height - corners[3].y));
+    const float right = left + static_cast<float>(sw), bottom = top + static_cast<float>(sh);
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    const float a0 = (sx + 0.25f) / fw, b0 = (sy + 0.25f) / fh;
+    const float a1 = std::min(1.0f, (sx + sw + 0.25f) / fw), b1 = std::min(1.0f, (sy + sh + 0.25f) / fh);
+    const int base = static_cast<int>(_vertices.size());
+    _vertices.push_back(SDL_Vertex{{left, top}, c, {a0, b0}});
+    _vertices.push_back(SDL_Vertex{{right, top}, c, {a1, b0}});
+    _vertices.push_back(SDL_Vertex{{right, bottom}, c, {a1, b1}});
+    _vertices.push_back(SDL_Vertex{{left, bottom}, c, {a0, b1}});
+    // The two triangles share the top-left to bottom-right diagonal: how the software renderer knows a
+    // rectangle it can copy.
+    for (int i : {0, 1, 2, 0, 2, 3})
+        _indices.push_back(base + i);
     return true;
 }
 
@@ -67,7 +78,7 @@ void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, floa
         return;
     _height = static_cast<float>(Screen::Height());
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    if (_software && _renderer && texture && Copy(texture, corners, u0, v0, u1, v1, c))
+    if (_software && _renderer && texture && Snapped(texture, corners, u0, v0, u1, v1, c))
         return;
     Use(texture);
     const int base = static_cast<int>(_vertices.size());

@@ -103,11 +103,15 @@ void RenderSystem::DrawWorld(DrawContext& context)
                 cache.flipY = flipY;
                 cache.name = s->GetSprite().name;
                 // The texture is mirrored itself: no renderer is asked for a mirrored copy.
-                cache.texture = context.art->Texture(cache.name, pw, ph, flipX, flipY, &cache.settled);
+                const ArtLibrary::Picture picture = context.art->Find(cache.name, pw, ph, flipX, flipY, &cache.settled);
+                cache.texture = picture.texture;
+                cache.u0 = picture.u0;
+                cache.v0 = picture.v0;
+                cache.u1 = picture.u1;
+                cache.v1 = picture.v1;
             }
             auto* texture = static_cast<SDL_Texture*>(cache.texture);
-            const float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-            context.batch->Quad(texture, corners, u0, v0, u1, v1, s->GetColor());
+            context.batch->Quad(texture, corners, cache.u0, cache.v0, cache.u1, cache.v1, s->GetColor());
         }
         else
         {
