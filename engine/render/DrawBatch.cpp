@@ -54,8 +54,9 @@ bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, f
     // Whole pixels at the texture's own size, so the renderer makes it a plain copy; the texture
     // coordinates sit a quarter pixel into their texels, so that reading them back as whole texels
     // gives exactly this rectangle.
-    const float left = static_cast<float>(std::lround(corners[0].x));
-    const float top = static_cast<float>(std::lround(_height - corners[3].y));
+    // (Cut toward zero, as the renderer itself places copies.)
+    const float left = static_cast<float>(static_cast<int>(corners[0].x));
+    const float top = static_cast<float>(static_cast<int>(_height - corners[3].y));
     const float right = left + static_cast<float>(sw), bottom = top + static_cast<float>(sh);
     const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
     const float a0 = (sx + 0.25f) / fw, b0 = (sy + 0.25f) / fh;
