@@ -56,13 +56,17 @@ const Natural& Probe(const std::string& name)
     return cache.emplace(name, std::move(n)).first->second;
 }
 
-SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface)
+// With exact sizes a texture is drawn scaled only while a scale animation runs: to the nearest pixel,
+// which the software renderer does in place (smooth scaling there goes through temporary surfaces).
+SDL_ScaleMode ScaleModeFor(bool exact) { return exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
+
+SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool exact = false)
 {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
     if (t)
     {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(t, ScaleModeFor(exact));
     }
     return t;
 }
@@ -105,6 +109,14 @@ ArtLibrary::~ArtLibrary()
         SDL_DestroyTexture(_missing);
     if (_white)
         SDL_DestroyTexture(_white);
+}
+
+void ArtLibrary::SetExactSizes(bool exact)
+{
+    _exact = exact;
+    // Plain shapes stretch the white texture over any size.
+    if (_white)
+        SDL_SetTextureScaleMode(_white, ScaleModeFor(exact));
 }
 
 Vec2 ArtLibrary::NaturalSize(const std::string& name) { return Probe(name).size; }
@@ -155,7 +167,7 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
         if (!fresh.texture)
             return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(fresh.texture, ScaleModeFor(_exact));
         std::vector<Uint32> clear(static_cast<size_t>(AtlasPageSize) * AtlasPageSize, 0u);
         SDL_UpdateTexture(fresh.texture, nullptr, clear.data(), AtlasPageSize * 4);
         _pages.push_back(fresh);
@@ -218,7 +230,7 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
     entry.flip = flip;
     if (surface && !Place(surface, entry))
     {
-        entry.picture.texture = FromSurface(_renderer, surface);
+        entry.picture.texture = FromSurface(_renderer, surface, _exact);
         entry.own = entry.picture.texture != nullptr;
     }
     if (surface)
@@ -263,20 +275,24 @@ ArtLibrary::Picture ArtLibrary::Find(const std::string& name, float pixelWidth, 
         Entry* e = find(w, h);
         if (e && e->picture.texture)
             return e->picture;
-        if (e && e->askedFrame < _frame)
+        if (e && e->lastAsked + 1 < _frame)
+            e->firstAsked = _frame; // asked for again after a pause: the run starts again
+        if (e && _frame - e->firstAsked + 1 >= SettleFrames)
         {
             *e = Rasterise(name, w, h, flip);
             return e->picture;
         }
-        if (!e)
+        if (e)
+            e->lastAsked = _frame;
+        else
         {
-            // A size a scale animation passed through and left: forget it.
-            std::erase_if(list, [&](const Entry& old) { return !old.picture.texture && old.askedFrame + 1 < _frame; });
+            // Sizes a scale animation passed through and left: forget them.
+            std::erase_if(list, [&](const Entry& old) { return !old.picture.texture && old.lastAsked + 1 < _frame; });
             Entry waiting;
             waiting.width = w;
             waiting.height = h;
             waiting.flip = flip;
-            waiting.askedFrame = _frame;
+            waiting.firstAsked = waiting.lastAsked = _frame;
             list.push_back(waiting);
         }
         if (settled)

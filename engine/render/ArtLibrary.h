@@ -1,8 +1,9 @@
 // Pictures by name from data/art: SVG rasterised at the pixel size it is drawn at (kept per size step, so a
 // picture stays crisp at every window size without a texture for every frame of a scale animation) and PNG
 // at its own size, mirrored in the texture itself when drawn facing the other way. With exact sizes on (the
-// software renderer, which cannot scale or mirror a copy without a temporary surface), a size asked for in
-// two frames running is rasterised at exactly that size; until then the size step stands in.
+// software renderer, which cannot smoothly scale or mirror a copy without a temporary surface), a size asked
+// for in SettleFrames frames running is rasterised at exactly that size; until then (through a scale
+// animation) the size step stands in, scaled to the nearest pixel.
 // Small pictures share atlas pages, so a field of marks, fences, plates and animals is a few textures.
 // A missing or broken picture is a magenta square, logged once, never a crash.
 // NaturalSize works without a renderer (headless picking and layout); textures need one.
@@ -54,8 +55,9 @@ public:
     }
     // Atlas pages made so far.
     size_t AtlasPages() const { return _pages.size(); }
+    static constexpr int SettleFrames = 4;
     // Exact sizes (see above); off by default.
-    void SetExactSizes(bool exact) { _exact = exact; }
+    void SetExactSizes(bool exact);
     bool ExactSizes() const { return _exact; }
     // The drawing pass counts its frames here, so that a size asked for again in a later frame is settled.
     void NextFrame() { ++_frame; }
@@ -72,7 +74,8 @@ private:
         uint8_t flip = 0;          // bit 0 mirrored left-right, bit 1 upside down
         Picture picture;
         bool own = false;         // the texture is this picture's alone (not an atlas page)
-        uint64_t askedFrame = 0; // an exact size not rasterised yet: the frame it was first asked for
+        uint64_t firstAsked = 0; // an exact size not rasterised yet: the first of the frames running it was
+        uint64_t lastAsked = 0;  // asked for, and the last
     };
     struct Page
     {

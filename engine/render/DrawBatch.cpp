@@ -73,13 +73,38 @@ bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, f
     return true;
 }
 
+bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c)
+{
+    // Upright, facing the texture's way and inside the screen (the renderer scales a copy crossing the
+    // edge through a temporary surface): a copy scaled to the nearest pixel, done in place.
+    const float width = static_cast<float>(Screen::Width());
+    if (!(corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
+          corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y && u0 < u1 &&
+          v0 < v1 && corners[0].x >= 0 && corners[1].x <= width && corners[0].y >= 0 && corners[3].y <= _height))
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+    src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
+    src.h = static_cast<int>(std::lround(v1 * th)) - src.y;
+    if (src.w <= 0 || src.h <= 0)
+        return false;
+    const SDL_FRect dst{corners[0].x, _height - corners[3].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y};
+    Flush();
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(_renderer, texture, &src, &dst);
+    ++_drawCalls;
+    return true;
+}
+
 void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, Color color)
 {
     if (color.a <= 0.0f)
         return;
     _height = static_cast<float>(Screen::Height());
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    if (_software && _renderer && texture && Snapped(texture, corners, u0, v0, u1, v1, c))
+    if (_software && _renderer && texture && (Snapped(texture, corners, u0, v0, u1, v1, c) || Scaled(texture, corners, u0, v0, u1, v1, c)))
         return;
     Use(texture);
     const int base = static_cast<int>(_vertices.size());

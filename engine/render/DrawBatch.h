@@ -2,7 +2,8 @@
 // sprites sorted next to each other that share a picture cost one draw call together.
 // On the software renderer an upright, unmirrored quad drawn at its picture's own pixel size is snapped to
 // whole pixels, which that renderer draws as a plain copy (the fastest blit there is); everything else is
-// triangles, never a scaled or mirrored copy, which it would make through a temporary surface every time.
+// a copy scaled to the nearest pixel when upright inside the screen (a picture in a scale animation), else
+// triangles; never a smoothly scaled or mirrored copy, which it would make through temporary surfaces.
 // Positions are screen pixels with y up (the engine's screen points); the flip to SDL's y-down is done here.
 #pragma once
 
@@ -26,7 +27,7 @@ public:
     // A fan of triangles around points[0]; uv per point.
     void Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color color);
     void Flush();
-    // Geometry calls handed to SDL since the last reset.
+    // Geometry calls and single copies handed to SDL since the last reset.
     int DrawCalls() const { return _drawCalls; }
     void ResetStats() { _drawCalls = 0; }
     SDL_Renderer* Renderer() const { return _renderer; }
@@ -35,6 +36,7 @@ public:
 
 private:
     void Use(SDL_Texture* texture);
+    bool Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c);
     bool Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c);
     SDL_Vertex Vertex(Vec2 p, float u, float v, SDL_Color c) const;
     SDL_Renderer* _renderer;

@@ -1,5 +1,5 @@
 // Drawing into a software surface: sprites sorted by layer and order, a missing picture drawn magenta,
-// SVG rasterised at the drawn size (exactly, once it settles), mirrored sprites drawn from mirrored pictures
+// SVG rasterised at the drawn size (exactly, once it has settled), mirrored sprites drawn from mirrored pictures
 // without temporary surfaces and batched from the atlas, glyphs of Cyrillic text in the atlas, world text
 // aligned to its anchor.
 #include "engine/core/World.h"
@@ -98,7 +98,8 @@ TEST_F(Drawing, LayersComeBeforeOrdersAndOrdersBeforeCreation)
     Add(world, "blue", {-0.5f, 0}, "Back", 100);
     Add(world, "blue", {0.5f, 0}, "Default", 2);
     Add(world, "red", {0.5f, 0}, "Default", 1);
-    world.Frame(1.0f / 60);
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
+        world.Frame(1.0f / 60);
     EXPECT_EQ(Pixel(50, 100), 0xff0000u);
     EXPECT_EQ(Pixel(150, 100), 0x0000ffu);
     EXPECT_EQ(Pixel(100, 5), 0xffffffu); // the background above the sprites
@@ -158,6 +159,11 @@ TEST_F(Drawing, ExactSizesWaitForASecondFrameAndSmallPicturesShareAPage)
     EXPECT_FALSE(settled); // the size step stands in
     EXPECT_EQ(AreaOf(first).w, ArtLibrary::SizeStep(37.4f));
     EXPECT_FALSE((art.Find("red", 37.4f, 23.0f, false, false, &settled), settled)); // same frame: still waiting
+    for (int i = 2; i < ArtLibrary::SettleFrames; ++i)
+    {
+        art.NextFrame();
+        EXPECT_FALSE((art.Find("red", 37.4f, 23.0f, false, false, &settled), settled));
+    }
     art.NextFrame();
     const auto exact = art.Find("red", 37.4f, 23.0f, false, false, &settled);
     EXPECT_TRUE(settled);
@@ -171,10 +177,10 @@ TEST_F(Drawing, ExactSizesWaitForASecondFrameAndSmallPicturesShareAPage)
         art.Find("blue", px, px);
     }
     EXPECT_EQ(art.CachedTextures() - before, 3u); // the steps 45, 54 and 64
-    art.NextFrame();
-    const auto blue = art.Find("blue", 59, 59);
-    art.NextFrame();
-    EXPECT_EQ(art.Find("blue", 59, 59).texture, exact.texture); // one atlas page for both pictures
+    ArtLibrary::Picture blue;
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i, art.NextFrame())
+        blue = art.Find("blue", 59, 59);
+    EXPECT_EQ(AreaOf(blue).w, 59);
     EXPECT_EQ(art.AtlasPages(), 1u);
     EXPECT_EQ(blue.texture, exact.texture);
 }
@@ -203,8 +209,8 @@ TEST_F(Drawing, MirroredSpritesAreDrawnWithoutTemporarySurfacesAndBatchedFromThe
     auto* facing = Add(world, "halves", {0, -0.5f}, "Front", 0);
     facing->SetSize({0.6f, 0.3f});
     facing->SetFlipX(true);
-    world.Frame(1.0f / 60);
-    world.Frame(1.0f / 60); // the sizes settle
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
+        world.Frame(1.0f / 60); // the sizes settle
     // Counted from here: a steady frame asks SDL for no memory.
     static int allocations = 0;
     SDL_malloc_func oldMalloc;
