@@ -11,6 +11,13 @@ namespace Orvelle::Engine
 namespace
 {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Upright and facing the texture's way: bottom-left left of bottom-right, bottom below top.
+bool Upright(const Vec2 corners[4], float u0, float v0, float u1, float v1)
+{
+    return corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
+           corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y && u0 < u1 && v0 < v1;
+}
 } // namespace
 
 DrawBatch::DrawBatch(SDL_Renderer* renderer) : _renderer(renderer)
@@ -39,9 +46,7 @@ void DrawBatch::Use(SDL_Texture* texture)
 
 bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c)
 {
-    // Upright and facing the texture's way: bottom-left left of bottom-right, bottom below top.
-    if (!(corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
-          corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y && u0 < u1 && v0 < v1))
+    if (!Upright(corners, u0, v0, u1, v1))
         return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -51,10 +56,9 @@ bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, f
     if (sw <= 0 || sh <= 0 || std::fabs(width - sw) > 0.5f || std::fabs(height - sh) > 0.5f)
         return false;
     Use(texture);
-    // Whole pixels at the texture's own size, so the renderer makes it a plain copy; the texture
-    // coordinates sit a quarter pixel into their texels, so that reading them back as whole texels
-    // gives exactly this rectangle.
-    // (Cut toward zero, as the renderer itself places copies.)
+    // Whole pixels (cut toward zero, as the renderer places copies itself) at the texture's own size, so
+    // the renderer makes it a plain copy; the texture coordinates sit a quarter pixel into their texels,
+    // so that reading them back as whole texels gives exactly this rectangle.
     const float left = static_cast<float>(static_cast<int>(corners[0].x));
     const float top = static_cast<float>(static_cast<int>(_height - corners[3].y));
     const float right = left + static_cast<float>(sw), bottom = top + static_cast<float>(sh);
@@ -78,9 +82,8 @@ bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, fl
     // Upright, facing the texture's way and inside the screen (the renderer scales a copy crossing the
     // edge through a temporary surface): a copy scaled to the nearest pixel, done in place.
     const float width = static_cast<float>(Screen::Width());
-    if (!(corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
-          corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y && u0 < u1 &&
-          v0 < v1 && corners[0].x >= 0 && corners[1].x <= width && corners[0].y >= 0 && corners[3].y <= _height))
+    if (!Upright(corners, u0, v0, u1, v1) || corners[0].x < 0 || corners[1].x > width || corners[0].y < 0 ||
+        corners[3].y > _height)
         return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
