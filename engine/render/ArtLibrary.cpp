@@ -277,6 +277,13 @@ ArtLibrary::Picture ArtLibrary::Find(const std::string& name, float pixelWidth, 
             return e->picture;
         if (e && e->lastAsked + 1 < _frame)
             e->firstAsked = _frame; // asked for again after a pause: the run starts again
+        // A picture's first size is most likely the one it keeps (a scene coming up): made at once.
+        const bool first = std::none_of(list.begin(), list.end(), [&](const Entry& o) { return o.flip == flip && o.picture.texture; });
+        if (!e && first)
+        {
+            list.push_back(Rasterise(name, w, h, flip));
+            return list.back().picture;
+        }
         if (e && _frame - e->firstAsked + 1 >= SettleFrames)
         {
             *e = Rasterise(name, w, h, flip);

@@ -3,7 +3,7 @@
 // at its own size, mirrored in the texture itself when drawn facing the other way. With exact sizes on (the
 // software renderer, which cannot smoothly scale or mirror a copy without a temporary surface), a size asked
 // for in SettleFrames frames running is rasterised at exactly that size; until then (through a scale
-// animation) the size step stands in, scaled to the nearest pixel.
+// animation) the size step stands in, scaled to the nearest pixel. A picture's first size is made at once.
 // Small pictures share atlas pages, so a field of marks, fences, plates and animals is a few textures.
 // A missing or broken picture is a magenta square, logged once, never a crash.
 // NaturalSize works without a renderer (headless picking and layout); textures need one.

@@ -154,7 +154,10 @@ TEST_F(Drawing, ExactSizesWaitForASecondFrameAndSmallPicturesShareAPage)
 {
     ArtLibrary art(renderer);
     art.SetExactSizes(true);
-    bool settled = true;
+    bool settled = false;
+    // The first size of a picture is made at once; another one waits for frames at that size.
+    EXPECT_EQ(AreaOf(art.Find("red", 30, 30, false, false, &settled)).w, 30);
+    EXPECT_TRUE(settled);
     const auto first = art.Find("red", 37.4f, 23.0f, false, false, &settled);
     EXPECT_FALSE(settled); // the size step stands in
     EXPECT_EQ(AreaOf(first).w, ArtLibrary::SizeStep(37.4f));
@@ -170,6 +173,7 @@ TEST_F(Drawing, ExactSizesWaitForASecondFrameAndSmallPicturesShareAPage)
     EXPECT_EQ(AreaOf(exact).w, 37);
     EXPECT_EQ(AreaOf(exact).h, 23); // stretched out of the picture's proportions
     // Sizes passed through once (an animation) cost no pictures of their own: their size steps stand in.
+    art.Find("blue", 30, 30);
     const size_t before = art.CachedTextures();
     for (float px = 40; px < 60; px += 1)
     {
