@@ -218,6 +218,9 @@ void BM_FarmFrameOffscreen(benchmark::State& state)
     const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["allocs_per_frame"] = static_cast<double>(Allocations() - allocationsBefore) / frames;
     // The drawing alone, the same frame drawn again: what the renderer, the interface and the text cost.
+    // A picture caught in a scale animation settles at its size within a few drawings: those come first.
+    for (int i = 0; i <= Engine::ArtLibrary::SettleFrames; ++i)
+        backend.Render().Draw(run.world);
     constexpr int Draws = 50;
     const long long drawsBefore = Allocations();
     for (int i = 0; i < Draws; ++i)
