@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace Orvelle::Engine;
@@ -82,9 +83,20 @@ void BareSdlSprites(benchmark::State& state)
     std::vector<Placed> placed = Layout();
     float ppu = Height / 12.8f;
     int px = static_cast<int>(SpriteSize * ppu);
+    // The pictures as the engine draws them on this renderer: at their exact size, from the atlas.
+    art.SetExactSizes(true);
     SDL_Texture* textures[3];
-    for (int i = 0; i < 3; ++i)
-        textures[i] = art.Texture(Pictures[i], static_cast<float>(px), static_cast<float>(px));
+    SDL_Rect areas[3];
+    for (int frame = 0; frame < 2; ++frame, art.NextFrame())
+        for (int i = 0; i < 3; ++i)
+        {
+            const ArtLibrary::Picture p = art.Find(Pictures[i], static_cast<float>(px), static_cast<float>(px));
+            int tw = 0, th = 0;
+            SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+            textures[i] = p.texture;
+            areas[i] = {static_cast<int>(std::lround(p.u0 * tw)), static_cast<int>(std::lround(p.v0 * th)),
+                        static_cast<int>(std::lround((p.u1 - p.u0) * tw)), static_cast<int>(std::lround((p.v1 - p.v0) * th))};
+        }
     // The same order the engine draws in: by picture.
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.picture < b.picture; });
     for (auto _ : state)
@@ -93,9 +105,10 @@ void BareSdlSprites(benchmark::State& state)
         SDL_RenderClear(target.renderer);
         for (const Placed& p : placed)
         {
-            SDL_FRect r{Width * 0.5f + (p.x - SpriteSize / 2) * ppu, Height * 0.5f - (p.y + SpriteSize / 2) * ppu,
-                        SpriteSize * ppu, SpriteSize * ppu};
-            SDL_RenderCopyF(target.renderer, textures[p.picture], nullptr, &r);
+            const SDL_Rect& area = areas[p.picture];
+            SDL_Rect r{static_cast<int>(std::lround(Width * 0.5f + (p.x - SpriteSize / 2) * ppu)),
+                       static_cast<int>(std::lround(Height * 0.5f - (p.y + SpriteSize / 2) * ppu)), area.w, area.h};
+            SDL_RenderCopy(target.renderer, textures[p.picture], &area, &r);
         }
         SDL_RenderFlush(target.renderer);
     }

@@ -73,6 +73,14 @@ public:
                     out.push_back(t);
         return out;
     }
+    // Calls f for each live component of type T in order, without collecting them (nothing allocated).
+    template <class T, class F> void ForEachComponent(F&& f) const
+    {
+        for (size_t i = 0; i < _components.size(); ++i)
+            if (!_components[i]->_destroyed)
+                if (auto* t = dynamic_cast<T*>(_components[i].get()))
+                    f(t);
+    }
     // This object first, then its children depth-first; inactive ones only with includeInactive.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const
     {

@@ -11,7 +11,23 @@ namespace Orvelle::Engine
 namespace
 {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Upright and facing the texture's way: bottom-left left of bottom-right, bottom below top.
+bool Upright(const Vec2 corners[4], float u0, float v0, float u1, float v1)
+{
+    return corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
+           corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y && u0 < u1 && v0 < v1;
+}
 } // namespace
+
+DrawBatch::DrawBatch(SDL_Renderer* renderer) : _renderer(renderer)
+{
+    SDL_RendererInfo info{};
+    if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0)
+        _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _vertices.reserve(4096);
+    _indices.reserve(6144);
+}
 
 SDL_Vertex DrawBatch::Vertex(Vec2 p, float u, float v, SDL_Color c) const
 {
@@ -28,51 +44,87 @@ void DrawBatch::Use(SDL_Texture* texture)
     _height = static_cast<float>(Screen::Height());
 }
 
+bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c)
+{
+    if (!Upright(corners, u0, v0, u1, v1))
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+    const int sw = static_cast<int>(std::lround(u1 * tw)) - sx, sh = static_cast<int>(std::lround(v1 * th)) - sy;
+    const float width = corners[1].x - corners[0].x, height = corners[3].y - corners[0].y;
+    if (sw <= 0 || sh <= 0 || std::fabs(width - sw) > 0.5f || std::fabs(height - sh) > 0.5f)
+        return false;
+    Use(texture);
+    // Whole pixels (cut toward zero, as the renderer places copies itself) at the texture's own size, so
+    // the renderer makes it a plain copy; the texture coordinates sit a quarter pixel into their texels,
+    // so that reading them back as whole texels gives exactly this rectangle.
+    const float left = static_cast<float>(static_cast<int>(corners[0].x));
+    const float top = static_cast<float>(static_cast<int>(_height - corners[3].y));
+    const float right = left + static_cast<float>(sw), bottom = top + static_cast<float>(sh);
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    const float a0 = (sx + 0.25f) / fw, b0 = (sy + 0.25f) / fh;
+    const float a1 = std::min(1.0f, (sx + sw + 0.25f) / fw), b1 = std::min(1.0f, (sy + sh + 0.25f) / fh);
+    const int base = static_cast<int>(_vertices.size());
+    _vertices.push_back(SDL_Vertex{{left, top}, c, {a0, b0}});
+    _vertices.push_back(SDL_Vertex{{right, top}, c, {a1, b0}});
+    _vertices.push_back(SDL_Vertex{{right, bottom}, c, {a1, b1}});
+    _vertices.push_back(SDL_Vertex{{left, bottom}, c, {a0, b1}});
+    // The two triangles share the top-left to bottom-right diagonal: how the software renderer knows a
+    // rectangle it can copy.
+    for (int i : {0, 1, 2, 0, 2, 3})
+        _indices.push_back(base + i);
+    return true;
+}
+
+bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c)
+{
+    // Upright, facing the texture's way and inside the screen (the renderer scales a copy crossing the
+    // edge through a temporary surface): a copy scaled to the nearest pixel, done in place.
+    const float width = static_cast<float>(Screen::Width());
+    if (!Upright(corners, u0, v0, u1, v1) || corners[0].x < 0 || corners[1].x > width || corners[0].y < 0 ||
+        corners[3].y > _height)
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+    src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
+    src.h = static_cast<int>(std::lround(v1 * th)) - src.y;
+    if (src.w <= 0 || src.h <= 0)
+        return false;
+    const SDL_FRect dst{corners[0].x, _height - corners[3].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y};
+    Flush();
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(_renderer, texture, &src, &dst);
+    ++_drawCalls;
+    return true;
+}
+
 void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, Color color)
 {
     if (color.a <= 0.0f)
         return;
-    Use(texture);
+    _height = static_cast<float>(Screen::Height());
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    // An upright rectangle is a plain copy: SDL batches copies itself, and software renderers blit them
-    // far faster than they rasterise triangles.
-    if (_renderer && texture && corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
-        corners[0].x == corners[3].x && corners[1].x == corners[2].x)
-    {
-        Flush();
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        int flip = SDL_FLIP_NONE;
-        if (u0 > u1)
-        {
-            std::swap(u0, u1);
-            flip |= SDL_FLIP_HORIZONTAL;
-        }
-        if (v0 > v1)
-        {
-            std::swap(v0, v1);
-            flip |= SDL_FLIP_VERTICAL;
-        }
-        float left = std::min(corners[0].x, corners[1].x), right = std::max(corners[0].x, corners[1].x);
-        float bottom = std::min(corners[0].y, corners[3].y), top = std::max(corners[0].y, corners[3].y);
-        if (corners[0].x > corners[1].x)
-            flip ^= SDL_FLIP_HORIZONTAL;
-        if (corners[0].y > corners[3].y)
-            flip ^= SDL_FLIP_VERTICAL;
-        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
-        SDL_FRect dst{left, _height - top, right - left, top - bottom};
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        ++_drawCalls;
+    if (_software && _renderer && texture && (Snapped(texture, corners, u0, v0, u1, v1, c) || Scaled(texture, corners, u0, v0, u1, v1, c)))
         return;
-    }
-    int base = static_cast<int>(_vertices.size());
+    Use(texture);
+    const int base = static_cast<int>(_vertices.size());
     _vertices.push_back(Vertex(corners[0], u0, v1, c));
     _vertices.push_back(Vertex(corners[1], u1, v1, c));
     _vertices.push_back(Vertex(corners[2], u1, v0, c));
     _vertices.push_back(Vertex(corners[3], u0, v0, c));
+    if (_software)
+    {
+        // Triangles that share no vertex: the software renderer would take two sharing an edge of an
+        // upright rectangle for a copy, scaled or mirrored through a temporary surface.
+        _vertices.push_back(_vertices[base]);
+        _vertices.push_back(_vertices[base + 2]);
+        for (int i : {0, 1, 2, 4, 5, 3})
+            _indices.push_back(base + i);
+        return;
+    }
     for (int i : {0, 1, 2, 0, 2, 3})
         _indices.push_back(base + i);
 }
@@ -83,7 +135,17 @@ void DrawBatch::Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const
         return;
     Use(texture);
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    int base = static_cast<int>(_vertices.size());
+    if (_software)
+    {
+        for (size_t i = 1; i + 1 < points.size(); ++i)
+            for (size_t k : {size_t{0}, i, i + 1})
+            {
+                _indices.push_back(static_cast<int>(_vertices.size()));
+                _vertices.push_back(Vertex(points[k], uvs[k].x, uvs[k].y, c));
+            }
+        return;
+    }
+    const int base = static_cast<int>(_vertices.size());
     for (size_t i = 0; i < points.size(); ++i)
         _vertices.push_back(Vertex(points[i], uvs[i].x, uvs[i].y, c));
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)

@@ -23,6 +23,7 @@ RenderSystem::RenderSystem(SDL_Renderer* renderer)
     : _renderer(renderer), _art(std::make_unique<ArtLibrary>(renderer)), _fonts(std::make_unique<FontLibrary>(renderer)),
       _batch(std::make_unique<DrawBatch>(renderer))
 {
+    _art->SetExactSizes(_batch->Software());
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -43,9 +44,12 @@ void RenderSystem::Draw(World& world)
         SDL_RenderSetViewport(_renderer, &_area);
     }
     _batch->ResetStats();
+    _art->NextFrame();
     DrawContext context{_renderer, _art.get(), _fonts.get(), _batch.get()};
     if (camera)
         DrawWorld(context);
+    _batch->Flush();
+    _lastWorldDrawCalls = _batch->DrawCalls();
     for (IOverlay* overlay : _overlays)
         overlay->DrawOverlay(context);
     _batch->Flush();
@@ -124,21 +128,26 @@ void RenderSystem::DrawWorld(DrawContext& context)
             }
             float pw = std::fabs(half.x) * 2 * ppu, ph = std::fabs(half.y) * 2 * ppu;
             auto& cache = s->DrawCache();
-            if (cache.library != context.art->Id() || cache.width != pw || cache.height != ph || cache.name != s->GetSprite().name)
+            const bool flipX = s->FlipX(), flipY = s->FlipY();
+            if (!cache.settled || cache.library != context.art->Id() || cache.width != pw || cache.height != ph ||
+                cache.flipX != flipX || cache.flipY != flipY || cache.name != s->GetSprite().name)
             {
                 cache.library = context.art->Id();
                 cache.width = pw;
                 cache.height = ph;
+                cache.flipX = flipX;
+                cache.flipY = flipY;
                 cache.name = s->GetSprite().name;
-                cache.texture = context.art->Texture(cache.name, pw, ph);
+                // The texture is mirrored itself: no renderer is asked for a mirrored copy.
+                const ArtLibrary::Picture picture = context.art->Find(cache.name, pw, ph, flipX, flipY, &cache.settled);
+                cache.texture = picture.texture;
+                cache.u0 = picture.u0;
+                cache.v0 = picture.v0;
+                cache.u1 = picture.u1;
+                cache.v1 = picture.v1;
             }
             auto* texture = static_cast<SDL_Texture*>(cache.texture);
-            float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-            if (s->FlipX())
-                std::swap(u0, u1);
-            if (s->FlipY())
-                std::swap(v0, v1);
-            context.batch->Quad(texture, corners, u0, v0, u1, v1, s->GetColor());
+            context.batch->Quad(texture, corners, cache.u0, cache.v0, cache.u1, cache.v1, s->GetColor());
         }
         else
         {
@@ -146,9 +155,7 @@ void RenderSystem::DrawWorld(DrawContext& context)
             const Transform& t = w->GetTransform();
             Vec2 scale = t.LossyScale();
             float pixelScale = ppu * std::fabs(scale.y);
-            // A box of no size: the layout aligns the lines around the anchor itself, x across and y down
-            // (upper rows hang below it, middle rows straddle it, lower rows stand on it).
-            TextLines lines = TextLayout::Build(w->Text(), w->Style(), 0, 0, pixelScale);
+            const TextLines& lines = w->Lines(pixelScale);
             auto toScreen = [&](Vec2 p) { return camera->WorldToScreenPoint(t.TransformPoint({p.x, -p.y})); };
             TextPainter::Paint(context, lines, pixelScale, 1.0f, toScreen, w->OutlineWidth(), w->OutlineColor());
         }

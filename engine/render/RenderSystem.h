@@ -36,6 +36,8 @@ public:
     FontLibrary& Fonts() { return *_fonts; }
     // Draw calls of the last frame (batches handed to SDL).
     int LastDrawCalls() const { return _lastDrawCalls; }
+    // Of those, the calls for the world (sprites and world text), before the interface.
+    int LastWorldDrawCalls() const { return _lastWorldDrawCalls; }
 
 private:
     struct Item
@@ -58,6 +60,7 @@ private:
     SDL_Rect _area{0, 0, 0, 0};
     int _outputWidth = 0;
     std::string _sideArt;
+    int _lastWorldDrawCalls = 0;
 };
 
 } // namespace Orvelle::Engine

@@ -46,7 +46,10 @@ public:
         uint64_t library = 0;
         std::string name;
         float width = -1, height = -1;
+        bool flipX = false, flipY = false;
+        bool settled = false; // false: a stand-in until the size's own texture is made
         void* texture = nullptr;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1; // the picture's part of the texture
     };
     TextureCache& DrawCache() const { return _drawCache; }
 

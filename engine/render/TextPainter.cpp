@@ -3,8 +3,8 @@
 namespace Orvelle::Engine
 {
 
-void TextPainter::Paint(DrawContext& context, const TextLines& lines, float scale, float opacity,
-                        const std::function<Vec2(Vec2)>& toScreen, float outlineWidth, Color outline)
+void TextPainter::Paint(DrawContext& context, const TextLines& lines, float scale, float opacity, ToScreen toScreen,
+                        float outlineWidth, Color outline)
 {
     if (!context.fonts || !context.batch || opacity <= 0.0f)
         return;

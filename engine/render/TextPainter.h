@@ -6,16 +6,31 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/TextLayout.h"
 
-#include <functional>
-
 namespace Orvelle::Engine
 {
 
 class TextPainter
 {
 public:
-    static void Paint(DrawContext& context, const TextLines& lines, float scale, float opacity,
-                      const std::function<Vec2(Vec2)>& toScreen, float outlineWidth = 0, Color outline = Color::Black());
+    // A borrowed mapping from layout to screen points: any callable the caller keeps alive during Paint
+    // (held by address, so painting a text allocates nothing).
+    class ToScreen
+    {
+    public:
+        template <class F>
+        ToScreen(const F& map) // NOLINT: made implicitly from the caller's lambda
+            : _map(&map), _call([](const void* m, Vec2 p) { return (*static_cast<const F*>(m))(p); })
+        {
+        }
+        Vec2 operator()(Vec2 p) const { return _call(_map, p); }
+
+    private:
+        const void* _map;
+        Vec2 (*_call)(const void*, Vec2);
+    };
+
+    static void Paint(DrawContext& context, const TextLines& lines, float scale, float opacity, ToScreen toScreen,
+                      float outlineWidth = 0, Color outline = Color::Black());
 };
 
 } // namespace Orvelle::Engine

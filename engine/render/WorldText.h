@@ -38,6 +38,8 @@ public:
     }
     Color OutlineColor() const { return _outlineColor; }
     uint64_t Sequence() const { return _sequence; }
+    // The layout at a pixel scale, kept until the text, its style or the scale change.
+    const TextLines& Lines(float pixelScale) const;
 
 protected:
     void OnEnable() override;
@@ -51,6 +53,11 @@ private:
     float _outlineWidth = 0;
     Color _outlineColor = Color::Black();
     uint64_t _sequence;
+    mutable TextLines _lines;
+    mutable bool _linesValid = false;
+    mutable std::string _linesText;
+    mutable TextStyle _linesStyle;
+    mutable float _linesScale = 0;
 
 public:
     WorldText();

@@ -23,13 +23,20 @@ uint64_t g_sequence = 0;
 std::vector<Canvas*> Canvas::AllEnabledSorted()
 {
     std::vector<Canvas*> out;
+    AllEnabledSorted(out);
+    return out;
+}
+
+void Canvas::AllEnabledSorted(std::vector<Canvas*>& out)
+{
+    out.clear();
     for (Canvas* c : Registry())
         if (c->GetGameObject()->ActiveInHierarchy())
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    // Creation sequences are unique: a plain sort keeps ties in creation order without a merge buffer.
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         return a->_sortOrder != b->_sortOrder ? a->_sortOrder < b->_sortOrder : a->_sequence < b->_sequence;
     });
-    return out;
 }
 
 float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match)

@@ -16,6 +16,8 @@ class Canvas : public Component
 {
 public:
     static std::vector<Canvas*> AllEnabledSorted();
+    // The same into a list kept by the caller (a frame's drawing allocates nothing).
+    static void AllEnabledSorted(std::vector<Canvas*>& out);
     // The screen size in reference units of a default canvas (for objects outside any canvas).
     static Vec2 ScreenReferenceSize();
     static float ScaleFactorFor(Vec2 screen, Vec2 reference, float match);

@@ -114,9 +114,13 @@ void Image::Draw(DrawContext& context, const Canvas& canvas, float groupAlpha)
     float scale = canvas.ScaleFactor();
     Vec2 lossy = t.LossyScale();
     Rect r = DrawRect();
-    SDL_Texture* texture = _sprite ? context.art->Texture(_sprite.name, r.width * scale * std::fabs(lossy.x),
-                                                          r.height * scale * std::fabs(lossy.y))
-                                   : context.art->White();
+    const ArtLibrary::Picture picture =
+        _sprite ? context.art->Find(_sprite.name, r.width * scale * std::fabs(lossy.x), r.height * scale * std::fabs(lossy.y))
+                : ArtLibrary::Picture{context.art->White()};
+    SDL_Texture* texture = picture.texture;
+    // Coordinates over the picture, into its part of the texture (an atlas page holds many).
+    for (Vec2& uv : uvs)
+        uv = {picture.u0 + uv.x * (picture.u1 - picture.u0), picture.v0 + uv.y * (picture.v1 - picture.v0)};
     for (Vec2& p : points)
         p = canvas.CanvasToScreenPoint(t.TransformPoint(p));
     if (points.size() == 4 && !(_type == Type::Filled && _fillMethod == FillMethod::Radial360 && _fillAmount < 1))

@@ -32,20 +32,23 @@ float Text::Scale() const
     return s * std::fabs(GetTransform().LossyScale().y);
 }
 
+bool Text::Same(const Made& made, Vec2 size, float scale) const
+{
+    return made.valid && made.scale == scale && made.size.x == size.x && made.size.y == size.y &&
+           made.style.size == _style.size && made.style.align == _style.align && made.style.wrap == _style.wrap &&
+           made.style.richText == _style.richText && made.style.bold == _style.bold &&
+           made.style.lineSpacing == _style.lineSpacing && made.text == _text;
+}
+
 const TextLines& Text::Lines() const
 {
     auto* rt = GetRectTransform();
     Vec2 size = rt ? rt->Size() : Vec2{};
     float scale = Scale();
-    std::string key = _text;
-    key += '\x1f';
-    key += std::to_string(size.x) + ',' + std::to_string(size.y) + ',' + std::to_string(scale) + ',' +
-           std::to_string(_style.size) + ',' + std::to_string(static_cast<int>(_style.align)) + (_style.wrap ? "w" : "") +
-           (_style.richText ? "r" : "") + (_style.bold ? "b" : "");
-    if (key != _cachedKey)
+    if (!Same(_linesMade, size, scale))
     {
         _lines = TextLayout::Build(_text, _style, size.x, size.y, scale);
-        _cachedKey = std::move(key);
+        _linesMade = {true, _text, _style, size, scale};
     }
     return _lines;
 }
@@ -53,12 +56,11 @@ const TextLines& Text::Lines() const
 float Text::PreferredWidth() const
 {
     float scale = Scale();
-    std::string key = _text + '\x1f' + std::to_string(scale) + ',' + std::to_string(_style.size) + (_style.bold ? "b" : "") +
-                      (_style.richText ? "r" : "");
-    if (key != _preferredKey)
+    // The width on one line does not depend on the rectangle.
+    if (!Same(_preferredMade, {}, scale))
     {
         _preferredWidth = TextLayout::PreferredWidth(_text, _style, scale);
-        _preferredKey = std::move(key);
+        _preferredMade = {true, _text, _style, {}, scale};
     }
     return _preferredWidth;
 }

@@ -49,10 +49,21 @@ private:
     TextStyle _style;
     float _outlineWidth = 0;
     Color _outlineColor = Color::Black();
+    // What the kept layout and preferred width were made from: compared field by field, so an unchanged
+    // text costs no string building on every frame.
+    struct Made
+    {
+        bool valid = false;
+        std::string text;
+        TextStyle style;
+        Vec2 size;
+        float scale = 0;
+    };
+    bool Same(const Made& made, Vec2 size, float scale) const;
     mutable TextLines _lines;
-    mutable std::string _cachedKey;
+    mutable Made _linesMade;
     mutable float _preferredWidth = -1;
-    mutable std::string _preferredKey;
+    mutable Made _preferredMade;
 };
 
 } // namespace Orvelle::Engine

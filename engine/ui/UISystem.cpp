@@ -21,8 +21,7 @@ void LayoutTree(GameObject* o, float dt)
         rt->FollowAnchors();
     if (auto* row = o->GetComponent<HorizontalLayoutGroup>(); row && row->Enabled())
         row->Layout();
-    for (auto* g : o->GetComponents<Graphic>())
-        g->AdvanceTint(dt);
+    o->ForEachComponent<Graphic>([dt](Graphic* g) { g->AdvanceTint(dt); });
     for (Transform* child : o->GetTransform().Children())
         LayoutTree(child->GetGameObject(), dt);
 }
@@ -31,14 +30,16 @@ void DrawTree(GameObject* o, DrawContext& context, const Canvas& canvas, float a
 {
     if (!o->ActiveInHierarchy())
         return;
-    for (auto* group : o->GetComponents<CanvasGroup>())
+    o->ForEachComponent<CanvasGroup>([&alpha](CanvasGroup* group) {
         if (group->Enabled())
             alpha *= group->Alpha();
+    });
     if (alpha <= 0.0f)
         return;
-    for (auto* g : o->GetComponents<Graphic>())
+    o->ForEachComponent<Graphic>([&](Graphic* g) {
         if (g->Enabled())
             g->Draw(context, canvas, alpha);
+    });
     for (Transform* child : o->GetTransform().Children())
         DrawTree(child->GetGameObject(), context, canvas, alpha);
 }
@@ -64,6 +65,20 @@ Graphic* HitTree(GameObject* o, Vec2 canvasPoint, bool allowed)
     return nullptr;
 }
 
+// The enabled canvases in drawing order, in a list kept from frame to frame (a fresh one when a layout
+// lays out again from inside a layout).
+struct SortedCanvases
+{
+    static inline thread_local std::vector<Canvas*> kept;
+    static inline thread_local int users = 0;
+    std::vector<Canvas*> own;
+    std::vector<Canvas*>& list;
+    SortedCanvases() : list(users++ == 0 ? kept : own) { Canvas::AllEnabledSorted(list); }
+    ~SortedCanvases() { --users; }
+    SortedCanvases(const SortedCanvases&) = delete;
+    SortedCanvases& operator=(const SortedCanvases&) = delete;
+};
+
 bool IsRootCanvas(Canvas* c)
 {
     for (Transform* p = c->GetTransform().Parent(); p; p = p->Parent())
@@ -75,7 +90,8 @@ bool IsRootCanvas(Canvas* c)
 
 void UISystem::LayoutAll(float dt)
 {
-    for (Canvas* c : Canvas::AllEnabledSorted())
+    SortedCanvases canvases;
+    for (Canvas* c : canvases.list)
         if (IsRootCanvas(c))
             LayoutTree(c->GetGameObject(), dt);
 }
@@ -85,7 +101,8 @@ void UISystem::PreFrame(World& world) { LayoutAll(world.UnscaledDeltaTime()); }
 void UISystem::DrawOverlay(DrawContext& context)
 {
     LayoutAll(0);
-    for (Canvas* c : Canvas::AllEnabledSorted())
+    SortedCanvases canvases;
+    for (Canvas* c : canvases.list)
         if (IsRootCanvas(c))
             DrawTree(c->GetGameObject(), context, *c, 1.0f);
 }

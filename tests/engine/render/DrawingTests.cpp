@@ -1,5 +1,7 @@
 // Drawing into a software surface: sprites sorted by layer and order, a missing picture drawn magenta,
-// SVG rasterised at the drawn size, glyphs of Cyrillic text in the atlas, world text aligned to its anchor.
+// SVG rasterised at the drawn size (exactly, once it has settled), mirrored sprites drawn from mirrored pictures
+// without temporary surfaces and batched from the atlas, glyphs of Cyrillic text in the atlas, world text
+// aligned to its anchor.
 #include "engine/core/World.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Assets.h"
@@ -14,6 +16,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +68,13 @@ protected:
     {
         return static_cast<Uint32*>(surface->pixels)[yFromTop * surface->pitch / 4 + x] & 0xffffff;
     }
+    SDL_Rect AreaOf(const ArtLibrary::Picture& p) const
+    {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+        return {static_cast<int>(std::lround(p.u0 * tw)), static_cast<int>(std::lround(p.v0 * th)),
+                static_cast<int>(std::lround((p.u1 - p.u0) * tw)), static_cast<int>(std::lround((p.v1 - p.v0) * th))};
+    }
     SpriteRenderer* Add(World& w, const char* picture, Vec2 at, const char* layer, int order)
     {
         GameObject* o = w.CreateObject(picture);
@@ -91,12 +101,13 @@ TEST_F(Drawing, LayersComeBeforeOrdersAndOrdersBeforeCreation)
     Add(world, "blue", {-0.5f, 0}, "Back", 100);
     Add(world, "blue", {0.5f, 0}, "Default", 2);
     Add(world, "red", {0.5f, 0}, "Default", 1);
-    world.Frame(1.0f / 60);
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
+        world.Frame(1.0f / 60);
     EXPECT_EQ(Pixel(50, 100), 0xff0000u);
     EXPECT_EQ(Pixel(150, 100), 0x0000ffu);
     EXPECT_EQ(Pixel(100, 5), 0xffffffu); // the background above the sprites
-    // Two textures, interleaved by sorting: batches stay in drawing order.
-    EXPECT_GE(render.LastDrawCalls(), 2);
+    // Two pictures interleaved by sorting, both on one atlas page: one call, still in drawing order.
+    EXPECT_EQ(render.LastDrawCalls(), 1);
 }
 
 TEST_F(Drawing, MissingPictureIsAMagentaSquareLoggedOnce)
@@ -132,13 +143,13 @@ TEST_F(Drawing, SvgIsRasterisedAtTheSizeStepItIsDrawnAt)
         EXPECT_LE(step, px * 1.2f + 1);
     }
     ArtLibrary art(renderer);
-    SDL_Texture* small = art.Texture("red", 20, 20);
-    SDL_Texture* big = art.Texture("red", 300, 300);
-    int w = 0, h = 0;
-    SDL_QueryTexture(big, nullptr, nullptr, &w, &h);
-    EXPECT_GE(w, 300);
-    EXPECT_NE(small, big);
-    EXPECT_EQ(art.Texture("red", 21, 21), small); // same step, same texture
+    const auto small = art.Find("red", 20, 20);
+    const auto big = art.Find("red", 600, 600);
+    EXPECT_GE(AreaOf(big).w, 600);
+    EXPECT_EQ(AreaOf(small).w, ArtLibrary::SizeStep(20));
+    const auto again = art.Find("red", 21, 21); // same step, same picture
+    EXPECT_EQ(again.texture, small.texture);
+    EXPECT_EQ(again.u0, small.u0);
     EXPECT_EQ(ArtLibrary::NaturalSize("red"), (Vec2{100, 100}));
 }
 
@@ -163,9 +174,9 @@ TEST_F(Drawing, RasterisedPicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
     };
     {
         ArtLibrary art(renderer);
-        art.Texture("red", 20, 20); // small pictures are not worth a file
+        (void)art.Find("red", 20, 20); // small pictures are not worth a file
         EXPECT_TRUE(files().empty());
-        art.Texture("red", 600, 600);
+        (void)art.Find("red", 600, 600);
     }
     ASSERT_EQ(files().size(), 1u);
     const auto file = files().front();
@@ -180,20 +191,106 @@ TEST_F(Drawing, RasterisedPicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
         ArtLibrary art(renderer);
         int w = 0, h = 0;
-        SDL_QueryTexture(art.Texture("red", 600, 600), nullptr, nullptr, &w, &h);
+        SDL_QueryTexture(art.Find("red", 600, 600).texture, nullptr, nullptr, &w, &h);
         EXPECT_GE(w, 600) << damage;
         EXPECT_EQ(bytes(file), good) << damage << ": the damaged copy is rewritten";
     }
     Write("red", "#00ff00");
     {
         ArtLibrary art(renderer);
-        art.Texture("red", 600, 600);
+        (void)art.Find("red", 600, 600);
     }
     EXPECT_EQ(files().size(), 2u);
     if (old)
         setenv("XDG_CACHE_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_CACHE_HOME");
+}
+
+TEST_F(Drawing, ExactSizesWaitForASecondFrameAndSmallPicturesShareAPage)
+{
+    ArtLibrary art(renderer);
+    art.SetExactSizes(true);
+    bool settled = false;
+    // The first size of a picture is made at once; another one waits for frames at that size.
+    EXPECT_EQ(AreaOf(art.Find("red", 30, 30, false, false, &settled)).w, 30);
+    EXPECT_TRUE(settled);
+    const auto first = art.Find("red", 37.4f, 23.0f, false, false, &settled);
+    EXPECT_FALSE(settled); // the size step stands in
+    EXPECT_EQ(AreaOf(first).w, ArtLibrary::SizeStep(37.4f));
+    EXPECT_FALSE((art.Find("red", 37.4f, 23.0f, false, false, &settled), settled)); // same frame: still waiting
+    for (int i = 2; i < ArtLibrary::SettleFrames; ++i)
+    {
+        art.NextFrame();
+        EXPECT_FALSE((art.Find("red", 37.4f, 23.0f, false, false, &settled), settled));
+    }
+    art.NextFrame();
+    const auto exact = art.Find("red", 37.4f, 23.0f, false, false, &settled);
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(AreaOf(exact).w, 37);
+    EXPECT_EQ(AreaOf(exact).h, 23); // stretched out of the picture's proportions
+    // Sizes passed through once (an animation) cost no pictures of their own: their size steps stand in.
+    art.Find("blue", 30, 30);
+    const size_t before = art.CachedTextures();
+    for (float px = 40; px < 60; px += 1)
+    {
+        art.NextFrame();
+        art.Find("blue", px, px);
+    }
+    EXPECT_EQ(art.CachedTextures() - before, 3u); // the steps 45, 54 and 64
+    ArtLibrary::Picture blue;
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i, art.NextFrame())
+        blue = art.Find("blue", 59, 59);
+    EXPECT_EQ(AreaOf(blue).w, 59);
+    EXPECT_EQ(art.AtlasPages(), 1u);
+    EXPECT_EQ(blue.texture, exact.texture);
+}
+
+TEST_F(Drawing, MirroredSpritesAreDrawnWithoutTemporarySurfacesAndBatchedFromTheAtlas)
+{
+    // Left half red, right half blue: a picture that shows its facing.
+    std::ofstream(root / "art" / "halves.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><rect width=\"20\" height=\"20\" "
+           "fill=\"#ff0000\"/><rect x=\"20\" width=\"20\" height=\"20\" fill=\"#0000ff\"/></svg>";
+    World world;
+    RenderSystem render(renderer);
+    world.AddSystem(&render);
+    auto* cam = world.CreateObject("Camera")->AddComponent<Camera>();
+    cam->SetOrthographicSize(1.0f);
+    cam->SetBackgroundColor(Color::White());
+    // Twenty sprites of two pictures, mirrored ones among them, at a size between steps, interleaved.
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 20; ++i)
+    {
+        auto* s = Add(world, i % 2 ? "halves" : "blue", {-0.8f + 0.08f * i, 0.5f}, "Default", i);
+        s->SetSize({0.33f, 0.17f});
+        s->SetFlipX(i % 4 == 1);
+        sprites.push_back(s);
+    }
+    auto* facing = Add(world, "halves", {0, -0.5f}, "Front", 0);
+    facing->SetSize({0.6f, 0.3f});
+    facing->SetFlipX(true);
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
+        world.Frame(1.0f / 60); // the sizes settle
+    // Counted from here: a steady frame asks SDL for no memory.
+    static int allocations = 0;
+    SDL_malloc_func oldMalloc;
+    SDL_calloc_func oldCalloc;
+    SDL_realloc_func oldRealloc;
+    SDL_free_func oldFree;
+    SDL_GetMemoryFunctions(&oldMalloc, &oldCalloc, &oldRealloc, &oldFree);
+    SDL_SetMemoryFunctions([](size_t n) { ++allocations; return std::malloc(n); },
+                           [](size_t n, size_t size) { ++allocations; return std::calloc(n, size); },
+                           [](void* p, size_t n) { ++allocations; return std::realloc(p, n); }, [](void* p) { std::free(p); });
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    SDL_SetMemoryFunctions(oldMalloc, oldCalloc, oldRealloc, oldFree);
+    EXPECT_EQ(allocations, 0);
+    // Mirrored: the blue half on the left of the picture centred at (100, 150).
+    EXPECT_EQ(Pixel(80, 150), 0x0000ffu);
+    EXPECT_EQ(Pixel(120, 150), 0xff0000u);
+    // Both pictures in one atlas page: the interleaved row and the picture on the front layer are one call.
+    EXPECT_EQ(render.LastDrawCalls(), 1);
 }
 
 TEST_F(Drawing, CyrillicGlyphsLandInTheAtlas)

@@ -1,0 +1,238 @@
+// The whole farm frame drawn offscreen on the software renderer, as every script, screenshot and player
+// without a graphics card gets it: the sheep farm with 50 sheep on the field, the chicken and cow farms
+// ticking with 50 animals each, the interface as the game builds it, at 720x1280 and 1080x2340.
+// Per frame it reports the CPU time (the benchmark's own figure), the heap allocations (operator new and
+// SDL's allocator) and the draw calls handed to SDL, all of them and those of the field alone.
+// Goals: at 720x1280 8 ms or less, no allocation in a steady frame, 50 or fewer calls for the field.
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/World.h"
+#include "engine/net/HttpClient.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/store/StoredSettings.h"
+#include "engine/system/Log.h"
+#include "engine/system/System.h"
+#include "app/EmbeddedServerComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
+#include "game/Components/Animals/AnimalSpawner.h"
+#include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Layouts/Farm/FarmScenes.h"
+#include "game/Layouts/Session/SessionLayout.h"
+#include "game/Layouts/UI/UiLayouts.h"
+#include "game/Model/GameSession.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+// Every allocation of the process through operator new, counted.
+namespace
+{
+std::atomic<long long> g_news{0};
+std::atomic<long long> g_sdlAllocs{0};
+} // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size)
+{
+    g_news.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace
+{
+
+using namespace Orvelle;
+using Model::GameSession;
+using Model::Data::TerritoriesType;
+
+constexpr int AnimalsPerFarm = 50;
+
+// SDL's own allocations (surfaces, command queues, the picture reader), counted before SDL starts.
+void* SDLCALL CountedMalloc(size_t size)
+{
+    g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void* SDLCALL CountedCalloc(size_t n, size_t size)
+{
+    g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
+    return std::calloc(n, size);
+}
+void* SDLCALL CountedRealloc(void* p, size_t size)
+{
+    g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
+    return std::realloc(p, size);
+}
+void SDLCALL CountedFree(void* p) { std::free(p); }
+const bool g_sdlCounted = SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, CountedFree) == 0;
+
+long long Allocations() { return g_news.load() + g_sdlAllocs.load(); }
+
+struct Session
+{
+    Engine::World world;
+    Engine::HttpClient client;
+    GameSession* session = nullptr;
+
+    explicit Session(const Layouts::Session::SessionSettings& settings)
+    {
+        world.AddSystem(&client);
+        Layouts::Farm::RegisterFarmScenes(world);
+        Layouts::UI::UiLayouts::Register(world, "");
+        session = Layouts::Session::SessionLayout::Build(world, settings);
+    }
+    ~Session() { world.RemoveSystem(&client); }
+
+    void StepUntil(const std::function<void()>& step, const std::function<bool()>& done, const char* what)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done())
+        {
+            if (std::chrono::steady_clock::now() > until)
+                throw std::runtime_error(std::string("the farm frame benchmark timed out waiting for ") + what);
+            step();
+            client.Poll(2);
+        }
+    }
+    void Start(const std::function<void()>& step)
+    {
+        StepUntil(step, [this] { return session->State() != GameSession::StartState::Starting; }, "the start-up");
+        if (session->State() != GameSession::StartState::Loaded)
+            throw std::runtime_error("the session did not load: " + session->FailureText());
+        for (int round = 0; round < 4; ++round)
+        {
+            StepUntil(step, [this] { return client.PendingCount() == 0; }, "the server's answers");
+            step();
+            step();
+        }
+    }
+};
+
+// Rows 1 to 3 of every farm become pastures and ponds, and each farm gets its herd of mixed breeds.
+void Prepare(GameSession& session)
+{
+    for (Model::FarmType type : {Model::FarmType::Sheep, Model::FarmType::Chicken, Model::FarmType::Cow})
+    {
+        auto& farm = *session.Farm(type);
+        farm.Part.SetValue(4);
+        farm.Tutorial.SetValue(100);
+        farm.Fair.SetValue(4);
+        for (const auto& cell : farm.Territories())
+        {
+            const auto at = cell->Position();
+            if (at.Y < 1 || at.Y > 3)
+                continue;
+            cell->SetType((at.X + at.Y) % 3 == 0 ? TerritoriesType::Water : TerritoriesType::Grass);
+            cell->SetLevel(3);
+            cell->Volume.SetValue(1000);
+        }
+        for (int i = 0; i < AnimalsPerFarm; ++i)
+            farm.AddAnimal(std::make_shared<Model::Data::AnimalData>(
+                "bench-" + std::to_string(static_cast<int>(type)) + "-" + std::to_string(i), 1 + i % 8, (i * 97) % 1000, 0));
+    }
+}
+
+// A player's data folder with the prepared farms, made once for the whole run.
+struct Folder
+{
+    std::filesystem::path path;
+    Layouts::Session::SessionSettings settings;
+
+    Folder()
+    {
+        Engine::Log::Quiet(true);
+        path = std::filesystem::temp_directory_path() / ("orvelle-farm-frame-bench-" + std::to_string(getpid()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        Engine::System::SetDataFolder(path);
+        Engine::StoredSettings::I().Reset();
+        settings.server = Layouts::Session::SessionSettings::Embedded;
+        settings.embeddedServer = App::EmbeddedServerComponent::Starter();
+        settings.dataDir = path.string();
+        settings.storeKey = "farm-frame-bench-store-key";
+        settings.analyticsApiKey = "0123456789abcdef0123456789abcdef";
+        Session first(settings);
+        Engine::HeadlessBackend backend(first.world);
+        first.Start([&] { backend.Step(); });
+        Prepare(*first.session);
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*first.session)->Network()->SaveData();
+        first.Start([&] { backend.Step(); });
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+};
+
+void BM_FarmFrameOffscreen(benchmark::State& state)
+{
+    static Folder folder;
+    Session run(folder.settings);
+    Engine::SdlBackendSettings screen;
+    screen.width = static_cast<int>(state.range(0));
+    screen.height = static_cast<int>(state.range(1));
+    screen.offscreen = true;
+    screen.audio = false;
+    Engine::SdlBackend backend(run.world, screen);
+    if (!backend.Open())
+    {
+        state.SkipWithError(backend.Error().c_str());
+        return;
+    }
+    run.Start([&] { backend.Frame(); });
+    // Past the first walk and the herd's spreading over the pastures; every picture drawn once.
+    for (int i = 0; i < 600; ++i)
+    {
+        backend.Frame();
+        run.client.Poll(0);
+    }
+    auto* spawner = run.world.FindObjectOfType<Components::Animals::AnimalSpawner>();
+    if (!spawner || spawner->Animals().size() != static_cast<size_t>(AnimalsPerFarm))
+    {
+        state.SkipWithError("the sheep farm's scene does not show its 50 sheep");
+        return;
+    }
+    long long drawCalls = 0, fieldCalls = 0;
+    const long long allocationsBefore = Allocations();
+    for (auto _ : state)
+    {
+        backend.Frame();
+        run.client.Poll(0);
+        drawCalls += backend.Render().LastDrawCalls();
+        fieldCalls += backend.Render().LastWorldDrawCalls();
+    }
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["allocs_per_frame"] = static_cast<double>(Allocations() - allocationsBefore) / frames;
+    // The drawing alone, the same frame drawn again: what the renderer, the interface and the text cost.
+    // A picture caught in a scale animation settles at its size within a few drawings: those come first.
+    for (int i = 0; i <= Engine::ArtLibrary::SettleFrames; ++i)
+        backend.Render().Draw(run.world);
+    constexpr int Draws = 50;
+    const long long drawsBefore = Allocations();
+    for (int i = 0; i < Draws; ++i)
+        backend.Render().Draw(run.world);
+    state.counters["draw_allocs_per_frame"] = static_cast<double>(Allocations() - drawsBefore) / Draws;
+    state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
+    state.counters["field_draw_calls"] = static_cast<double>(fieldCalls) / frames;
+    state.counters["sdl_counted"] = g_sdlCounted ? 1 : 0;
+}
+BENCHMARK(BM_FarmFrameOffscreen)->Args({720, 1280})->Args({1080, 2340})->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
