@@ -35,7 +35,7 @@ bool StartsWith(const std::string& s, const std::string& head)
     return s.compare(0, head.size(), head) == 0;
 }
 
-constexpr int MaxAnimals = 16;
+constexpr int MaxAnimals = 10;
 
 // A window's buttons a player goes for first: awards and confirmations before purchases, closing last.
 const std::vector<std::string> WindowButtons = {"Take", "TakeButton", "Claim", "Collect", "Ok", "Continue",
@@ -233,6 +233,14 @@ bool PlayerBrain::Window(BotAction& out, const std::string& top)
     // "Not enough": what was pressed costs more than the farm has; leave it for a while.
     if (top == "ConvertorWindow" && !_lastKey.empty() && !StartsWith(_lastKey, "window ConvertorWindow"))
         _misses[_lastKey] = 2;
+    // An award is taken first, whatever its button is called.
+    for (const auto& [path, v] : _views)
+        if (StartsWith(path, root + "/") && (v.text == "Take" || v.text == "Get") && Pressable(path) &&
+            !Tired("window " + top + " take"))
+        {
+            out = Tap(path, "window " + top + " take", 0.8);
+            return true;
+        }
     for (const auto& name : WindowButtons)
     {
         if (_profile == Profile::NoAds && (name == "Watch" || name == "Play"))
@@ -248,12 +256,13 @@ bool PlayerBrain::Window(BotAction& out, const std::string& top)
             return true;
         }
     }
-    const std::string close = root + "/CloseButton";
-    if (Pressable(close) && !Tired("window " + top + " close"))
-    {
-        out = Tap(close, "window " + top + " close");
-        return true;
-    }
+    for (const auto& [path, v] : _views)
+        if (StartsWith(path, root + "/") && EndsWith(path, "/CloseButton") && Pressable(path) &&
+            !Tired("window " + top + " close"))
+        {
+            out = Tap(path, "window " + top + " close");
+            return true;
+        }
     out.script = "key escape\nwait 0.6\n";
     out.step = "window " + top + " back key";
     out.taps = 1;
@@ -365,7 +374,15 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     }
     if (AdScreen(out) || Tutorial(out))
         return out;
-    const std::string top = _state.contains("windows") ? _state["windows"].value("top", "") : "";
+    std::string top = _state.contains("windows") ? _state["windows"].value("top", "") : "";
+    // A window a player sees is answered even when the game does not count it as open.
+    static const std::regex window(R"(^ModalUICanvas/([A-Za-z]+Window)$)");
+    for (const auto& [path, v] : _views)
+    {
+        std::smatch m;
+        if (top.empty() && v.visible && std::regex_match(path, m, window))
+            top = m[1].str();
+    }
     if (!top.empty() && Window(out, top))
         return out;
     if (Field(out))
