@@ -116,6 +116,19 @@ bool PlayerBrain::AdScreen(BotAction& out)
     return false;
 }
 
+std::string PlayerBrain::Pen() const
+{
+    // The pen is the cell that shows its level.
+    static const std::regex penLevel(R"(^(Field/Territories/Cell_\d_\d)/Fair$)");
+    for (const auto& [path, v] : _views)
+    {
+        std::smatch m;
+        if (v.visible && std::regex_match(path, m, penLevel))
+            return m[1].str();
+    }
+    return {};
+}
+
 bool PlayerBrain::Merge(BotAction& out, const std::string& step)
 {
     // Animals of one breed: every object right under Field/Animals with equal names, by their base name.
@@ -127,15 +140,7 @@ bool PlayerBrain::Merge(BotAction& out, const std::string& step)
         if (v.visible && std::regex_match(path, m, animal))
             breeds[m[1].str()].push_back(path);
     }
-    // The pen is the cell that shows its level.
-    std::string pen;
-    static const std::regex penLevel(R"(^(Field/Territories/Cell_\d_\d)/Fair$)");
-    for (const auto& [path, v] : _views)
-    {
-        std::smatch m;
-        if (v.visible && std::regex_match(path, m, penLevel))
-            pen = m[1].str();
-    }
+    const std::string pen = Pen();
     if (pen.empty())
         return false;
     for (auto it = breeds.rbegin(); it != breeds.rend(); ++it)
@@ -230,6 +235,12 @@ bool PlayerBrain::Tutorial(BotAction& out)
 bool PlayerBrain::Window(BotAction& out, const std::string& top)
 {
     const std::string root = "ModalUICanvas/" + top;
+    // The chapters window after a drop into the pen: the pen is too low for that breed; improve it.
+    if (top == "FarmProgressWindow" && StartsWith(_lastKey, "merge"))
+    {
+        _misses[_lastKey] = 2;
+        _wantImprove = true;
+    }
     // "Not enough": what was pressed costs more than the farm has; leave it for a while.
     if (top == "ConvertorWindow" && !_lastKey.empty() && !StartsWith(_lastKey, "window ConvertorWindow"))
         _misses[_lastKey] = 2;
@@ -301,6 +312,16 @@ bool PlayerBrain::Field(BotAction& out)
             !Tired("pick " + path))
         {
             out = Tap(path, "pick " + path, 0.4);
+            return true;
+        }
+    }
+    if (_wantImprove)
+    {
+        _wantImprove = false;
+        const std::string pen = Pen();
+        if (!pen.empty() && Pressable(pen))
+        {
+            out = Tap(pen, "improve the pen", 0.8);
             return true;
         }
     }

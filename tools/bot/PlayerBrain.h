@@ -50,6 +50,7 @@ private:
     bool Tutorial(BotAction& out);
     bool Window(BotAction& out, const std::string& top);
     bool Merge(BotAction& out, const std::string& step);
+    std::string Pen() const;
     bool Field(BotAction& out);
     bool AdScreen(BotAction& out);
 
@@ -63,6 +64,7 @@ private:
     unsigned _cellTurn = 0;
     unsigned _turn = 0;
     int _repeats = 0;
+    bool _wantImprove = false;
 };
 
 } // namespace Orvelle::Tools::Bot
