@@ -395,6 +395,17 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     }
     if (AdScreen(out) || Tutorial(out))
         return out;
+    // A flight over the whole screen (a chapter's award, a blocked screen while something loads): wait
+    // for it to end, as a player would.
+    for (const auto& [path, v] : _views)
+        if (v.visible && v.w >= 700 && v.h >= 1200 &&
+            (path == "BlockCanvas/Block" || EndsWith(path, "ProgressItemAnimation/Background")))
+        {
+            out.script = "wait 1\n";
+            out.step = "wait for " + path;
+            out.idle = true;
+            return out;
+        }
     std::string top = _state.contains("windows") ? _state["windows"].value("top", "") : "";
     // A window a player sees is answered even when the game does not count it as open.
     static const std::regex window(R"(^ModalUICanvas/([A-Za-z]+Window)$)");
@@ -417,7 +428,9 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     const bool leave = _profile == Profile::Patient ? _idleRuns >= 2 : _idleRuns >= 6;
     if (leave)
     {
-        out.away = _profile == Profile::Patient ? 1800 : 600;
+        out.away = _profile == Profile::Patient ? 1200 : 600;
+        // Back in the game, everything is worth a new try.
+        _misses.clear();
         out.script = "away " + std::to_string(static_cast<int>(out.away)) + "\nwait 2\n";
         out.step = "away";
         _idleRuns = 0;
