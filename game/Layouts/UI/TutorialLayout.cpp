@@ -339,7 +339,8 @@ TutorialController* BuildSheep(World& world, const TutorialLayout::Scene& scene,
         DimmingLayer(world, &root->GetTransform(), "Background", call(&SheepTutorialController::OnBackgroundClick), &background);
 
     using S = SheepTutorialController;
-    const std::string window = "ModalUICanvas/SetTerritoryWindow/";
+    // The land window keeps its choices on its frame.
+    const std::string window = "ModalUICanvas/SetTerritoryWindow/Frame/";
     struct Row
     {
         int step;

@@ -91,6 +91,9 @@ void RegisterWindowStandIns(Engine::World& world)
         GameObject* window = w.CreateObject("SetTerritoryWindow", parent);
         window->SetTag(UI::Windows::WindowUtils::WindowTag);
         window->AddComponent<Engine::RectTransform>()->Stretch();
+        // The choices sit on the window's frame, as on the real one.
+        GameObject* frame = w.CreateObject("Frame", &window->GetTransform());
+        frame->AddComponent<Engine::RectTransform>()->Stretch();
         struct Row
         {
             const char* name;
@@ -106,7 +109,7 @@ void RegisterWindowStandIns(Engine::World& world)
         };
         for (const Row& row : rows)
         {
-            GameObject* button = StandIn(w, &window->GetTransform(), row.name, {0.5f, 0.5f}, {0, row.y}, {380, 112}, true);
+            GameObject* button = StandIn(w, &frame->GetTransform(), row.name, {0.5f, 0.5f}, {0, row.y}, {380, 112}, true);
             Engine::Ref<GameObject> self(window);
             button->GetComponent<Engine::Button>()->OnClick().Connect([&w, row, self] {
                 GameSession* session = GameSession::Find(w);
@@ -303,7 +306,7 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
     auto tapCell = [&](int x, int y) { run.Tap(run.Sheep()->CellObject(x, y)); };
     auto windowButton = [&](const char* name) {
         run.Seconds(0.5f); // the window's backdrop takes taps only once it is up
-        GameObject* button = run.Path(std::string("ModalUICanvas/SetTerritoryWindow/") + name);
+        GameObject* button = run.Path(std::string("ModalUICanvas/SetTerritoryWindow/Frame/") + name);
         ASSERT_NE(button, nullptr) << "the set-up window is open with its " << name << " button";
         run.Tap(button);
     };
@@ -469,11 +472,11 @@ TEST_F(Tutorials, TheBackKeyClosesNoWindowDuringAFirstTutorialButStillOffersToCl
     ASSERT_NE(run.Path("ModalUICanvas/SetTerritoryWindow"), nullptr);
     run.BackKey();
     EXPECT_NE(run.Path("ModalUICanvas/SetTerritoryWindow"), nullptr) << "the step's window stays";
-    EXPECT_NE(run.Path("ModalUICanvas/SetTerritoryWindow/Pasture"), nullptr);
+    EXPECT_NE(run.Path("ModalUICanvas/SetTerritoryWindow/Frame/Pasture"), nullptr);
 
     // Between steps, with no window open, the back key still offers to close the game.
     run.Seconds(0.5f);
-    run.Tap(run.Path("ModalUICanvas/SetTerritoryWindow/Pasture"));
+    run.Tap(run.Path("ModalUICanvas/SetTerritoryWindow/Frame/Pasture"));
     ASSERT_EQ(run.Value(), 30);
     run.BackKey();
     auto* modals = run.game.world.FindObjectOfType<UI::Windows::ModalController>();

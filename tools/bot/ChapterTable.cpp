@@ -1,0 +1,49 @@
+#include "tools/bot/ChapterTable.h"
+
+#include <cstdio>
+
+namespace Orvelle::Tools::Bot
+{
+
+ChapterRow& ChapterTable::Current(const std::string& farm, int chapter, double now)
+{
+    if (_rows.empty() || _rows.back().farm != farm || _rows.back().chapter != chapter)
+    {
+        if (!_rows.empty())
+            _rows.back().finished = true;
+        ChapterRow row;
+        row.startedAt = now;
+        row.farm = farm;
+        row.chapter = chapter;
+        if (!_rows.empty())
+            row.diamonds = _rows.back().diamonds;
+        _rows.push_back(row);
+    }
+    _rows.back().gameSeconds = now - _rows.back().startedAt;
+    return _rows.back();
+}
+
+std::string ChapterTable::Csv() const
+{
+    std::string out = "farm,chapter,game_seconds,taps,earned,spent,diamonds,ads,away_seconds,finished\n";
+    char line[256];
+    for (const auto& r : _rows)
+    {
+        std::snprintf(line, sizeof line, "%s,%d,%.0f,%d,%lld,%lld,%lld,%d,%.0f,%d\n", r.farm.c_str(), r.chapter,
+                      r.gameSeconds, r.taps, r.earned, r.spent, r.diamonds, r.ads, r.awaySeconds, r.finished ? 1 : 0);
+        out += line;
+    }
+    return out;
+}
+
+nlohmann::json ChapterTable::Json() const
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& r : _rows)
+        rows.push_back({{"farm", r.farm}, {"chapter", r.chapter}, {"gameSeconds", r.gameSeconds},
+                        {"taps", r.taps}, {"earned", r.earned}, {"spent", r.spent}, {"diamonds", r.diamonds},
+                        {"ads", r.ads}, {"awaySeconds", r.awaySeconds}, {"finished", r.finished}});
+    return rows;
+}
+
+} // namespace Orvelle::Tools::Bot

@@ -1,0 +1,41 @@
+// What a bot's run cost, chapter by chapter: game time, taps, money earned and spent, diamonds at the end,
+// advertisements watched and time spent away, written as CSV and as JSON.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Orvelle::Tools::Bot
+{
+
+struct ChapterRow
+{
+    std::string farm;
+    int chapter = 0;
+    double gameSeconds = 0;  // from the chapter's start to the next one's (time away included)
+    double awaySeconds = 0;
+    int taps = 0;            // presses and drags
+    long long earned = 0;
+    long long spent = 0;
+    long long diamonds = 0;  // at the chapter's end
+    int ads = 0;
+    bool finished = false;   // the next chapter was reached
+    double startedAt = 0;    // game time at the chapter's first turn
+};
+
+class ChapterTable
+{
+public:
+    // The row of the chapter being played; a new row when the farm or its chapter changed.
+    ChapterRow& Current(const std::string& farm, int chapter, double now);
+    const std::vector<ChapterRow>& Rows() const { return _rows; }
+    std::string Csv() const;
+    nlohmann::json Json() const;
+
+private:
+    std::vector<ChapterRow> _rows;
+};
+
+} // namespace Orvelle::Tools::Bot

@@ -1,0 +1,70 @@
+// The bot's player: looks at the screen (the dump of objects with what a player sees of each) and the game's
+// state summary, and picks the next thing a player would do, as a few script lines: follow the tutorial's
+// hand, answer the window on screen, take awards, harvest, merge equal animals, buy animals and land, sell
+// the repository, watch an advertisement for a reward when the profile does, or wait and leave the game.
+// Presses that did nothing are remembered and tried less, so a control that does not answer is not pressed
+// for ever.
+#pragma once
+
+#include "tools/bot/BotOptions.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <random>
+#include <string>
+
+namespace Orvelle::Tools::Bot
+{
+
+struct BotAction
+{
+    std::string script;  // script lines to play
+    std::string step;    // what the player is doing, for the log and a stuck report
+    int taps = 0;
+    bool ad = false;     // an advertisement is being watched to its end
+    double away = 0;     // seconds away from the game
+    bool idle = false;   // nothing to do but wait
+};
+
+class PlayerBrain
+{
+public:
+    PlayerBrain(Profile profile, uint32_t seed) : _profile(profile), _random(seed) {}
+
+    BotAction Decide(const nlohmann::json& dump);
+    // How the last action went: whether its lines ran and whether the game changed because of it.
+    void Outcome(const BotAction& action, bool ran, bool changed);
+
+private:
+    struct View
+    {
+        bool visible = false, covered = false, interactable = false;
+        std::string text;
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+    bool Pressable(const std::string& path) const;
+    bool Visible(const std::string& path) const;
+    BotAction Tap(const std::string& path, const std::string& step, double settle = 0.6);
+    bool Tired(const std::string& key) const;
+    bool Tutorial(BotAction& out);
+    bool Window(BotAction& out, const std::string& top);
+    bool Merge(BotAction& out, const std::string& step);
+    std::string Pen() const;
+    bool Field(BotAction& out);
+    bool AdScreen(BotAction& out);
+
+    Profile _profile;
+    std::mt19937 _random;
+    std::map<std::string, View> _views;
+    nlohmann::json _state;
+    std::map<std::string, int> _misses; // presses that changed nothing, by what was pressed
+    std::string _lastKey;
+    int _idleRuns = 0;
+    unsigned _cellTurn = 0;
+    unsigned _turn = 0;
+    int _repeats = 0;
+    bool _wantImprove = false;
+};
+
+} // namespace Orvelle::Tools::Bot
