@@ -4,6 +4,7 @@
 // Writes a table of the chapters it played; its last lines say where it got and why it stopped. Exit 0 when
 // it reached its goal, 4 when it got stuck (the screen and state are dumped), 3 when the game crashed or
 // stopped answering, 2 on a bad command line.
+#include "app/EmbeddedServerComponent.h"
 #include "app/GameStateProvider.h"
 #include "app/Platform.h"
 #include "app/ScriptClock.h"
@@ -103,7 +104,9 @@ int Run(const BotOptions& options)
         const Engine::PlatformConfig config =
             Engine::PlatformConfig::Load(Utils::AssetPaths::DataDir() / "config");
         App::Platform platform(world, config, dataDir);
-        Layouts::Session::SessionLayout::Register(world, Layouts::Session::SessionSettings::Load(""));
+        Layouts::Session::SessionSettings session = Layouts::Session::SessionSettings::Load("");
+        session.embeddedServer = App::EmbeddedServerComponent::Starter();
+        Layouts::Session::SessionLayout::Register(world, std::move(session));
         Layouts::Farm::RegisterFarmScenes(world);
         Layouts::UI::UiLayouts::Register(world, Layouts::UI::WindowTemplates::DefaultPrivacyPolicyUrl);
         // A small offscreen surface: the bot reads the screen from the objects, not the pixels.
