@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/ObjectProbe.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -141,6 +142,7 @@ BuiltStep StepOverlay(World& world, Transform* parent, StepLook look, TutorialCu
 
     RectTransform* catcher = UiKit::Rect(world, "Catch", at, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Flat(catcher, "", true, Color::Clear());
+    catcher->GetGameObject()->SetTag(ObjectProbe::StandInTag);
 
     RectTransform* pointer = UiKit::Rect(world, "Pointer", at, {0.5f, 0.5f}, {0, 0}, HandSize);
     RectTransform* hand = UiKit::Fill(world, "Hand", &pointer->GetTransform());
@@ -338,7 +340,7 @@ TutorialController* BuildSheep(World& world, const TutorialLayout::Scene& scene,
         DimmingLayer(world, &root->GetTransform(), "Background", call(&SheepTutorialController::OnBackgroundClick), &background);
 
     using S = SheepTutorialController;
-    const std::string window = "ModalUICanvas/SetTerritoryWindow/";
+    const std::string window = "ModalUICanvas/SetTerritoryWindow/Frame/";
     struct Row
     {
         int step;

@@ -89,6 +89,9 @@ void RegisterWindowStandIns(Engine::World& world)
         GameObject* window = w.CreateObject("SetTerritoryWindow", parent);
         window->SetTag(UI::Windows::WindowUtils::WindowTag);
         window->AddComponent<Engine::RectTransform>()->Stretch();
+        // The real window keeps its buttons on its frame.
+        GameObject* frame = w.CreateObject("Frame", &window->GetTransform());
+        frame->AddComponent<Engine::RectTransform>()->Stretch();
         struct Row
         {
             const char* name;
@@ -104,7 +107,7 @@ void RegisterWindowStandIns(Engine::World& world)
         };
         for (const Row& row : rows)
         {
-            GameObject* button = StandIn(w, &window->GetTransform(), row.name, {0.5f, 0.5f}, {0, row.y}, {380, 112}, true);
+            GameObject* button = StandIn(w, &frame->GetTransform(), row.name, {0.5f, 0.5f}, {0, row.y}, {380, 112}, true);
             Engine::Ref<GameObject> self(window);
             button->GetComponent<Engine::Button>()->OnClick().Connect([&w, row, self] {
                 GameSession* session = GameSession::Find(w);
@@ -301,7 +304,7 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
     auto tapCell = [&](int x, int y) { run.Tap(run.Sheep()->CellObject(x, y)); };
     auto windowButton = [&](const char* name) {
         run.Seconds(0.5f); // the window's backdrop takes taps only once it is up
-        GameObject* button = run.Path(std::string("ModalUICanvas/SetTerritoryWindow/") + name);
+        GameObject* button = run.Path(std::string("ModalUICanvas/SetTerritoryWindow/Frame/") + name);
         ASSERT_NE(button, nullptr) << "the set-up window is open with its " << name << " button";
         run.Tap(button);
     };
@@ -353,7 +356,11 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
         ASSERT_NE(run.Sheep()->CurrentStep(), nullptr);
         EXPECT_EQ(run.Sheep()->CurrentStep()->Step(), row.value);
         EXPECT_NE(run.Path("SheepTutorialController/Step" + std::to_string(row.value)), nullptr);
-        EXPECT_NE(run.Path("SheepTutorialController/Skip"), nullptr) << "skipping is offered at every step";
+        if (row.value >= 40)
+            EXPECT_NE(run.Path("SheepTutorialController/Skip"), nullptr) << "skipping is offered from the shearing on";
+        else
+            EXPECT_EQ(run.Path("SheepTutorialController/Skip"), nullptr)
+                << "before the farm has a sheep, a pasture and a pond, a skip would leave it without any income";
         // The bubble never covers the hole left open round the step's target.
         auto* focus = run.Path("SheepTutorialController/Step" + std::to_string(row.value))->GetComponent<UI::Tutorial::TutorialFocus>();
         auto* bubble = run.Path("SheepTutorialController/Step" + std::to_string(row.value) + "/Bubble");
@@ -417,7 +424,7 @@ TEST_F(Tutorials, ARestartInTheMiddleOfAStepShowsThatStepAgainAsItWas)
 
 TEST_F(Tutorials, SkippingAtAnyStepEndsEveryFirstTutorialAndLeavesAPlayableFarm)
 {
-    for (int value : {10, 40, 70, 90})
+    for (int value : {40, 70, 90})
     {
         SCOPED_TRACE("skipped at " + std::to_string(value));
         SetUp();
@@ -467,11 +474,11 @@ TEST_F(Tutorials, TheBackKeyClosesNoWindowDuringAFirstTutorialButStillOffersToCl
     ASSERT_NE(run.Path("ModalUICanvas/SetTerritoryWindow"), nullptr);
     run.BackKey();
     EXPECT_NE(run.Path("ModalUICanvas/SetTerritoryWindow"), nullptr) << "the step's window stays";
-    EXPECT_NE(run.Path("ModalUICanvas/SetTerritoryWindow/Pasture"), nullptr);
+    EXPECT_NE(run.Path("ModalUICanvas/SetTerritoryWindow/Frame/Pasture"), nullptr);
 
     // Between steps, with no window open, the back key still offers to close the game.
     run.Seconds(0.5f);
-    run.Tap(run.Path("ModalUICanvas/SetTerritoryWindow/Pasture"));
+    run.Tap(run.Path("ModalUICanvas/SetTerritoryWindow/Frame/Pasture"));
     ASSERT_EQ(run.Value(), 30);
     run.BackKey();
     auto* modals = run.game.world.FindObjectOfType<UI::Windows::ModalController>();
