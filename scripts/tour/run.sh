@@ -75,7 +75,7 @@ play() {
 for attempt in 1 2; do
   data="$work/data-$attempt"
   if [ "$player" = returning ]; then
-    python3 "$root/scripts/demo/seed.py" --build "$build" --data-dir "$data" --active-farm sheep >/dev/null
+    python3 "$root/scripts/demo/seed.py" --build "$build" --data-dir "$data" --active-farm sheep --tasks-open >/dev/null
   fi
   status=0
   play "$data" || status=$?
