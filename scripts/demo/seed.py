@@ -101,8 +101,9 @@ def sheep_farm(definitions, tasks_open=False):
     })
     fair = 3
     if tasks_open:
-        # The chapter's work is still to do: its last forest is for sale, the pen and the pond beside it one
-        # level below what the chapter allows.
+        # The chapter's work is still to do: its two forests are for sale (a pasture's and a pond's), the pen
+        # and the pond beside it one level below what the chapter allows.
+        territories[2 * 3 + 1] = cell(1, 2, CLOSED)
         territories[3 * 3 + 2] = cell(2, 3, CLOSED)
         territories[1 * 3 + 1] = cell(1, 1, WATER, level=2, volume=800)
         fair = 2
@@ -232,8 +233,8 @@ def main():
     parser.add_argument("--data-dir", required=True)
     parser.add_argument("--active-farm", choices=["sheep", "chicken", "cow"], default="sheep")
     parser.add_argument("--tasks-open", action="store_true",
-                        help="leave the sheep farm's chapter work to do: the forest at (2, 3) for sale, the pen and "
-                             "the pond at (1, 1) at level 2")
+                        help="leave the sheep farm's chapter work to do: the forests at (1, 2) and (2, 3) for sale, "
+                             "the pen and the pond at (1, 1) at level 2")
     parser.add_argument("--check", action="store_true",
                         help="after the farm's script: exit 1 unless its steps changed the saved farm")
     args = parser.parse_args()
