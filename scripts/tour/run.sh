@@ -27,7 +27,7 @@ case "$lang" in en) locale=en_US.UTF-8 ;; ru) locale=ru_RU.UTF-8 ;; *) echo "run
 
 # Each tour: whether the player is new or returning, then its runs, a run's pieces joined by '+'.
 case "$tour" in
-  tutorial) player=new; runs=(tutorial-start+tutorial-finish+playable) ;;
+  tutorial) player=new; runs=(tutorial-words+tutorial-start+tutorial-finish+playable) ;;
   tutorial-restart) player=new; runs=(tutorial-start+tutorial-close tutorial-finish+playable tutorial-over) ;;
   tutorial-skip) player=new; runs=(tutorial-start+tutorial-skip+playable-skipped tutorial-over) ;;
   field-windows) player=returning; runs=(field-windows field-windows-after) ;;
