@@ -310,6 +310,15 @@ bool ObjectProbe::Reaches(GameObject& object, Vec2 reference, GameObject** hit) 
     // Nothing takes the press: nothing lies on top either.
     if (!h || IsUnder(h, &object) || IsUnder(&object, h))
         return true;
+    // A catcher answers for the control it is laid over, not for a larger one it merely overlaps.
+    Rect own{}, catcher{};
+    if (h->CompareTag(StandInTag) && ReferenceRect(object, own) && ReferenceRect(*h, catcher))
+    {
+        constexpr float Slack = 1.0f;
+        return own.x >= catcher.x - Slack && own.y >= catcher.y - Slack &&
+               own.x + own.width <= catcher.x + catcher.width + Slack &&
+               own.y + own.height <= catcher.y + catcher.height + Slack;
+    }
     // An object that takes presses itself must get this one; a picture or label that takes none is only
     // covered by what is drawn over it.
     return !TakesPresses(object) && !DrawnOver(h, &object);

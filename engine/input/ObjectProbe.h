@@ -37,6 +37,10 @@ class ObjectProbe
 public:
     static constexpr float ReferenceWidth = 720.0f;
     static constexpr float ReferenceHeight = 1280.0f;
+    // The tag of a see-through press catcher laid exactly over the control it answers for (a tutorial's hole
+    // over the buy button): a press on a control lying wholly inside the catcher lands on the catcher, as a
+    // finger's would, so that control counts as reached, not covered.
+    static constexpr const char* StandInTag = "PressStandIn";
 
     explicit ObjectProbe(const EventSystem& events) : _events(events) {}
     ObjectView Look(GameObject& object) const;

@@ -6,7 +6,7 @@ then opens the folder's server database with orvelle-server, loads that player's
 prepared one in its place with the player's id, hash and current counter, exactly as the game would. The
 game started afterwards with --data-dir on the folder loads the prepared session from its embedded server.
 
-    seed.py --build BUILD_DIR --data-dir DIR [--active-farm sheep|chicken|cow] [--check]
+    seed.py --build BUILD_DIR --data-dir DIR [--active-farm sheep|chicken|cow] [--tasks-open] [--check]
 
 With --check it reads back the session the game saved after a farm's script and says whether the script's
 steps took effect (merges, a harvest, milk in the repository).
@@ -79,7 +79,7 @@ def farm(definitions, kind, part, fair, money, tutorial, territories, animals, c
             "Territories": territories}
 
 
-def sheep_farm(definitions):
+def sheep_farm(definitions, tasks_open=False):
     # Chapter 3: the cave is open and its gem ready; the pen admits breeds up to 3.
     # Animals go round the pastures and ponds in grid order when the scene starts, so the list is laid out
     # for the tour: the two breed-2 sheep share the left pasture, the two breed-3 sheep the pond next to the
@@ -99,9 +99,17 @@ def sheep_farm(definitions):
         (2, 4): cell(2, 4, LAND, cooldown=640, bought=True, bought_kind=GRASS),
         (0, 4): cell(0, 4, LAND),
     })
+    fair = 3
+    if tasks_open:
+        # The chapter's work is still to do: its two forests are for sale (a pasture's and a pond's), the pen
+        # and the pond beside it one level below what the chapter allows.
+        territories[2 * 3 + 1] = cell(1, 2, CLOSED)
+        territories[3 * 3 + 2] = cell(2, 3, CLOSED)
+        territories[1 * 3 + 1] = cell(1, 1, WATER, level=2, volume=800)
+        fair = 2
     animals = [animal(0, 2, 300), animal(1, 3, 200), animal(2, 5, 1000), animal(3, 1, 500), animal(4, 4, 700),
                animal(5, 2, 400), animal(6, 3, 250), animal(7, 7, 600), animal(8, 0, 0), animal(9, 6, 800)]
-    return farm(definitions, SHEEP, part=3, fair=3, money=25_000, tutorial=100, territories=territories,
+    return farm(definitions, SHEEP, part=3, fair=fair, money=25_000, tutorial=100, territories=territories,
                 animals=animals)
 
 
@@ -224,6 +232,9 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--data-dir", required=True)
     parser.add_argument("--active-farm", choices=["sheep", "chicken", "cow"], default="sheep")
+    parser.add_argument("--tasks-open", action="store_true",
+                        help="leave the sheep farm's chapter work to do: the forests at (1, 2) and (2, 3) for sale, "
+                             "the pen and the pond at (1, 1) at level 2")
     parser.add_argument("--check", action="store_true",
                         help="after the farm's script: exit 1 unless its steps changed the saved farm")
     args = parser.parse_args()
@@ -245,7 +256,7 @@ def main():
         user.update({"Diamonds": 120, "TakenDailyAward": True, "Newbie": False,
                      "Tutorials": {"Balance": True, "Cave": True, "Boost": True, "Collector": True}})
         session = {"ActiveFarm": {"sheep": SHEEP, "chicken": CHICKEN, "cow": COW}[args.active_farm],
-                   "SheepFarm": sheep_farm(definitions), "ChickenFarm": chicken_farm(definitions),
+                   "SheepFarm": sheep_farm(definitions, args.tasks_open), "ChickenFarm": chicken_farm(definitions),
                    "CowFarm": cow_farm(definitions), "SaveTime": 0, "User": user}
         saved = post(port, "autoSaveKelso", session)
         if saved.get("error"):

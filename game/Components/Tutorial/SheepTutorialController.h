@@ -50,7 +50,9 @@ public:
         float walkSeconds = 2.5f;
         int step75Volume = 500;                  // the merged sheep's wool when shown
         int arrowVolume = 900;                   // the sheep is ready: the pointer replaces the bar
-        int skipFromStep = 10;                   // the skip control is offered from this step on
+        // The skip control is offered from this step on: by then the farm has a sheep, a pasture and a pond,
+        // so a player who skips can earn the coins for everything else.
+        int skipFromStep = 40;
         Engine::Ref<Engine::GameObject> animalProgressBar; // the bar over the sheep in step 40
         Engine::Ref<Engine::Image> animalBarImage;         // its fill
         Engine::Ref<Engine::GameObject> arrowStep40;       // points at the sheep once it can be shorn

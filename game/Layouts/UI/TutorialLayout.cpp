@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/ObjectProbe.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -142,6 +143,7 @@ BuiltStep StepOverlay(World& world, Transform* parent, StepLook look, TutorialCu
 
     RectTransform* catcher = UiKit::Rect(world, "Catch", at, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Flat(catcher, "", true, Color::Clear());
+    catcher->GetGameObject()->SetTag(ObjectProbe::StandInTag);
 
     RectTransform* pointer = UiKit::Rect(world, "Pointer", at, {0.5f, 0.5f}, {0, 0}, HandSize);
     RectTransform* hand = UiKit::Fill(world, "Hand", &pointer->GetTransform());

@@ -62,6 +62,8 @@ void ProfileWidget::ShowPanel()
 {
     if (!_panel || !Session())
         return;
+    // The panel and its shade go over everything else on the bars (the task board is added after them).
+    GetGameObject()->GetTransform().SetAsLastSibling();
     _panel->SetActive(true);
     FillRows();
 }

@@ -221,6 +221,30 @@ TEST_F(ScriptedScene, TapPressesTheObjectThroughTheEventSystem)
     EXPECT_EQ(clicks, 2); // the label takes no press: its button does
 }
 
+TEST_F(ScriptedScene, ASeeThroughCatcherAnswersForTheControlLyingInsideIt)
+{
+    // A clear catcher laid over the Ok button, on a higher canvas, as a tutorial's hole over its target.
+    GameObject* catcher = Box(world.Find("Overlay"), "Catch", {0, 250}, {220, 100})->GetGameObject();
+    catcher->GetComponent<Image>()->SetColor(Color::Clear());
+    int caught = 0;
+    catcher->AddComponent<Button>()->OnClick().Connect([&caught] { ++caught; });
+    world.Frame(1.0f / 60.0f);
+    ObjectProbe probe(events);
+    EXPECT_TRUE(probe.Look(*ok->GetGameObject()).covered) << "an untagged catcher covers what lies under it";
+
+    catcher->SetTag(ObjectProbe::StandInTag);
+    EXPECT_FALSE(probe.Look(*ok->GetGameObject()).covered);
+    EXPECT_EQ(Play("tap Canvas/Panel/Ok\n"), "");
+    EXPECT_EQ(caught, 1) << "the press lands on the catcher, as a finger's would";
+    EXPECT_EQ(clicks, 0);
+    // A catcher smaller than the control does not answer for it: the press goes beside the catcher.
+    catcher->GetComponent<RectTransform>()->SetSizeDelta({100, 60});
+    world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(Play("tap Canvas/Panel/Ok\n"), "");
+    EXPECT_EQ(caught, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScriptedScene, LinesFailWithTheirNumberAndReason)
 {
     sheet->SetActive(true);

@@ -358,7 +358,11 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
         ASSERT_NE(run.Sheep()->CurrentStep(), nullptr);
         EXPECT_EQ(run.Sheep()->CurrentStep()->Step(), row.value);
         EXPECT_NE(run.Path("SheepTutorialController/Step" + std::to_string(row.value)), nullptr);
-        EXPECT_NE(run.Path("SheepTutorialController/Skip"), nullptr) << "skipping is offered at every step";
+        if (row.value >= 40)
+            EXPECT_NE(run.Path("SheepTutorialController/Skip"), nullptr) << "skipping is offered from the shearing on";
+        else
+            EXPECT_EQ(run.Path("SheepTutorialController/Skip"), nullptr)
+                << "before the farm has a sheep, a pasture and a pond, a skip would leave it without any income";
         // The bubble never covers the hole left open round the step's target.
         auto* focus = run.Path("SheepTutorialController/Step" + std::to_string(row.value))->GetComponent<UI::Tutorial::TutorialFocus>();
         auto* bubble = run.Path("SheepTutorialController/Step" + std::to_string(row.value) + "/Bubble");
@@ -422,7 +426,7 @@ TEST_F(Tutorials, ARestartInTheMiddleOfAStepShowsThatStepAgainAsItWas)
 
 TEST_F(Tutorials, SkippingAtAnyStepEndsEveryFirstTutorialAndLeavesAPlayableFarm)
 {
-    for (int value : {10, 40, 70, 90})
+    for (int value : {40, 70, 90})
     {
         SCOPED_TRACE("skipped at " + std::to_string(value));
         SetUp();

@@ -379,6 +379,10 @@ TEST_F(HudScene, TheMapSwitchesFarmsAndBuysTheCowFarmForItsDiamonds)
     ASSERT_TRUE(run.Start());
     ASSERT_TRUE(run.TapAndSettle("HUD/MapButtonWidget/Button"));
     ASSERT_NE(run.Find("HUD/ProfileWidget/Panel"), nullptr);
+    // It is drawn over the task board, not under it.
+    ASSERT_NE(run.Find("HUD/TaskBoardWidget"), nullptr);
+    EXPECT_GT(run.Find("HUD/ProfileWidget")->GetTransform().GetSiblingIndex(),
+              run.Find("HUD/TaskBoardWidget")->GetTransform().GetSiblingIndex());
     // The chicken farm is not open yet: its row does nothing.
     ASSERT_TRUE(run.TapAndSettle("HUD/ProfileWidget/Panel/Frame/ChickenFarm"));
     EXPECT_EQ(run.game.world.ActiveScene(), "SheepFarm");
