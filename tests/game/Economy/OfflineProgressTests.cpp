@@ -349,6 +349,15 @@ TEST(AutoProgressTick, CatchesUpOnlyAfterAGapOfMoreThanFiveSeconds)
         now -= 30; // a clock set back catches nothing up
         progress->TickTimer();
         EXPECT_EQ(session->SheepFarm().FreeSoftTimer.Value(), 94);
+
+        // The countdown to the new day follows the time asleep, down to 0 and no further.
+        session->TimeToNewDay.SetValue(1000);
+        now += 600;
+        progress->TickTimer();
+        EXPECT_EQ(session->TimeToNewDay.Value(), 400);
+        now += 86400;
+        progress->TickTimer();
+        EXPECT_EQ(session->TimeToNewDay.Value(), 0);
     }
     Engine::System::SetUnixTimeOverride(nullptr);
     Engine::Log::Quiet(false);

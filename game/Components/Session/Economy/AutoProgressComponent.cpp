@@ -400,7 +400,14 @@ void AutoProgressComponent::TickTimer()
 {
     const int64_t now = Engine::System::UnixTime();
     if (_autoprogressTime + _timeOffset < now)
-        Progress(static_cast<int>(std::min<int64_t>(now - _autoprogressTime, std::numeric_limits<int>::max())));
+    {
+        const int gap = static_cast<int>(std::min<int64_t>(now - _autoprogressTime, std::numeric_limits<int>::max()));
+        Progress(gap);
+        // The day went on while the game slept: the countdown to the new day is caught up too (to 0 at most, so
+        // the next tick starts the new day), or a day away would go unnoticed for a day of play.
+        if (Model::GameSession* session = _gameSession.Get())
+            session->TimeToNewDay.SetValue(std::max(0, session->TimeToNewDay.Value() - gap));
+    }
     _autoprogressTime = now;
 }
 
