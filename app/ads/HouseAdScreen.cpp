@@ -127,7 +127,7 @@ void HouseAdScreen::Show(const AdView& view)
 
     RectTransform* play = AdWidgets::Rect(_world, "Play", onPicture, {0.5f, 0.0f}, PlayPosition, PlaySize);
     AdWidgets::Picture(play, "engine/ads/button-play")->SetRaycastTarget(false);
-    RectTransform* playText = AdWidgets::Rect(_world, "Play caption", &play->GetTransform(), {0.5f, 0.5f}, {0, 6}, {420, 110});
+    RectTransform* playText = AdWidgets::Rect(_world, "PlayCaption", &play->GetTransform(), {0.5f, 0.5f}, {0, 6}, {420, 110});
     AdWidgets::Label(playText, _texts.Get(AdText::Play), 52, Color::White(), true)->SetOutline(3.0f, Color::Hex(0x2f7d1f));
     Tweens::Scale(play->GetGameObject(), 1.06f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetUnscaled();
 

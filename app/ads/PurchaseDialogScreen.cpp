@@ -44,7 +44,7 @@ Button* DialogButton(World& world, Transform* parent, const char* name, const ch
     RectTransform* rect = AdWidgets::Rect(world, name, parent, {0.5f, 0.5f}, position, ButtonSize);
     AdWidgets::Picture(rect, picture);
     auto* button = rect->GetGameObject()->AddComponent<Button>();
-    RectTransform* text = AdWidgets::Rect(world, std::string(name) + " caption", &rect->GetTransform(), {0.5f, 0.5f},
+    RectTransform* text = AdWidgets::Rect(world, std::string(name) + "Caption", &rect->GetTransform(), {0.5f, 0.5f},
                                           {0, 5}, {226, 90});
     AdWidgets::Label(text, caption, 38, Color::White(), true)->SetOutline(3.0f, outline);
     return button;
@@ -73,7 +73,7 @@ void PurchaseDialogScreen::Ask(const StoreProduct& product, std::function<void(b
     Answer(false);
     _answer = std::move(answer);
 
-    GameObject* root = AdWidgets::OverlayRoot(_world, "Purchase dialog", SortOrder);
+    GameObject* root = AdWidgets::OverlayRoot(_world, "PurchaseDialogScreen", SortOrder);
     _root = root;
     Transform* top = &root->GetTransform();
     AdWidgets::Picture(AdWidgets::Fill(_world, "Shade", top), "", Shade); // catches every press around the dialog

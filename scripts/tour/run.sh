@@ -5,7 +5,7 @@
 # runs of the game on the same data folder, each run a few of this folder's script pieces played in a row;
 # a later run reads back what the earlier one left on the game's own server.
 #   scripts/tour/run.sh [--build DIR] [--lang en|ru] [--size WxH] [--keep DIR] TOUR
-# TOUR is one of: tutorial tutorial-restart tutorial-skip field-windows hud-shop progress.
+# TOUR is one of: tutorial tutorial-restart tutorial-skip field-windows hud-shop progress diamond-pack.
 # The language is the player's locale (LANG); a piece named NAME.LANG.txt is played in place of NAME.txt
 # when it exists. No display is needed. Exit status 0 when every run played to its end.
 set -euo pipefail
@@ -33,6 +33,7 @@ case "$tour" in
   field-windows) player=returning; runs=(field-windows field-windows-after) ;;
   hud-shop) player=returning; runs=(hud-shop hud-shop-after) ;;
   progress) player=returning; runs=(progress) ;;
+  diamond-pack) player=returning; runs=(diamond-pack diamond-pack-after) ;;
   *) echo "run.sh: unknown tour $tour" >&2; exit 2 ;;
 esac
 
