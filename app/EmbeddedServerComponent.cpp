@@ -53,17 +53,24 @@ bool EmbeddedServerComponent::Restart()
 
 Components::Session::Network::EmbeddedServerStarter EmbeddedServerComponent::Starter()
 {
-    return [](Engine::GameObject& owner, const Options& options, std::string* error)
-               -> Components::Session::Network::IEmbeddedServer* {
+    return [](Engine::GameObject& owner, const Options& options,
+              std::string* error) -> Components::Session::Network::IEmbeddedServer*
+    {
         auto* server = owner.AddComponent<EmbeddedServerComponent>();
         server->Start(options, error);
         return server;
     };
 }
 
-std::string EmbeddedServerComponent::Url() const { return _running ? _server->Url() : std::string(); }
+std::string EmbeddedServerComponent::Url() const
+{
+    return _running ? _server->Url() : std::string();
+}
 
-Server::ServerClock* EmbeddedServerComponent::Clock() const { return _running ? _server->Clock() : nullptr; }
+Server::ServerClock* EmbeddedServerComponent::Clock() const
+{
+    return _running ? _server->Clock() : nullptr;
+}
 
 void EmbeddedServerComponent::OnDestroy()
 {

@@ -1,8 +1,8 @@
 #include "app/GameStateProvider.h"
 
 #include "engine/core/World.h"
-#include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Components/Session/Save/SaveJson.h"
+#include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Components/Session/Save/SaveSession.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
@@ -23,15 +23,24 @@ const char* KindName(TerritoriesType type)
 {
     switch (type)
     {
-    case TerritoriesType::Closed: return "Closed";
-    case TerritoriesType::NotPurchased: return "NotPurchased";
-    case TerritoriesType::Grass: return "Grass";
-    case TerritoriesType::Water: return "Water";
-    case TerritoriesType::Merging: return "Merging";
-    case TerritoriesType::Repository: return "Repository";
-    case TerritoriesType::House: return "House";
-    case TerritoriesType::Cave: return "Cave";
-    case TerritoriesType::Factory: return "Factory";
+    case TerritoriesType::Closed:
+        return "Closed";
+    case TerritoriesType::NotPurchased:
+        return "NotPurchased";
+    case TerritoriesType::Grass:
+        return "Grass";
+    case TerritoriesType::Water:
+        return "Water";
+    case TerritoriesType::Merging:
+        return "Merging";
+    case TerritoriesType::Repository:
+        return "Repository";
+    case TerritoriesType::House:
+        return "House";
+    case TerritoriesType::Cave:
+        return "Cave";
+    case TerritoriesType::Factory:
+        return "Factory";
     }
     return "Unknown";
 }
@@ -48,7 +57,8 @@ nlohmann::json FarmState(const Model::Models::FarmModel& farm)
 {
     // Breeds are named as the field names the animals' objects (Sheep_3); every breed the farm has is there,
     // at 0 when none of it lives on the farm.
-    auto breedName = [&](int breed) { return std::string(Model::FarmTypeName(farm.Type)) + "_" + std::to_string(breed); };
+    auto breedName = [&](int breed)
+    { return std::string(Model::FarmTypeName(farm.Type)) + "_" + std::to_string(breed); };
     nlohmann::json animals = {{"count", farm.AnimalCount()}};
     for (int breed = 0; Model::Definitions::DefsFacade::I().Animal(farm.Type, breed); ++breed)
         animals[breedName(breed)] = 0;
@@ -93,13 +103,14 @@ nlohmann::json GameStateProvider::State() const
     nlohmann::json open = nlohmann::json::array();
     for (Engine::GameObject* window : _world.FindGameObjectsWithTag(UI::Windows::WindowUtils::WindowTag))
         open.push_back(window->Name());
-    state["windows"] = {{"count", open.size()}, {"top", open.empty() ? "" : open.back().get<std::string>()},
-                        {"open", open}};
+    state["windows"] = {
+        {"count", open.size()}, {"top", open.empty() ? "" : open.back().get<std::string>()}, {"open", open}};
 
     for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
         if (const auto* model = session->Farm(farm))
             state[Lower(Model::FarmTypeName(farm))] = FarmState(*model);
-    state["session"] = nlohmann::json::parse(Components::Session::SaveJson::ToJson(Components::Session::ToRecord(*session)).dump());
+    state["session"] = nlohmann::json::parse(
+        Components::Session::SaveJson::ToJson(Components::Session::ToRecord(*session)).dump());
     return state;
 }
 

@@ -41,14 +41,17 @@ std::string Options::Usage()
            "  --offscreen            draw into an offscreen surface instead of a window\n"
            "  --screenshot FILE      write a PNG of the screen and quit\n"
            "  --after SECONDS        with --screenshot or --dump: wait this long first (default 0)\n"
-           "  --script FILE          play an input script (see docs/automation.md); exits 0 when it ran to its\n"
+           "  --script FILE          play an input script (see docs/automation.md); exits 0 when it ran to "
+           "its\n"
            "                         end, 3 when a line failed (the reason on stderr), 2 for a bad script\n"
-           "  --script-log FILE      with --script: a JSON line per script line with its result and game time\n"
+           "  --script-log FILE      with --script: a JSON line per script line with its result and game "
+           "time\n"
            "  --dump FILE            write the scene's objects and the game's state as JSON and quit\n"
            "  --size WxH             window or surface size in pixels (default 540x960)\n"
            "  --data-dir DIR         the player's data folder\n"
            "  --server URL           the game server's address, or \"embedded\" for one inside the game\n"
-           "Without a display, --screenshot, --script and --dump draw offscreen; a plain run needs a display.\n";
+           "Without a display, --screenshot, --script and --dump draw offscreen; a plain run needs a "
+           "display.\n";
 }
 
 std::string Options::NoDisplayText()
@@ -69,14 +72,16 @@ Options Options::Parse(const std::vector<std::string>& args)
 {
     Options o;
     bool afterGiven = false;
-    auto fail = [&](std::string text) {
+    auto fail = [&](std::string text)
+    {
         if (o.error.empty())
             o.error = std::move(text);
     };
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
+        auto value = [&](std::string& out)
+        {
             if (i + 1 >= args.size() || args[i + 1].empty())
             {
                 fail(a + " needs a value");
@@ -86,36 +91,47 @@ Options Options::Parse(const std::vector<std::string>& args)
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--offscreen") o.offscreen = true;
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--offscreen")
+            o.offscreen = true;
         else if (a == "--frames")
         {
             if (value(v) && (!ToLong(v, o.frames) || o.frames < 0))
                 fail("--frames needs a whole number of frames, not \"" + v + "\"");
         }
-        else if (a == "--scene") value(o.scene);
-        else if (a == "--screenshot") value(o.screenshot);
+        else if (a == "--scene")
+            value(o.scene);
+        else if (a == "--screenshot")
+            value(o.screenshot);
         else if (a == "--after")
         {
             afterGiven = true;
             if (value(v) && (!ToDouble(v, o.after) || o.after < 0))
                 fail("--after needs seconds, not \"" + v + "\"");
         }
-        else if (a == "--script") value(o.script);
-        else if (a == "--script-log") value(o.scriptLog);
-        else if (a == "--dump") value(o.dump);
-        else if (a == "--data-dir") value(o.dataDir);
-        else if (a == "--server") value(o.server);
+        else if (a == "--script")
+            value(o.script);
+        else if (a == "--script-log")
+            value(o.scriptLog);
+        else if (a == "--dump")
+            value(o.dump);
+        else if (a == "--data-dir")
+            value(o.dataDir);
+        else if (a == "--server")
+            value(o.server);
         else if (a == "--size")
         {
             if (value(v))
             {
                 auto x = v.find('x');
                 long w = 0, h = 0;
-                if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < 16 ||
-                    h < 16 || w > 8192 || h > 8192)
+                if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) ||
+                    w < 16 || h < 16 || w > 8192 || h > 8192)
                     fail("--size needs WIDTHxHEIGHT, not \"" + v + "\"");
                 else
                 {
@@ -124,7 +140,8 @@ Options Options::Parse(const std::vector<std::string>& args)
                 }
             }
         }
-        else fail("unknown option \"" + a + "\"");
+        else
+            fail("unknown option \"" + a + "\"");
     }
     if (o.frames >= 0 && !o.headless)
         fail("--frames only goes with --headless");

@@ -12,9 +12,11 @@ namespace
 {
 
 // The analytics file's name from the configuration; it always lies in the data folder.
-std::filesystem::path AnalyticsFile(const Engine::PlatformConfig& config, const std::filesystem::path& dataFolder)
+std::filesystem::path AnalyticsFile(const Engine::PlatformConfig& config,
+                                    const std::filesystem::path& dataFolder)
 {
-    std::filesystem::path name = std::filesystem::path(config.GetString("/analytics/file", "analytics.jsonl")).filename();
+    std::filesystem::path name =
+        std::filesystem::path(config.GetString("/analytics/file", "analytics.jsonl")).filename();
     if (name.empty() || name == "." || name == "..")
         name = "analytics.jsonl";
     return dataFolder / name;
@@ -22,21 +24,22 @@ std::filesystem::path AnalyticsFile(const Engine::PlatformConfig& config, const 
 
 uint64_t AnalyticsMaxBytes(const Engine::PlatformConfig& config)
 {
-    double bytes = config.GetNumber("/analytics/maxBytes", static_cast<double>(Engine::DesktopAnalytics::DefaultMaxBytes));
-    return bytes >= 1.0 && bytes < 1e15 ? static_cast<uint64_t>(bytes) : Engine::DesktopAnalytics::DefaultMaxBytes;
+    double bytes = config.GetNumber("/analytics/maxBytes",
+                                    static_cast<double>(Engine::DesktopAnalytics::DefaultMaxBytes));
+    return bytes >= 1.0 && bytes < 1e15 ? static_cast<uint64_t>(bytes)
+                                        : Engine::DesktopAnalytics::DefaultMaxBytes;
 }
 
 } // namespace
 
-Platform::Platform(Engine::World& world, const Engine::PlatformConfig& config, const std::filesystem::path& dataFolder)
-    : _world(world),
-      _http(Engine::HttpSettings::From(config.Section("http"))),
-      _physics(world),
+Platform::Platform(Engine::World& world, const Engine::PlatformConfig& config,
+                   const std::filesystem::path& dataFolder)
+    : _world(world), _http(Engine::HttpSettings::From(config.Section("http"))), _physics(world),
       _advertising(Engine::AdsSettings::From(config)),
       _analytics(AnalyticsFile(config, dataFolder), AnalyticsMaxBytes(config)),
-      _notificationSink(config.GetString("/notifications/appName", "Orvelle"), config.GetString("/notifications/icon", "")),
-      _notifications(&_notificationSink),
-      _store(Engine::StoreSettings::From(config)),
+      _notificationSink(config.GetString("/notifications/appName", "Orvelle"),
+                        config.GetString("/notifications/icon", "")),
+      _notifications(&_notificationSink), _store(Engine::StoreSettings::From(config)),
       _adScreen(world, _advertising, HouseAdScreenSettings::From(config)),
       _purchaseDialog(world, AdTexts::ForSystem())
 {

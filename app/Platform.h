@@ -33,12 +33,14 @@ public:
     static constexpr float FlushSeconds = 30.0f;
 
     // The services read their settings from config; the analytics file goes into dataFolder.
-    Platform(Engine::World& world, const Engine::PlatformConfig& config, const std::filesystem::path& dataFolder);
+    Platform(Engine::World& world, const Engine::PlatformConfig& config,
+             const std::filesystem::path& dataFolder);
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    // After every frame: writes the stored settings when the game has just been paused, and every FlushSeconds.
+    // After every frame: writes the stored settings when the game has just been paused, and every
+    // FlushSeconds.
     void AfterFrame(float wallSeconds);
 
     // The drawn advertisement and purchase dialog are in place unless switched off: a run without drawing

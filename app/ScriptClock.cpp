@@ -1,8 +1,8 @@
 #include "app/ScriptClock.h"
 
+#include "app/EmbeddedServerComponent.h"
 #include "engine/core/World.h"
 #include "engine/system/System.h"
-#include "app/EmbeddedServerComponent.h"
 #include "game/Model/GameSession.h"
 #include "server/ServerClock.h"
 

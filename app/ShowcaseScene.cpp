@@ -27,7 +27,8 @@ namespace
 // Layout values of the showcase: world units for the field, reference pixels (720 x 1280) for the interface.
 constexpr float CameraSize = 6.4f;
 
-GameObject* Sprite(World& w, const char* name, const char* picture, Vec2 at, Vec2 size, const char* layer, int order)
+GameObject* Sprite(World& w, const char* name, const char* picture, Vec2 at, Vec2 size, const char* layer,
+                   int order)
 {
     GameObject* o = w.CreateObject(name);
     o->GetTransform().SetLocalPosition(at);
@@ -110,18 +111,22 @@ void BuildWorld(World& w)
     Sprite(w, "Sky", "engine/showcase/sky", {0, 2.0f}, {9.0f, 9.0f}, "Background", 0);
     GameObject* sun = Sprite(w, "Sun", "engine/showcase/sun", {0.1f, 3.0f}, {1.6f, 1.6f}, "Background", 1);
     Tweens::Rotate(sun, -360.0f, 24.0f).SetLoops(-1, LoopType::Incremental);
-    GameObject* cloud1 = Sprite(w, "Cloud", "engine/showcase/cloud", {-2.0f, 3.0f}, {1.8f, 0.9f}, "Background", 2);
+    GameObject* cloud1 =
+        Sprite(w, "Cloud", "engine/showcase/cloud", {-2.0f, 3.0f}, {1.8f, 0.9f}, "Background", 2);
     Tweens::MoveX(cloud1, -0.6f, 6.0f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-    GameObject* cloud2 = Sprite(w, "Cloud", "engine/showcase/cloud", {1.2f, 3.3f}, {1.6f, 0.8f}, "Background", 2);
+    GameObject* cloud2 =
+        Sprite(w, "Cloud", "engine/showcase/cloud", {1.2f, 3.3f}, {1.6f, 0.8f}, "Background", 2);
     Tweens::MoveX(cloud2, 2.2f, 8.0f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     Sprite(w, "Hills", "engine/showcase/hills", {0, 0.9f}, {9.0f, 3.4f}, "Background", 3);
     Sprite(w, "Grass", "engine/showcase/grass", {0, -3.6f}, {9.0f, 7.0f}, "Field", 0);
     Sprite(w, "Barn", "engine/showcase/barn", {2.0f, 1.3f}, {2.6f, 2.25f}, "Field", 1);
     Sprite(w, "Tree", "engine/showcase/tree", {-2.4f, 1.5f}, {1.8f, 2.5f}, "Field", 1);
 
-    GameObject* dolly = Sprite(w, "Sheep", "engine/showcase/sheep", {-1.0f, -1.2f}, {1.7f, 1.4f}, "Animals", 0);
+    GameObject* dolly =
+        Sprite(w, "Sheep", "engine/showcase/sheep", {-1.0f, -1.2f}, {1.7f, 1.4f}, "Animals", 0);
     Tweens::Scale(dolly, Vec2{1.06f, 0.94f}, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-    GameObject* second = Sprite(w, "Sheep", "engine/showcase/sheep", {1.5f, -1.6f}, {1.5f, 1.25f}, "Animals", 1);
+    GameObject* second =
+        Sprite(w, "Sheep", "engine/showcase/sheep", {1.5f, -1.6f}, {1.5f, 1.25f}, "Animals", 1);
     second->GetComponent<SpriteRenderer>()->SetFlipX(true);
     // The fence is on a later layer than the sheep: it hides their legs whatever their order in layer.
     Sprite(w, "Fence", "engine/showcase/fence", {0, -2.1f}, {7.6f, 1.3f}, "Front", -10);
@@ -178,7 +183,8 @@ void BuildInterface(World& w)
     fill->SetFillMethod(Image::FillMethod::Radial360);
     fill->SetFillOrigin(Image::Origin::Top);
     fill->SetFillAmount(0.0f);
-    Tweens::Value(fill, 0.0f, 1.0f, 4.0f, [fill](float v) { fill->SetFillAmount(v); }).SetLoops(-1, LoopType::Restart);
+    Tweens::Value(fill, 0.0f, 1.0f, 4.0f, [fill](float v) { fill->SetFillAmount(v); })
+        .SetLoops(-1, LoopType::Restart);
     RectTransform* percent = Panel(w, "Percent", &ring->GetTransform(), {0.5f, 0.5f}, {}, {120, 60});
     Text* percentText = AddText(percent, "0%", 34, Color::Hex(0x8a4a10), TextAlign::MiddleCenter);
     percentText->SetBold(true);
@@ -190,7 +196,8 @@ void BuildInterface(World& w)
     RectTransform* hint = Panel(w, "Hint", root, {0.5f, 0.0f}, {0, 330}, {680, 70});
     auto* hintGroup = hint->GetGameObject()->AddComponent<CanvasGroup>();
     hintGroup->SetBlocksRaycasts(false);
-    AddText(hint, "Нажмите кнопку · <b>press the button</b>", 32, Color::Hex(0x1f4312), TextAlign::MiddleCenter);
+    AddText(hint, "Нажмите кнопку · <b>press the button</b>", 32, Color::Hex(0x1f4312),
+            TextAlign::MiddleCenter);
     Tweens::Fade(hintGroup, 0.35f, 1.2f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
     // The button: tints when pressed, counts and clicks.
@@ -200,27 +207,33 @@ void BuildInterface(World& w)
     ColorBlock colors;
     colors.pressed = Color::Hex(0x9a9a9a);
     button->SetColors(colors);
-    RectTransform* caption = Panel(w, "Caption", &buttonRect->GetTransform(), {0.5f, 0.5f}, {0, 6}, {400, 110});
-    Text* captionText = AddText(caption, "<b>Собрать</b>  <size=30>Collect</size>", 44, Color::White(), TextAlign::MiddleCenter);
+    RectTransform* caption =
+        Panel(w, "Caption", &buttonRect->GetTransform(), {0.5f, 0.5f}, {0, 6}, {400, 110});
+    Text* captionText = AddText(caption, "<b>Собрать</b>  <size=30>Collect</size>", 44, Color::White(),
+                                TextAlign::MiddleCenter);
     captionText->SetOutline(2.5f, Color::Hex(0x2f7d1f));
 
     GameObject* sfx = w.CreateObject("Sfx");
     sfx->SetTag("SfxAudioSource");
     auto* source = sfx->AddComponent<AudioSource>();
-    button->OnClick().Connect([coins, source] {
-        coins->Add();
-        source->PlayOneShot(AudioClip("engine/click"));
-    });
+    button->OnClick().Connect(
+        [coins, source]
+        {
+            coins->Add();
+            source->PlayOneShot(AudioClip("engine/click"));
+        });
 }
 } // namespace
 
 void ShowcaseScene::Register(World& world)
 {
     world.RegisterScene("Empty", [](World&) {});
-    world.RegisterScene("Showcase", [](World& w) {
-        BuildWorld(w);
-        BuildInterface(w);
-    });
+    world.RegisterScene("Showcase",
+                        [](World& w)
+                        {
+                            BuildWorld(w);
+                            BuildInterface(w);
+                        });
 }
 
 } // namespace Orvelle::App

@@ -1,5 +1,6 @@
 // The engine's own scenes: "Empty" (nothing at all, for smoke runs) and "Showcase" (what the engine can draw:
-// sprites on several layers, a tinting button, Russian and English rich text, a tween, a radial fill, a click).
+// sprites on several layers, a tinting button, Russian and English rich text, a tween, a radial fill, a
+// click).
 #pragma once
 
 namespace Orvelle::Engine

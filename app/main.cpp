@@ -2,8 +2,8 @@
 // platform under the game, registers the game's scenes, picks the backend (a window, an offscreen surface
 // when there is no display, or headless with no drawing at all) and runs the chosen scene ("Boot" unless
 // told otherwise).
-#include "app/GameStateProvider.h"
 #include "app/EmbeddedServerComponent.h"
+#include "app/GameStateProvider.h"
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/ScriptClock.h"
@@ -48,7 +48,8 @@ void RegisterGame(Engine::World& world, const App::Options& options, const Engin
     Layouts::Session::SessionLayout::Register(world, std::move(settings));
     Layouts::Farm::RegisterFarmScenes(world);
     Layouts::UI::UiLayouts::Register(
-        world, config.GetString("/links/privacyPolicy", Layouts::UI::WindowTemplates::DefaultPrivacyPolicyUrl));
+        world,
+        config.GetString("/links/privacyPolicy", Layouts::UI::WindowTemplates::DefaultPrivacyPolicyUrl));
 }
 
 // The player's play id arrives with the start-up: the stored settings go to disk as soon as the start-up has
@@ -64,7 +65,8 @@ public:
         if (!session)
             return;
         const auto state = session->State();
-        if (state == Model::GameSession::StartState::Loaded || state == Model::GameSession::StartState::Failed)
+        if (state == Model::GameSession::StartState::Loaded ||
+            state == Model::GameSession::StartState::Failed)
         {
             _done = true;
             Engine::StoredSettings::I().Save();
@@ -75,8 +77,8 @@ private:
     bool _done = false;
 };
 
-// With ORVELLE_REPORT_FIRST_FRAME set, says on stderr when the first frame showing the loaded farm's field has
-// been presented (the start-up benchmark times the program to that line).
+// With ORVELLE_REPORT_FIRST_FRAME set, says on stderr when the first frame showing the loaded farm's field
+// has been presented (the start-up benchmark times the program to that line).
 class FirstContentFrame
 {
 public:
@@ -143,7 +145,8 @@ int RunHeadless(Engine::World& world, App::Platform& platform, const App::Option
 // A JSON line per script line: its number, the line, whether it did what it says, and the game time.
 void LogLine(std::ofstream& log, const Engine::ScriptCommand& c, const std::string& error, double gameTime)
 {
-    nlohmann::json line = {{"line", c.line}, {"command", c.source}, {"ok", error.empty()}, {"time", gameTime}};
+    nlohmann::json line = {
+        {"line", c.line}, {"command", c.source}, {"ok", error.empty()}, {"time", gameTime}};
     if (!error.empty())
         line["error"] = error;
     log << line.dump() << "\n" << std::flush;
@@ -157,7 +160,8 @@ bool WriteDump(const std::string& file, Engine::World& world, const Engine::Even
     return static_cast<bool>(out);
 }
 
-int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& options, const std::string& scene)
+int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& options,
+             const std::string& scene)
 {
     Engine::SdlBackendSettings settings;
     settings.width = options.width;
@@ -172,14 +176,17 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
     }
     App::GameStateProvider state(world);
     // A pause waits for the server to take its save, as the end of a run does.
-    App::ScriptClock clock(world, [&] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (platform.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
-        {
-            world.Frame(1.0f / 60.0f);
-            platform.Http().Poll(5);
-        }
-    });
+    App::ScriptClock clock(world,
+                           [&]
+                           {
+                               const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                               while (platform.Http().PendingCount() > 0 &&
+                                      std::chrono::steady_clock::now() < until)
+                               {
+                                   world.Frame(1.0f / 60.0f);
+                                   platform.Http().Poll(5);
+                               }
+                           });
 
     std::optional<Engine::InputScriptPlayer> player;
     std::ofstream scriptLog;
@@ -211,13 +218,11 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
         player.emplace(std::move(commands), backend.Events(), &world, &state);
         player->onScreenshot = [&](const std::string& file) { pendingShot = file; };
         player->onQuit = [&] { scriptQuit = true; };
-        player->onAway = [&](double seconds, std::string& why) {
-            return clock.Away(static_cast<int64_t>(seconds), why);
-        };
+        player->onAway = [&](double seconds, std::string& why)
+        { return clock.Away(static_cast<int64_t>(seconds), why); };
         if (scriptLog.is_open())
-            player->onLine = [&](const Engine::ScriptCommand& c, const std::string& failure) {
-                LogLine(scriptLog, c, failure, world.GameTime());
-            };
+            player->onLine = [&](const Engine::ScriptCommand& c, const std::string& failure)
+            { LogLine(scriptLog, c, failure, world.GameTime()); };
     }
     world.LoadSceneNow(scene);
     StartWatch start;
@@ -261,7 +266,8 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
             std::cerr << "orvelle: " << options.script << ": " << player->Error() << "\n";
             return 3;
         }
-        bool shotDue = shotFrame > 0 && (backend.Offscreen() ? frame >= shotFrame : elapsed >= options.after && frame >= 1);
+        bool shotDue = shotFrame > 0 &&
+                       (backend.Offscreen() ? frame >= shotFrame : elapsed >= options.after && frame >= 1);
         if (shotDue)
         {
             bool ok = options.screenshot.empty() || backend.SaveScreenshot(options.screenshot);
@@ -318,7 +324,8 @@ int main(int argc, char** argv)
     {
         // Made after the World, the platform is gone before it: the physics and services never outlive it.
         Engine::World world;
-        const Engine::PlatformConfig config = Engine::PlatformConfig::Load(Utils::AssetPaths::DataDir() / "config");
+        const Engine::PlatformConfig config =
+            Engine::PlatformConfig::Load(Utils::AssetPaths::DataDir() / "config");
         App::Platform platform(world, config, dataFolder);
         App::ShowcaseScene::Register(world);
         RegisterGame(world, options, config);

@@ -6,14 +6,17 @@
 
 #include "protocol/Member.h"
 
-namespace Orvelle::Components::Session::Network::Structures {
+namespace Orvelle::Components::Session::Network::Structures
+{
 
-struct BasicRequest {
+struct BasicRequest
+{
     std::string id;
     std::string hash;
     int counter = 0;
 
-    static constexpr auto Members() {
+    static constexpr auto Members()
+    {
         return std::tuple{Structures::Member<BasicRequest, std::string>{"id", &BasicRequest::id},
                           Structures::Member<BasicRequest, std::string>{"hash", &BasicRequest::hash},
                           Structures::Member<BasicRequest, int>{"counter", &BasicRequest::counter}};

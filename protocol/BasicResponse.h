@@ -6,12 +6,15 @@
 
 #include "protocol/Member.h"
 
-namespace Orvelle::Components::Session::Network {
+namespace Orvelle::Components::Session::Network
+{
 
-struct BasicResponse {
+struct BasicResponse
+{
     bool error = false;
 
-    static constexpr auto Members() {
+    static constexpr auto Members()
+    {
         return std::tuple{Structures::Member<BasicResponse, bool>{"error", &BasicResponse::error}};
     }
 };
@@ -19,6 +22,7 @@ struct BasicResponse {
 } // namespace Orvelle::Components::Session::Network
 
 // The protocol library keeps every wire record reachable from Structures as well.
-namespace Orvelle::Components::Session::Network::Structures {
+namespace Orvelle::Components::Session::Network::Structures
+{
 using Network::BasicResponse;
 } // namespace Orvelle::Components::Session::Network::Structures

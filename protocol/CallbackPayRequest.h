@@ -6,21 +6,25 @@
 
 #include "protocol/Member.h"
 
-namespace Orvelle::Components::Session::Network::Structures {
+namespace Orvelle::Components::Session::Network::Structures
+{
 
-struct CallbackPayRequest {
+struct CallbackPayRequest
+{
     std::string id;
     std::string hash;
     int counter = 0;
     std::string receipt;
     int packId = 0;
 
-    static constexpr auto Members() {
-        return std::tuple{Structures::Member<CallbackPayRequest, std::string>{"id", &CallbackPayRequest::id},
-                          Structures::Member<CallbackPayRequest, std::string>{"hash", &CallbackPayRequest::hash},
-                          Structures::Member<CallbackPayRequest, int>{"counter", &CallbackPayRequest::counter},
-                          Structures::Member<CallbackPayRequest, std::string>{"receipt", &CallbackPayRequest::receipt},
-                          Structures::Member<CallbackPayRequest, int>{"packId", &CallbackPayRequest::packId}};
+    static constexpr auto Members()
+    {
+        return std::tuple{
+            Structures::Member<CallbackPayRequest, std::string>{"id", &CallbackPayRequest::id},
+            Structures::Member<CallbackPayRequest, std::string>{"hash", &CallbackPayRequest::hash},
+            Structures::Member<CallbackPayRequest, int>{"counter", &CallbackPayRequest::counter},
+            Structures::Member<CallbackPayRequest, std::string>{"receipt", &CallbackPayRequest::receipt},
+            Structures::Member<CallbackPayRequest, int>{"packId", &CallbackPayRequest::packId}};
     }
 };
 

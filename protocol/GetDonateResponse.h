@@ -6,14 +6,17 @@
 
 #include "protocol/Member.h"
 
-namespace Orvelle::Components::Session::Network {
+namespace Orvelle::Components::Session::Network
+{
 
-struct GetDonateResponse {
+struct GetDonateResponse
+{
     bool error = false;
     int donate = 0;
     int package = 0;
 
-    static constexpr auto Members() {
+    static constexpr auto Members()
+    {
         return std::tuple{Structures::Member<GetDonateResponse, bool>{"error", &GetDonateResponse::error},
                           Structures::Member<GetDonateResponse, int>{"donate", &GetDonateResponse::donate},
                           Structures::Member<GetDonateResponse, int>{"package", &GetDonateResponse::package}};
@@ -23,6 +26,7 @@ struct GetDonateResponse {
 } // namespace Orvelle::Components::Session::Network
 
 // The protocol library keeps every wire record reachable from Structures as well.
-namespace Orvelle::Components::Session::Network::Structures {
+namespace Orvelle::Components::Session::Network::Structures
+{
 using Network::GetDonateResponse;
 } // namespace Orvelle::Components::Session::Network::Structures

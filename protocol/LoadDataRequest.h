@@ -6,12 +6,15 @@
 
 #include "protocol/Member.h"
 
-namespace Orvelle::Components::Session::Network::Structures {
+namespace Orvelle::Components::Session::Network::Structures
+{
 
-struct LoadDataRequest {
+struct LoadDataRequest
+{
     std::string hash;
 
-    static constexpr auto Members() {
+    static constexpr auto Members()
+    {
         return std::tuple{Structures::Member<LoadDataRequest, std::string>{"hash", &LoadDataRequest::hash}};
     }
 };

@@ -2,10 +2,11 @@
 // Records list theirs in declaration order from a static Members() function; JsonCodec walks them.
 #pragma once
 
-namespace Orvelle::Components::Session::Network::Structures {
+namespace Orvelle::Components::Session::Network::Structures
+{
 
-template <class Record, class T>
-struct Member {
+template <class Record, class T> struct Member
+{
     const char* Name;
     T Record::*Pointer;
 };

@@ -6,13 +6,16 @@
 
 #include "protocol/Member.h"
 
-namespace Orvelle::Components::Session::Network {
+namespace Orvelle::Components::Session::Network
+{
 
-struct SaveDataResponse {
+struct SaveDataResponse
+{
     bool error = false;
     bool donate = false;
 
-    static constexpr auto Members() {
+    static constexpr auto Members()
+    {
         return std::tuple{Structures::Member<SaveDataResponse, bool>{"error", &SaveDataResponse::error},
                           Structures::Member<SaveDataResponse, bool>{"donate", &SaveDataResponse::donate}};
     }
@@ -21,6 +24,7 @@ struct SaveDataResponse {
 } // namespace Orvelle::Components::Session::Network
 
 // The protocol library keeps every wire record reachable from Structures as well.
-namespace Orvelle::Components::Session::Network::Structures {
+namespace Orvelle::Components::Session::Network::Structures
+{
 using Network::SaveDataResponse;
 } // namespace Orvelle::Components::Session::Network::Structures

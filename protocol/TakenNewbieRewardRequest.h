@@ -6,13 +6,17 @@
 
 #include "protocol/Member.h"
 
-namespace Orvelle::Components::Session::Network::Structures {
+namespace Orvelle::Components::Session::Network::Structures
+{
 
-struct TakenNewbieRewardRequest {
+struct TakenNewbieRewardRequest
+{
     std::string hash;
 
-    static constexpr auto Members() {
-        return std::tuple{Structures::Member<TakenNewbieRewardRequest, std::string>{"hash", &TakenNewbieRewardRequest::hash}};
+    static constexpr auto Members()
+    {
+        return std::tuple{Structures::Member<TakenNewbieRewardRequest, std::string>{
+            "hash", &TakenNewbieRewardRequest::hash}};
     }
 };
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class Crypto {
+class Crypto
+{
 public:
     // `bytes` random bytes from the system generator, as lowercase hex; throws when the generator fails.
     static std::string RandomHex(std::size_t bytes);

@@ -8,16 +8,22 @@
 
 #include "server/DbConnection.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class Database {
+class Database
+{
 public:
-    enum class Dialect { Sqlite, Postgres };
+    enum class Dialect
+    {
+        Sqlite,
+        Postgres
+    };
 
     virtual ~Database() = default;
     virtual Dialect Kind() const = 0;
-    // Runs body in one transaction: committed when body returns, rolled back when it throws. Conflicts between
-    // transactions are retried a few times; other failures surface as DatabaseError.
+    // Runs body in one transaction: committed when body returns, rolled back when it throws. Conflicts
+    // between transactions are retried a few times; other failures surface as DatabaseError.
     virtual void Transact(const std::function<void(DbConnection&)>& body) = 0;
     // True when the database answers a trivial query.
     virtual bool Ping(std::string* error) = 0;

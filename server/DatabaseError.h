@@ -4,12 +4,16 @@
 #include <stdexcept>
 #include <string>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class DatabaseError : public std::runtime_error {
+class DatabaseError : public std::runtime_error
+{
 public:
     explicit DatabaseError(const std::string& what, bool retryable = false)
-        : std::runtime_error(what), _retryable(retryable) {}
+        : std::runtime_error(what), _retryable(retryable)
+    {
+    }
     // A conflict between transactions (deadlock, serialization failure, busy): running again may succeed.
     bool Retryable() const { return _retryable; }
 

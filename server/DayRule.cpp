@@ -3,14 +3,18 @@
 
 #include <cstdio>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-bool DayRule::Parse(const std::string& text) {
-    if (text == "rolling") {
+bool DayRule::Parse(const std::string& text)
+{
+    if (text == "rolling")
+    {
         kind = Kind::Rolling;
         return true;
     }
-    if (text == "utc") {
+    if (text == "utc")
+    {
         kind = Kind::Utc;
         offsetSeconds = 0;
         return true;
@@ -19,8 +23,9 @@ bool DayRule::Parse(const std::string& text) {
     int minutes = 0;
     char sign = 0;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "utc%c%d:%d%c", &sign, &hours, &minutes, &tail) == 3 && (sign == '+' || sign == '-') &&
-        hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60) {
+    if (std::sscanf(text.c_str(), "utc%c%d:%d%c", &sign, &hours, &minutes, &tail) == 3 &&
+        (sign == '+' || sign == '-') && hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60)
+    {
         kind = Kind::Utc;
         const std::int64_t offset = hours * 3600 + minutes * 60;
         // A zone at UTC+3 turns its day over at 21:00 UTC.
@@ -30,8 +35,10 @@ bool DayRule::Parse(const std::string& text) {
     return false;
 }
 
-std::string DayRule::Describe() const {
-    if (kind == Kind::Rolling) {
+std::string DayRule::Describe() const
+{
+    if (kind == Kind::Rolling)
+    {
         return "rolling " + std::to_string(length) + " s";
     }
     return "utc, boundary " + std::to_string(offsetSeconds) + " s after midnight";

@@ -5,26 +5,34 @@
 #include <cstdint>
 #include <string>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class DayRule {
+class DayRule
+{
 public:
-    enum class Kind { Rolling, Utc };
+    enum class Kind
+    {
+        Rolling,
+        Utc
+    };
 
     Kind kind = Kind::Rolling;
-    std::int64_t length = 86400;      // seconds in a day (rolling rule)
-    std::int64_t offsetSeconds = 0;   // seconds after UTC midnight (utc rule)
-    std::int64_t tolerance = 120;     // how early a day may be claimed, in seconds
+    std::int64_t length = 86400;    // seconds in a day (rolling rule)
+    std::int64_t offsetSeconds = 0; // seconds after UTC midnight (utc rule)
+    std::int64_t tolerance = 120;   // how early a day may be claimed, in seconds
 
     // The first boundary after a player first started at `createdAt`.
     std::int64_t FirstBoundary(std::int64_t createdAt) const { return NextAfter(createdAt, createdAt); }
 
     // The first boundary strictly later than `t` on the grid anchored at the player's first start.
-    std::int64_t NextAfter(std::int64_t t, std::int64_t createdAt) const {
+    std::int64_t NextAfter(std::int64_t t, std::int64_t createdAt) const
+    {
         const std::int64_t period = kind == Kind::Rolling ? length : 86400;
         const std::int64_t anchor = kind == Kind::Rolling ? createdAt : offsetSeconds;
         std::int64_t steps = (t - anchor) / period;
-        if (t - anchor < 0 && (t - anchor) % period != 0) {
+        if (t - anchor < 0 && (t - anchor) % period != 0)
+        {
             --steps;
         }
         return anchor + (steps + 1) * period;

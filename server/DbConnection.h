@@ -8,9 +8,11 @@
 
 #include "server/DbValue.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class DbConnection {
+class DbConnection
+{
 public:
     virtual ~DbConnection() = default;
     // Runs a statement and returns its rows (RETURNING rows for writes); throws DatabaseError.

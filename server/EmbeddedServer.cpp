@@ -8,7 +8,8 @@
 
 #include "server/GameServer.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
 namespace
 {
@@ -128,20 +129,28 @@ void EmbeddedServer::Backup(const std::string& database)
 }
 
 EmbeddedServer::EmbeddedServer() = default;
-EmbeddedServer::~EmbeddedServer() { Stop(); }
-
-bool EmbeddedServer::Start(const Options& options, std::string* error) {
+EmbeddedServer::~EmbeddedServer()
+{
     Stop();
-    if (options.dataDir.empty() || options.storeKey.empty() || options.defsPath.empty()) {
-        if (error) {
+}
+
+bool EmbeddedServer::Start(const Options& options, std::string* error)
+{
+    Stop();
+    if (options.dataDir.empty() || options.storeKey.empty() || options.defsPath.empty())
+    {
+        if (error)
+        {
             *error = "the embedded server needs a data folder, a store key and the definitions file";
         }
         return false;
     }
     std::error_code failure;
     std::filesystem::create_directories(options.dataDir, failure);
-    if (failure) {
-        if (error) {
+    if (failure)
+    {
+        if (error)
+        {
             *error = "cannot create " + options.dataDir + ": " + failure.message();
         }
         return false;
@@ -163,7 +172,8 @@ bool EmbeddedServer::Start(const Options& options, std::string* error) {
     {
         server->Clock().Follow(options.clock);
     }
-    if (!server->Start(error)) {
+    if (!server->Start(error))
+    {
         return false;
     }
     _server = std::move(server);
@@ -172,12 +182,20 @@ bool EmbeddedServer::Start(const Options& options, std::string* error) {
     return true;
 }
 
-std::string EmbeddedServer::Url() const { return _server ? _server->Url() : std::string(); }
+std::string EmbeddedServer::Url() const
+{
+    return _server ? _server->Url() : std::string();
+}
 
-ServerClock* EmbeddedServer::Clock() { return _server ? &_server->Clock() : nullptr; }
+ServerClock* EmbeddedServer::Clock()
+{
+    return _server ? &_server->Clock() : nullptr;
+}
 
-void EmbeddedServer::Stop() {
-    if (_server) {
+void EmbeddedServer::Stop()
+{
+    if (_server)
+    {
         _server->Stop();
         _server.reset();
         Backup(_database);

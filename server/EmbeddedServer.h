@@ -10,19 +10,22 @@
 #include <memory>
 #include <string>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
 class GameServer;
 class ServerClock;
 
-class EmbeddedServer {
+class EmbeddedServer
+{
 public:
-    struct Options {
+    struct Options
+    {
         std::string dataDir;  // the database is dataDir/server.sqlite (folder created 0700 when missing)
         std::string storeKey; // the key the game's store signs receipts with; required
         std::string defsPath; // DefsFacade.json with the diamond packs
         std::string host = "127.0.0.1";
-        int port = 0; // 0 picks a free port
+        int port = 0;                        // 0 picks a free port
         std::function<std::int64_t()> clock; // Unix seconds the server's rules read; empty: the system clock
     };
 

@@ -2,9 +2,9 @@
 #include "server/GameServer.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <chrono>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,62 +21,78 @@
 #include "server/PackageCatalog.h"
 #include "server/RateLimiter.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-namespace {
+namespace
+{
 
-Log::Level LevelOf(const std::string& name) {
-    if (name == "debug") {
+Log::Level LevelOf(const std::string& name)
+{
+    if (name == "debug")
+    {
         return Log::Level::Debug;
     }
-    if (name == "warn") {
+    if (name == "warn")
+    {
         return Log::Level::Warn;
     }
-    if (name == "error") {
+    if (name == "error")
+    {
         return Log::Level::Error;
     }
     return Log::Level::Info;
 }
 
 // Writes path whole or not at all: a temporary file beside it, flushed to disk, then renamed over it.
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* error) {
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* error)
+{
     const std::string temporary = path + ".tmp";
-    const auto fail = [&](const char* step) {
+    const auto fail = [&](const char* step)
+    {
         *error = std::string("cannot ") + step + " the port file " + path + ": " + std::strerror(errno);
         ::unlink(temporary.c_str());
         return false;
     };
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    if (fd < 0)
+    {
         *error = "cannot create the port file " + path + " (as " + temporary + "): " + std::strerror(errno);
         return false;
     }
-    for (std::size_t written = 0; written < text.size();) {
+    for (std::size_t written = 0; written < text.size();)
+    {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) {
+        if (n < 0 && errno == EINTR)
+        {
             continue;
         }
-        if (n <= 0) {
+        if (n <= 0)
+        {
             ::close(fd);
             return fail("write");
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (::fsync(fd) != 0)
+    {
         ::close(fd);
         return fail("flush");
     }
-    if (::close(fd) != 0) {
+    if (::close(fd) != 0)
+    {
         return fail("close");
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+    {
         return fail("rename the temporary file onto");
     }
     // The rename itself reaches the disk with the folder (some file systems cannot flush a folder: ignored).
     const auto slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
+    if (dir >= 0)
+    {
         ::fsync(dir);
         ::close(dir);
     }
@@ -85,18 +101,28 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
 
 } // namespace
 
-GameServer::GameServer(ServerConfig config) : _config(std::move(config)), _metrics(std::make_unique<Metrics>()) {}
+GameServer::GameServer(ServerConfig config)
+    : _config(std::move(config)), _metrics(std::make_unique<Metrics>())
+{
+}
 
-GameServer::~GameServer() { Stop(); }
+GameServer::~GameServer()
+{
+    Stop();
+}
 
-std::string GameServer::Url() const {
+std::string GameServer::Url() const
+{
     const std::string host = _config.host == "0.0.0.0" ? "127.0.0.1" : _config.host;
     return "http://" + host + ":" + std::to_string(_port);
 }
 
-bool GameServer::Start(std::string* error) {
-    const auto fail = [&](const std::string& why) {
-        if (error) {
+bool GameServer::Start(std::string* error)
+{
+    const auto fail = [&](const std::string& why)
+    {
+        if (error)
+        {
             *error = why;
         }
         _store.reset();
@@ -104,10 +130,13 @@ bool GameServer::Start(std::string* error) {
         return false;
     };
     Log::SetMinimum(LevelOf(_config.logLevel));
-    if (_config.storeKey.empty()) {
-        if (!_config.dev) {
-            return fail("no store key: set --store-key, --store-key-file, ORVELLE_STORE_KEY or \"store-key\" in the "
-                        "config file (or start with --dev)");
+    if (_config.storeKey.empty())
+    {
+        if (!_config.dev)
+        {
+            return fail(
+                "no store key: set --store-key, --store-key-file, ORVELLE_STORE_KEY or \"store-key\" in the "
+                "config file (or start with --dev)");
         }
         _config.storeKey = Crypto::RandomHex(32);
         Log::Warn("no store key (development): receipts are checked with a random key of this run only, so "
@@ -115,15 +144,19 @@ bool GameServer::Start(std::string* error) {
     }
     _packs = std::make_unique<PackageCatalog>();
     std::string why;
-    if (!_packs->Load(_config.defsPath, &why)) {
+    if (!_packs->Load(_config.defsPath, &why))
+    {
         return fail("cannot read the diamond packs: " + why);
     }
-    try {
+    try
+    {
         _database = Database::Open(_config.database, _config.dbConnections);
         _store = std::make_unique<GameStore>(*_database);
         _store->Migrate();
         _metrics->SetBuild(ORVELLE_SERVER_VERSION, GameStore::SchemaVersion());
-    } catch (const DatabaseError& e) {
+    }
+    catch (const DatabaseError& e)
+    {
         return fail(std::string("database: ") + e.what());
     }
     _playerLimiter = std::make_unique<RateLimiter>(_config.playerRate, _config.playerBurst);
@@ -133,14 +166,17 @@ bool GameServer::Start(std::string* error) {
     options.limits.maxDepth = _config.maxDepth;
     options.storeKey = _config.storeKey;
     options.history = _config.historySaves;
-    if (!options.saveRules.Load(_config.defsPath, &why)) {
+    if (!options.saveRules.Load(_config.defsPath, &why))
+    {
         return fail("cannot read the definitions for the save checks: " + why);
     }
     options.saveRules.SetDiamondBound(_config.diamondAllowance, _config.diamondsPerHour);
-    _service = std::make_unique<GameService>(*_store, _clock, *_packs, options, _playerLimiter.get(), _metrics.get());
+    _service = std::make_unique<GameService>(*_store, _clock, *_packs, options, _playerLimiter.get(),
+                                             _metrics.get());
     _http = std::make_unique<HttpServer>(*_service, *_metrics, *_database, _config);
     _port = _http->Bind(_config.host, _config.port);
-    if (_port < 0) {
+    if (_port < 0)
+    {
         _http.reset();
         _service.reset();
         return fail("cannot listen on " + _config.host + ":" + std::to_string(_config.port));
@@ -149,7 +185,9 @@ bool GameServer::Start(std::string* error) {
     _listener = std::thread([this] { _http->Run(); });
     _http->WaitUntilRunning();
     // Written once the server answers, so whoever reads the port can connect at once.
-    if (!_config.portFile.empty() && !WriteFileAtomically(_config.portFile, std::to_string(_port) + "\n", &why)) {
+    if (!_config.portFile.empty() &&
+        !WriteFileAtomically(_config.portFile, std::to_string(_port) + "\n", &why))
+    {
         _running = false;
         _http->Stop();
         Wait();
@@ -165,20 +203,26 @@ bool GameServer::Start(std::string* error) {
     return true;
 }
 
-void GameServer::Wait() {
-    if (_listener.joinable()) {
+void GameServer::Wait()
+{
+    if (_listener.joinable())
+    {
         _listener.join();
     }
 }
 
-void GameServer::BeginDrain() {
-    if (_running && _http) {
+void GameServer::BeginDrain()
+{
+    if (_running && _http)
+    {
         _http->BeginDrain();
     }
 }
 
-void GameServer::Drain() {
-    if (!_running) {
+void GameServer::Drain()
+{
+    if (!_running)
+    {
         return;
     }
     BeginDrain();
@@ -187,8 +231,10 @@ void GameServer::Drain() {
     Stop();
 }
 
-void GameServer::Stop() {
-    if (!_running.exchange(false)) {
+void GameServer::Stop()
+{
+    if (!_running.exchange(false))
+    {
         return;
     }
     _http->Stop();

@@ -8,10 +8,11 @@
 #include <string>
 #include <thread>
 
-#include "server/ServerConfig.h"
 #include "server/ServerClock.h"
+#include "server/ServerConfig.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
 class Database;
 class GameStore;
@@ -21,7 +22,8 @@ class Metrics;
 class PackageCatalog;
 class RateLimiter;
 
-class GameServer {
+class GameServer
+{
 public:
     explicit GameServer(ServerConfig config);
     ~GameServer();
@@ -33,8 +35,8 @@ public:
     bool Start(std::string* error);
     // Stops listening, finishes requests in flight, closes the database. Safe to call twice.
     void Stop();
-    // A graceful stop: /readyz answers 503 for config.drainDelay seconds (a load balancer stops sending), then
-    // Stop answers what is in flight within config.drainTimeout.
+    // A graceful stop: /readyz answers 503 for config.drainDelay seconds (a load balancer stops sending),
+    // then Stop answers what is in flight within config.drainTimeout.
     void Drain();
     // /readyz answers 503 from now on; Stop still has to follow.
     void BeginDrain();

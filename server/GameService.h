@@ -16,11 +16,14 @@
 #include "server/SaveRules.h"
 #include "server/ServerClock.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class GameService {
+class GameService
+{
 public:
-    struct Options {
+    struct Options
+    {
         DayRule dayRule;
         Orvelle::Components::Session::Network::Structures::JsonCodec::Limits limits;
         std::string storeKey;
@@ -28,12 +31,13 @@ public:
         int history = 20; // saves kept per player besides one a day for a week
     };
 
-    struct Reply {
+    struct Reply
+    {
         int status = 200;
         std::string body;
-        std::string reason;  // why the request was refused or rejected; empty when it was answered normally
-        std::string detail;  // what was wrong with the input, for the log (never a hash or key)
-        int retryAfter = 0;  // seconds, with status 429
+        std::string reason;   // why the request was refused or rejected; empty when it was answered normally
+        std::string detail;   // what was wrong with the input, for the log (never a hash or key)
+        int retryAfter = 0;   // seconds, with status 429
         nlohmann::json flags; // more members for the log line of detail (never a hash or key)
     };
 
@@ -57,18 +61,18 @@ public:
 private:
     static Reply Refused(std::string reason, std::string detail = {});
     static Reply Invalid(std::string detail);
-    // True (with reply set to a 429) when the player is over the per-player limit. Each player has one bucket,
-    // keyed by id; callers pass only ids and hashes of the server's own shape.
+    // True (with reply set to a 429) when the player is over the per-player limit. Each player has one
+    // bucket, keyed by id; callers pass only ids and hashes of the server's own shape.
     bool Limited(const std::string& playerId, Reply& reply);
     bool LimitedByHash(const std::string& hash, Reply& reply);
     static std::string ReasonOf(GameStore::Check check);
     // The request read from body, or nothing with reply set to the 400 that names what was wrong.
-    template <typename Request>
-    std::optional<Request> Read(std::string_view body, Reply& reply) const;
-    // True when the request's player may go on: its id and hash are of the server's own shape and it is within
-    // the per-player limit. Otherwise false, with reply set to the refusal ("unknown_player", with detail for
-    // the log) or the 429.
-    bool Admitted(const std::string& playerId, const std::string& hash, Reply& reply, std::string detail = {});
+    template <typename Request> std::optional<Request> Read(std::string_view body, Reply& reply) const;
+    // True when the request's player may go on: its id and hash are of the server's own shape and it is
+    // within the per-player limit. Otherwise false, with reply set to the refusal ("unknown_player", with
+    // detail for the log) or the 429.
+    bool Admitted(const std::string& playerId, const std::string& hash, Reply& reply,
+                  std::string detail = {});
 
     GameStore& _store;
     ServerClock& _clock;

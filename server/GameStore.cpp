@@ -10,14 +10,17 @@
 #include "server/Crypto.h"
 #include "server/DatabaseError.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-namespace {
+namespace
+{
 
 // Random bytes in a player id and in a hash (written as twice as many hex digits).
 constexpr std::size_t kTokenBytes = 16;
 
-struct Migration {
+struct Migration
+{
     int version;
     std::vector<const char*> sqlite;
     std::vector<const char*> postgres;
@@ -28,42 +31,53 @@ struct Migration {
 // -7, by the day of the save) each holding the first save of its day: every slot is overwritten in place, so
 // the history never grows and a save writes one more row, never deletes.
 constexpr const char* kHistoryUpsert =
-    "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note) VALUES ($1, $2, $3, $4, $5, $6)"
+    "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note) VALUES ($1, $2, $3, $4, "
+    "$5, $6)"
     " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
     " session = excluded.session, note = excluded.note";
 // The day slot takes a save only when it holds one of an earlier day (or of the same weekday a week ago).
 constexpr const char* kDayUpsert =
-    "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note) VALUES ($1, $2, $3, $4, $5, '')"
+    "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note) VALUES ($1, $2, $3, $4, "
+    "$5, '')"
     " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
-    " session = excluded.session, note = excluded.note WHERE save_history.saved_at / 86400 < excluded.saved_at / 86400";
+    " session = excluded.session, note = excluded.note WHERE save_history.saved_at / 86400 < "
+    "excluded.saved_at / 86400";
 
-std::int64_t DaySlot(std::int64_t savedAt) { return -1 - (savedAt / 86400) % 7; }
+std::int64_t DaySlot(std::int64_t savedAt)
+{
+    return -1 - (savedAt / 86400) % 7;
+}
 
-const std::vector<Migration>& Migrations() {
+const std::vector<Migration>& Migrations()
+{
     static const std::vector<Migration> migrations = {
         {1,
          {"CREATE TABLE players ("
           " id TEXT PRIMARY KEY, hash_digest TEXT NOT NULL UNIQUE, counter INTEGER NOT NULL DEFAULT 0,"
-          " created_at INTEGER NOT NULL, daily INTEGER NOT NULL DEFAULT 1, day_number INTEGER NOT NULL DEFAULT 1,"
+          " created_at INTEGER NOT NULL, daily INTEGER NOT NULL DEFAULT 1, day_number INTEGER NOT NULL "
+          "DEFAULT 1,"
           " next_day_at INTEGER NOT NULL, session TEXT, saved_at INTEGER)",
           "CREATE TABLE newbie_rewards ("
           " player_id TEXT NOT NULL REFERENCES players(id), day_number INTEGER NOT NULL,"
           " taken_at INTEGER NOT NULL, PRIMARY KEY (player_id, day_number))",
           "CREATE TABLE purchases ("
           " seq INTEGER PRIMARY KEY AUTOINCREMENT, transaction_id TEXT NOT NULL UNIQUE,"
-          " player_id TEXT NOT NULL REFERENCES players(id), pack_id INTEGER NOT NULL, diamonds INTEGER NOT NULL,"
+          " player_id TEXT NOT NULL REFERENCES players(id), pack_id INTEGER NOT NULL, diamonds INTEGER NOT "
+          "NULL,"
           " purchase_time INTEGER NOT NULL, confirmed_at INTEGER NOT NULL, credited_at INTEGER)",
           "CREATE INDEX purchases_waiting ON purchases (player_id, credited_at, seq)"},
          {"CREATE TABLE players ("
           " id TEXT PRIMARY KEY, hash_digest TEXT NOT NULL UNIQUE, counter BIGINT NOT NULL DEFAULT 0,"
-          " created_at BIGINT NOT NULL, daily BIGINT NOT NULL DEFAULT 1, day_number BIGINT NOT NULL DEFAULT 1,"
+          " created_at BIGINT NOT NULL, daily BIGINT NOT NULL DEFAULT 1, day_number BIGINT NOT NULL DEFAULT "
+          "1,"
           " next_day_at BIGINT NOT NULL, session TEXT, saved_at BIGINT)",
           "CREATE TABLE newbie_rewards ("
           " player_id TEXT NOT NULL REFERENCES players(id), day_number BIGINT NOT NULL,"
           " taken_at BIGINT NOT NULL, PRIMARY KEY (player_id, day_number))",
           "CREATE TABLE purchases ("
           " seq BIGSERIAL PRIMARY KEY, transaction_id TEXT NOT NULL UNIQUE,"
-          " player_id TEXT NOT NULL REFERENCES players(id), pack_id BIGINT NOT NULL, diamonds BIGINT NOT NULL,"
+          " player_id TEXT NOT NULL REFERENCES players(id), pack_id BIGINT NOT NULL, diamonds BIGINT NOT "
+          "NULL,"
           " purchase_time BIGINT NOT NULL, confirmed_at BIGINT NOT NULL, credited_at BIGINT)",
           "CREATE INDEX purchases_waiting ON purchases (player_id, credited_at, seq)"}},
         // The diamonds of the last save, the ledger of diamonds the server credited, the players' history.
@@ -104,126 +118,166 @@ const std::vector<Migration>& Migrations() {
 
 } // namespace
 
-int GameStore::SchemaVersion() { return Migrations().back().version; }
+int GameStore::SchemaVersion()
+{
+    return Migrations().back().version;
+}
 
-const char* GameStore::ForUpdate() const { return _db.Kind() == Database::Dialect::Postgres ? " FOR UPDATE" : ""; }
+const char* GameStore::ForUpdate() const
+{
+    return _db.Kind() == Database::Dialect::Postgres ? " FOR UPDATE" : "";
+}
 
-void GameStore::Migrate() {
+void GameStore::Migrate()
+{
     const bool postgres = _db.Kind() == Database::Dialect::Postgres;
-    for (const auto& migration : Migrations()) {
-        _db.Transact([&](DbConnection& db) {
-            if (postgres) {
-                // Processes starting together take turns; the loser then sees the version recorded.
-                db.Query("SELECT pg_advisory_xact_lock(7231001)", {});
-            }
-            db.Execute("CREATE TABLE IF NOT EXISTS schema_migrations (version BIGINT PRIMARY KEY,"
-                       " applied_at BIGINT NOT NULL)",
-                       {});
-            auto rows = db.Query("SELECT 1 FROM schema_migrations WHERE version = $1",
-                                 {static_cast<std::int64_t>(migration.version)});
-            if (!rows.empty()) {
-                return;
-            }
-            for (const char* sql : postgres ? migration.postgres : migration.sqlite) {
-                db.Execute(sql, {});
-            }
-            db.Execute("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, $2)",
-                       {static_cast<std::int64_t>(migration.version),
-                        static_cast<std::int64_t>(std::time(nullptr))});
-        });
+    for (const auto& migration : Migrations())
+    {
+        _db.Transact(
+            [&](DbConnection& db)
+            {
+                if (postgres)
+                {
+                    // Processes starting together take turns; the loser then sees the version recorded.
+                    db.Query("SELECT pg_advisory_xact_lock(7231001)", {});
+                }
+                db.Execute("CREATE TABLE IF NOT EXISTS schema_migrations (version BIGINT PRIMARY KEY,"
+                           " applied_at BIGINT NOT NULL)",
+                           {});
+                auto rows = db.Query("SELECT 1 FROM schema_migrations WHERE version = $1",
+                                     {static_cast<std::int64_t>(migration.version)});
+                if (!rows.empty())
+                {
+                    return;
+                }
+                for (const char* sql : postgres ? migration.postgres : migration.sqlite)
+                {
+                    db.Execute(sql, {});
+                }
+                db.Execute("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, $2)",
+                           {static_cast<std::int64_t>(migration.version),
+                            static_cast<std::int64_t>(std::time(nullptr))});
+            });
     }
 }
 
-GameStore::NewPlayer GameStore::CreatePlayer(std::int64_t now, const DayRule& rule) {
-    for (int attempt = 0;; ++attempt) {
+GameStore::NewPlayer GameStore::CreatePlayer(std::int64_t now, const DayRule& rule)
+{
+    for (int attempt = 0;; ++attempt)
+    {
         NewPlayer player{Crypto::RandomHex(kTokenBytes), Crypto::RandomHex(kTokenBytes)};
-        try {
-            _db.Transact([&](DbConnection& db) {
-                db.Execute("INSERT INTO players (id, hash_digest, counter, created_at, daily, day_number, next_day_at)"
-                           " VALUES ($1, $2, 0, $3, 1, 1, $4)",
-                           {player.id, Crypto::Sha256Hex(player.hash), now, rule.FirstBoundary(now)});
-            });
+        try
+        {
+            _db.Transact(
+                [&](DbConnection& db)
+                {
+                    db.Execute("INSERT INTO players (id, hash_digest, counter, created_at, daily, "
+                               "day_number, next_day_at)"
+                               " VALUES ($1, $2, 0, $3, 1, 1, $4)",
+                               {player.id, Crypto::Sha256Hex(player.hash), now, rule.FirstBoundary(now)});
+                });
             return player;
-        } catch (const DatabaseError&) {
+        }
+        catch (const DatabaseError&)
+        {
             // 128 random bits do not collide in practice; a failing database fails again and surfaces.
-            if (attempt >= 2) {
+            if (attempt >= 2)
+            {
                 throw;
             }
         }
     }
 }
 
-bool GameStore::PlayerExists(const std::string& hash) {
+bool GameStore::PlayerExists(const std::string& hash)
+{
     bool found = false;
-    _db.Transact([&](DbConnection& db) {
-        found = !db.Query("SELECT 1 FROM players WHERE hash_digest = $1", {Crypto::Sha256Hex(hash)}).empty();
-    });
+    _db.Transact(
+        [&](DbConnection& db) {
+            found =
+                !db.Query("SELECT 1 FROM players WHERE hash_digest = $1", {Crypto::Sha256Hex(hash)}).empty();
+        });
     return found;
 }
 
-std::optional<std::string> GameStore::PlayerIdOf(const std::string& hash) {
+std::optional<std::string> GameStore::PlayerIdOf(const std::string& hash)
+{
     std::optional<std::string> id;
-    _db.Transact([&](DbConnection& db) {
-        id.reset();
-        auto rows = db.Query("SELECT id FROM players WHERE hash_digest = $1", {Crypto::Sha256Hex(hash)});
-        if (!rows.empty()) {
-            id = AsText(rows.front()[0]);
-        }
-    });
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            id.reset();
+            auto rows = db.Query("SELECT id FROM players WHERE hash_digest = $1", {Crypto::Sha256Hex(hash)});
+            if (!rows.empty())
+            {
+                id = AsText(rows.front()[0]);
+            }
+        });
     return id;
 }
 
-bool GameStore::IsPlayerToken(std::string_view text) {
+bool GameStore::IsPlayerToken(std::string_view text)
+{
     const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
     return text.size() == 2 * kTokenBytes && std::all_of(text.begin(), text.end(), isHexDigit);
 }
 
-std::optional<GameStore::Play> GameStore::BeginPlay(const std::string& hash) {
+std::optional<GameStore::Play> GameStore::BeginPlay(const std::string& hash)
+{
     std::optional<Play> play;
-    _db.Transact([&](DbConnection& db) {
-        play.reset();
-        auto rows = db.Query("UPDATE players SET counter = counter + 1 WHERE hash_digest = $1"
-                             " RETURNING id, counter, daily, next_day_at, session, saved_at",
-                             {Crypto::Sha256Hex(hash)});
-        if (rows.empty()) {
-            return;
-        }
-        const auto& row = rows.front();
-        Play p;
-        p.id = AsText(row[0]);
-        p.counter = AsInt(row[1]);
-        p.daily = AsInt(row[2]);
-        p.nextDayAt = AsInt(row[3]);
-        if (!IsNull(row[4])) {
-            p.session = AsText(row[4]);
-        }
-        if (!IsNull(row[5])) {
-            p.savedAt = AsInt(row[5]);
-        }
-        auto count = db.Query("SELECT COUNT(*) FROM newbie_rewards WHERE player_id = $1", {p.id});
-        p.newbieRewards = AsInt(count.front()[0]);
-        play = std::move(p);
-    });
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            play.reset();
+            auto rows = db.Query("UPDATE players SET counter = counter + 1 WHERE hash_digest = $1"
+                                 " RETURNING id, counter, daily, next_day_at, session, saved_at",
+                                 {Crypto::Sha256Hex(hash)});
+            if (rows.empty())
+            {
+                return;
+            }
+            const auto& row = rows.front();
+            Play p;
+            p.id = AsText(row[0]);
+            p.counter = AsInt(row[1]);
+            p.daily = AsInt(row[2]);
+            p.nextDayAt = AsInt(row[3]);
+            if (!IsNull(row[4]))
+            {
+                p.session = AsText(row[4]);
+            }
+            if (!IsNull(row[5]))
+            {
+                p.savedAt = AsInt(row[5]);
+            }
+            auto count = db.Query("SELECT COUNT(*) FROM newbie_rewards WHERE player_id = $1", {p.id});
+            p.newbieRewards = AsInt(count.front()[0]);
+            play = std::move(p);
+        });
     return play;
 }
 
 GameStore::Check GameStore::Authenticate(DbConnection& db, const std::string& id, const std::string& digest,
-                                         std::int64_t counter, bool lock) {
+                                         std::int64_t counter, bool lock)
+{
     auto rows = db.Query(std::string("SELECT counter FROM players WHERE id = $1 AND hash_digest = $2") +
                              (lock ? ForUpdate() : ""),
                          {id, digest});
-    if (rows.empty()) {
+    if (rows.empty())
+    {
         return Check::UnknownPlayer;
     }
     const std::int64_t current = AsInt(rows.front()[0]);
-    if (counter < current) {
+    if (counter < current)
+    {
         return Check::StaleCounter;
     }
     return counter == current ? Check::Ok : Check::WrongCounter;
 }
 
 GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& hash, std::int64_t counter,
-                                      std::string session, std::int64_t now, const SaveOptions& options) {
+                                      std::string session, std::int64_t now, const SaveOptions& options)
+{
     SaveResult result;
     const std::string digest = Crypto::Sha256Hex(hash);
     // Built once, outside the transaction body: the session text is moved, not copied, and the SQLite writer
@@ -235,253 +289,324 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
     params.emplace_back(id);
     params.emplace_back(digest);
     params.emplace_back(counter);
-    if (options.diamonds) {
+    if (options.diamonds)
+    {
         params.emplace_back(*options.diamonds);
-    } else {
+    }
+    else
+    {
         params.emplace_back(nullptr);
     }
     params.emplace_back(nullptr); // the ledger row the check counted up to, filled in the transaction
     const std::vector<DbValue> byPlayer{id};
-    _db.Transact([&](DbConnection& db) {
-        result = SaveResult{};
-        auto rows = db.Query("SELECT counter, day_number, diamonds, saved_at, ledger_seq FROM players"
-                             " WHERE id = $1 AND hash_digest = $2",
-                             {id, digest});
-        if (rows.empty()) {
-            result.check = Check::UnknownPlayer;
-            return;
-        }
-        const std::int64_t current = AsInt(rows.front()[0]);
-        if (counter != current) {
-            result.check = counter < current ? Check::StaleCounter : Check::WrongCounter;
-            return;
-        }
-        if (options.check) {
-            SaveContext context;
-            context.dayNumber = AsInt(rows.front()[1]);
-            if (!IsNull(rows.front()[2])) {
-                context.lastDiamonds = AsInt(rows.front()[2]);
-            }
-            if (!IsNull(rows.front()[3])) {
-                context.savedAt = AsInt(rows.front()[3]);
-            }
-            // Credits since the last save: the ledger rows after the last one that save counted.
-            auto credited = db.Query("SELECT COALESCE(SUM(diamonds), 0), COALESCE(MAX(seq), $2) FROM diamond_ledger"
-                                     " WHERE player_id = $1 AND seq > $2",
-                                     {id, rows.front()[4]});
-            context.credited = AsInt(credited.front()[0]);
-            params[6] = credited.front()[1];
-            result.invalid = options.check(context, result.diamondsFlagged);
-            if (!result.invalid.empty()) {
-                result.check = Check::Invalid;
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            result = SaveResult{};
+            auto rows = db.Query("SELECT counter, day_number, diamonds, saved_at, ledger_seq FROM players"
+                                 " WHERE id = $1 AND hash_digest = $2",
+                                 {id, digest});
+            if (rows.empty())
+            {
+                result.check = Check::UnknownPlayer;
                 return;
             }
-        }
-        // The counter is checked again in the write itself: it cannot move between the two statements.
-        auto changed = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
-                                " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
-                                " WHERE id = $3 AND hash_digest = $4 AND counter = $5 RETURNING saves",
-                                params);
-        if (changed.empty()) {
-            result.check = Check::WrongCounter;
-            return;
-        }
-        result.check = Check::Ok;
-        if (options.history > 0) {
-            const std::int64_t saveNo = AsInt(changed.front()[0]);
-            db.Execute(kHistoryUpsert, {params[2], saveNo % options.history, saveNo, params[1], params[0], ""});
-            db.Execute(kDayUpsert, {params[2], DaySlot(now), saveNo, params[1], params[0]});
-            if (saveNo % 64 == 0) {
-                // Ring slots beyond a lowered --history.
-                db.Execute("DELETE FROM save_history WHERE player_id = $1 AND slot >= $2",
-                           {params[2], static_cast<std::int64_t>(options.history)});
+            const std::int64_t current = AsInt(rows.front()[0]);
+            if (counter != current)
+            {
+                result.check = counter < current ? Check::StaleCounter : Check::WrongCounter;
+                return;
             }
-        }
-        auto waiting = db.Query("SELECT 1 FROM purchases WHERE player_id = $1 AND credited_at IS NULL LIMIT 1", byPlayer);
-        result.donateWaiting = !waiting.empty();
-    });
+            if (options.check)
+            {
+                SaveContext context;
+                context.dayNumber = AsInt(rows.front()[1]);
+                if (!IsNull(rows.front()[2]))
+                {
+                    context.lastDiamonds = AsInt(rows.front()[2]);
+                }
+                if (!IsNull(rows.front()[3]))
+                {
+                    context.savedAt = AsInt(rows.front()[3]);
+                }
+                // Credits since the last save: the ledger rows after the last one that save counted.
+                auto credited =
+                    db.Query("SELECT COALESCE(SUM(diamonds), 0), COALESCE(MAX(seq), $2) FROM diamond_ledger"
+                             " WHERE player_id = $1 AND seq > $2",
+                             {id, rows.front()[4]});
+                context.credited = AsInt(credited.front()[0]);
+                params[6] = credited.front()[1];
+                result.invalid = options.check(context, result.diamondsFlagged);
+                if (!result.invalid.empty())
+                {
+                    result.check = Check::Invalid;
+                    return;
+                }
+            }
+            // The counter is checked again in the write itself: it cannot move between the two statements.
+            auto changed = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
+                                    " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
+                                    " WHERE id = $3 AND hash_digest = $4 AND counter = $5 RETURNING saves",
+                                    params);
+            if (changed.empty())
+            {
+                result.check = Check::WrongCounter;
+                return;
+            }
+            result.check = Check::Ok;
+            if (options.history > 0)
+            {
+                const std::int64_t saveNo = AsInt(changed.front()[0]);
+                db.Execute(kHistoryUpsert,
+                           {params[2], saveNo % options.history, saveNo, params[1], params[0], ""});
+                db.Execute(kDayUpsert, {params[2], DaySlot(now), saveNo, params[1], params[0]});
+                if (saveNo % 64 == 0)
+                {
+                    // Ring slots beyond a lowered --history.
+                    db.Execute("DELETE FROM save_history WHERE player_id = $1 AND slot >= $2",
+                               {params[2], static_cast<std::int64_t>(options.history)});
+                }
+            }
+            auto waiting = db.Query(
+                "SELECT 1 FROM purchases WHERE player_id = $1 AND credited_at IS NULL LIMIT 1", byPlayer);
+            result.donateWaiting = !waiting.empty();
+        });
     return result;
 }
 
 GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& hash, std::int64_t counter,
-                                      std::string session, std::int64_t now) {
+                                      std::string session, std::int64_t now)
+{
     return Save(id, hash, counter, std::move(session), now, SaveOptions{});
 }
 
-std::vector<GameStore::HistoryEntry> GameStore::History(const std::string& playerId) {
+std::vector<GameStore::HistoryEntry> GameStore::History(const std::string& playerId)
+{
     std::vector<HistoryEntry> entries;
-    _db.Transact([&](DbConnection& db) {
-        entries.clear();
-        auto rows = db.Query("SELECT save_no, saved_at, LENGTH(session), note FROM save_history WHERE player_id = $1"
-                             " ORDER BY saved_at DESC, save_no DESC, slot DESC",
-                             {playerId});
-        for (const auto& row : rows) {
-            // A save may sit in the ring and in its day's slot: listed once.
-            const std::int64_t saveNo = AsInt(row[0]);
-            if (entries.empty() || entries.back().id != saveNo || entries.back().savedAt != AsInt(row[1])) {
-                entries.push_back({saveNo, AsInt(row[1]), AsInt(row[2]), AsText(row[3])});
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            entries.clear();
+            auto rows = db.Query(
+                "SELECT save_no, saved_at, LENGTH(session), note FROM save_history WHERE player_id = $1"
+                " ORDER BY saved_at DESC, save_no DESC, slot DESC",
+                {playerId});
+            for (const auto& row : rows)
+            {
+                // A save may sit in the ring and in its day's slot: listed once.
+                const std::int64_t saveNo = AsInt(row[0]);
+                if (entries.empty() || entries.back().id != saveNo || entries.back().savedAt != AsInt(row[1]))
+                {
+                    entries.push_back({saveNo, AsInt(row[1]), AsInt(row[2]), AsText(row[3])});
+                }
             }
-        }
-    });
+        });
     return entries;
 }
 
-std::optional<std::string> GameStore::HistorySession(const std::string& playerId, std::int64_t saveId) {
+std::optional<std::string> GameStore::HistorySession(const std::string& playerId, std::int64_t saveId)
+{
     std::optional<std::string> session;
-    _db.Transact([&](DbConnection& db) {
-        session.reset();
-        auto rows = db.Query("SELECT session FROM save_history WHERE player_id = $1 AND save_no = $2 LIMIT 1",
-                             {playerId, saveId});
-        if (!rows.empty()) {
-            session = AsText(rows.front()[0]);
-        }
-    });
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            session.reset();
+            auto rows =
+                db.Query("SELECT session FROM save_history WHERE player_id = $1 AND save_no = $2 LIMIT 1",
+                         {playerId, saveId});
+            if (!rows.empty())
+            {
+                session = AsText(rows.front()[0]);
+            }
+        });
     return session;
 }
 
-bool GameStore::Restore(const std::string& playerId, std::int64_t saveId, std::int64_t now, int history) {
+bool GameStore::Restore(const std::string& playerId, std::int64_t saveId, std::int64_t now, int history)
+{
     bool restored = false;
-    _db.Transact([&](DbConnection& db) {
-        auto rows = db.Query("SELECT session FROM save_history WHERE player_id = $1 AND save_no = $2 LIMIT 1",
-                             {playerId, saveId});
-        restored = !rows.empty();
-        if (!restored) {
-            return;
-        }
-        auto saves = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = NULL, saves = saves + 1"
-                              " WHERE id = $3 RETURNING saves",
-                              {rows.front()[0], now, playerId});
-        // The restore is itself a save of the history, so it can be undone the same way.
-        const std::int64_t saveNo = AsInt(saves.front()[0]);
-        db.Execute(kHistoryUpsert, {playerId, saveNo % std::max(history, 1), saveNo, now, rows.front()[0],
-                                    "restored from " + std::to_string(saveId)});
-    });
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            auto rows =
+                db.Query("SELECT session FROM save_history WHERE player_id = $1 AND save_no = $2 LIMIT 1",
+                         {playerId, saveId});
+            restored = !rows.empty();
+            if (!restored)
+            {
+                return;
+            }
+            auto saves =
+                db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = NULL, saves = saves + 1"
+                         " WHERE id = $3 RETURNING saves",
+                         {rows.front()[0], now, playerId});
+            // The restore is itself a save of the history, so it can be undone the same way.
+            const std::int64_t saveNo = AsInt(saves.front()[0]);
+            db.Execute(kHistoryUpsert, {playerId, saveNo % std::max(history, 1), saveNo, now, rows.front()[0],
+                                        "restored from " + std::to_string(saveId)});
+        });
     return restored;
 }
 
-std::int64_t GameStore::StoredSchemaVersion() {
+std::int64_t GameStore::StoredSchemaVersion()
+{
     std::int64_t version = 0;
-    _db.Transact([&](DbConnection& db) {
-        auto exists = db.Query(_db.Kind() == Database::Dialect::Postgres
-                                   ? "SELECT 1 FROM information_schema.tables WHERE table_name = 'schema_migrations'"
-                                   : "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schema_migrations'",
-                               {});
-        if (exists.empty()) {
-            version = 0;
-            return;
-        }
-        auto rows = db.Query("SELECT COALESCE(MAX(version), 0) FROM schema_migrations", {});
-        version = AsInt(rows.front()[0]);
-    });
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            auto exists = db.Query(
+                _db.Kind() == Database::Dialect::Postgres
+                    ? "SELECT 1 FROM information_schema.tables WHERE table_name = 'schema_migrations'"
+                    : "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'schema_migrations'",
+                {});
+            if (exists.empty())
+            {
+                version = 0;
+                return;
+            }
+            auto rows = db.Query("SELECT COALESCE(MAX(version), 0) FROM schema_migrations", {});
+            version = AsInt(rows.front()[0]);
+        });
     return version;
 }
 
 GameStore::DayResult GameStore::NewDay(const std::string& id, const std::string& hash, std::int64_t counter,
-                                       std::int64_t now, const DayRule& rule) {
+                                       std::int64_t now, const DayRule& rule)
+{
     DayResult result;
     const std::string digest = Crypto::Sha256Hex(hash);
-    _db.Transact([&](DbConnection& db) {
-        result = DayResult{};
-        auto rows = db.Query(std::string("SELECT counter, daily, next_day_at, created_at FROM players"
-                                         " WHERE id = $1 AND hash_digest = $2") +
-                                 ForUpdate(),
-                             {id, digest});
-        if (rows.empty()) {
-            return;
-        }
-        const auto& row = rows.front();
-        const std::int64_t current = AsInt(row[0]);
-        result.check = counter < current ? Check::StaleCounter : counter == current ? Check::Ok : Check::WrongCounter;
-        result.daily = AsInt(row[1]);
-        result.nextDayAt = AsInt(row[2]);
-        if (result.check != Check::Ok || now + rule.tolerance < result.nextDayAt) {
-            return;
-        }
-        const std::int64_t createdAt = AsInt(row[3]);
-        result.daily = result.daily % 7 + 1;
-        // The new boundary lies beyond the tolerance from now, so the day just claimed cannot be claimed twice.
-        result.nextDayAt = rule.NextAfter(std::max(now + rule.tolerance, result.nextDayAt), createdAt);
-        result.advanced = true;
-        db.Execute("UPDATE players SET daily = $1, day_number = day_number + 1, next_day_at = $2 WHERE id = $3",
-                   {result.daily, result.nextDayAt, id});
-    });
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            result = DayResult{};
+            auto rows = db.Query(std::string("SELECT counter, daily, next_day_at, created_at FROM players"
+                                             " WHERE id = $1 AND hash_digest = $2") +
+                                     ForUpdate(),
+                                 {id, digest});
+            if (rows.empty())
+            {
+                return;
+            }
+            const auto& row = rows.front();
+            const std::int64_t current = AsInt(row[0]);
+            result.check = counter < current    ? Check::StaleCounter
+                           : counter == current ? Check::Ok
+                                                : Check::WrongCounter;
+            result.daily = AsInt(row[1]);
+            result.nextDayAt = AsInt(row[2]);
+            if (result.check != Check::Ok || now + rule.tolerance < result.nextDayAt)
+            {
+                return;
+            }
+            const std::int64_t createdAt = AsInt(row[3]);
+            result.daily = result.daily % 7 + 1;
+            // The new boundary lies beyond the tolerance from now, so the day just claimed cannot be claimed
+            // twice.
+            result.nextDayAt = rule.NextAfter(std::max(now + rule.tolerance, result.nextDayAt), createdAt);
+            result.advanced = true;
+            db.Execute(
+                "UPDATE players SET daily = $1, day_number = day_number + 1, next_day_at = $2 WHERE id = $3",
+                {result.daily, result.nextDayAt, id});
+        });
     return result;
 }
 
-bool GameStore::TakeNewbieReward(const std::string& hash, std::int64_t now) {
+bool GameStore::TakeNewbieReward(const std::string& hash, std::int64_t now)
+{
     bool found = false;
-    _db.Transact([&](DbConnection& db) {
-        auto rows = db.Query("SELECT id, day_number, daily FROM players WHERE hash_digest = $1",
-                             {Crypto::Sha256Hex(hash)});
-        found = !rows.empty();
-        if (!found) {
-            return;
-        }
-        const auto taken = db.Execute("INSERT INTO newbie_rewards (player_id, day_number, taken_at) VALUES ($1, $2, $3)"
-                                      " ON CONFLICT (player_id, day_number) DO NOTHING",
-                                      {rows.front()[0], rows.front()[1], now});
-        const std::int64_t daily = std::clamp<std::int64_t>(AsInt(rows.front()[2]), 1, 7);
-        const int diamonds = SaveRules::kNewcomerDiamonds[static_cast<std::size_t>(daily - 1)];
-        if (taken > 0 && diamonds > 0) {
-            db.Execute("INSERT INTO diamond_ledger (player_id, at, diamonds, source) VALUES ($1, $2, $3, 'newcomer')",
-                       {rows.front()[0], now, static_cast<std::int64_t>(diamonds)});
-        }
-    });
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            auto rows = db.Query("SELECT id, day_number, daily FROM players WHERE hash_digest = $1",
+                                 {Crypto::Sha256Hex(hash)});
+            found = !rows.empty();
+            if (!found)
+            {
+                return;
+            }
+            const auto taken =
+                db.Execute("INSERT INTO newbie_rewards (player_id, day_number, taken_at) VALUES ($1, $2, $3)"
+                           " ON CONFLICT (player_id, day_number) DO NOTHING",
+                           {rows.front()[0], rows.front()[1], now});
+            const std::int64_t daily = std::clamp<std::int64_t>(AsInt(rows.front()[2]), 1, 7);
+            const int diamonds = SaveRules::kNewcomerDiamonds[static_cast<std::size_t>(daily - 1)];
+            if (taken > 0 && diamonds > 0)
+            {
+                db.Execute("INSERT INTO diamond_ledger (player_id, at, diamonds, source) VALUES ($1, $2, $3, "
+                           "'newcomer')",
+                           {rows.front()[0], now, static_cast<std::int64_t>(diamonds)});
+            }
+        });
     return found;
 }
 
 GameStore::PurchaseResult GameStore::RecordPurchase(const std::string& id, const std::string& hash,
                                                     std::int64_t counter, const std::string& transactionId,
                                                     int packId, int diamonds, std::int64_t purchaseTime,
-                                                    std::int64_t now) {
+                                                    std::int64_t now)
+{
     PurchaseResult result;
     const std::string digest = Crypto::Sha256Hex(hash);
-    _db.Transact([&](DbConnection& db) {
-        result = PurchaseResult{};
-        result.check = Authenticate(db, id, digest, counter, false);
-        if (result.check != Check::Ok) {
-            return;
-        }
-        auto inserted = db.Query("INSERT INTO purchases (transaction_id, player_id, pack_id, diamonds, purchase_time,"
-                                 " confirmed_at) VALUES ($1, $2, $3, $4, $5, $6)"
-                                 " ON CONFLICT (transaction_id) DO NOTHING RETURNING seq",
-                                 {transactionId, id, static_cast<std::int64_t>(packId),
-                                  static_cast<std::int64_t>(diamonds), purchaseTime, now});
-        if (!inserted.empty()) {
-            result.outcome = PurchaseOutcome::Accepted;
-            return;
-        }
-        auto owner = db.Query("SELECT player_id FROM purchases WHERE transaction_id = $1", {transactionId});
-        result.outcome = !owner.empty() && AsText(owner.front()[0]) == id ? PurchaseOutcome::Replayed
-                                                                           : PurchaseOutcome::OtherPlayer;
-    });
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            result = PurchaseResult{};
+            result.check = Authenticate(db, id, digest, counter, false);
+            if (result.check != Check::Ok)
+            {
+                return;
+            }
+            auto inserted =
+                db.Query("INSERT INTO purchases (transaction_id, player_id, pack_id, diamonds, purchase_time,"
+                         " confirmed_at) VALUES ($1, $2, $3, $4, $5, $6)"
+                         " ON CONFLICT (transaction_id) DO NOTHING RETURNING seq",
+                         {transactionId, id, static_cast<std::int64_t>(packId),
+                          static_cast<std::int64_t>(diamonds), purchaseTime, now});
+            if (!inserted.empty())
+            {
+                result.outcome = PurchaseOutcome::Accepted;
+                return;
+            }
+            auto owner =
+                db.Query("SELECT player_id FROM purchases WHERE transaction_id = $1", {transactionId});
+            result.outcome = !owner.empty() && AsText(owner.front()[0]) == id ? PurchaseOutcome::Replayed
+                                                                              : PurchaseOutcome::OtherPlayer;
+        });
     return result;
 }
 
 GameStore::DonationResult GameStore::TakeDonation(const std::string& id, const std::string& hash,
-                                                  std::int64_t counter, std::int64_t now) {
+                                                  std::int64_t counter, std::int64_t now)
+{
     DonationResult result;
     const std::string digest = Crypto::Sha256Hex(hash);
     const bool postgres = _db.Kind() == Database::Dialect::Postgres;
-    _db.Transact([&](DbConnection& db) {
-        result = DonationResult{};
-        result.check = Authenticate(db, id, digest, counter, false);
-        if (result.check != Check::Ok) {
-            return;
-        }
-        // The outer "credited_at IS NULL" makes a row that a concurrent call just credited match nothing.
-        auto rows = db.Query(std::string("UPDATE purchases SET credited_at = $1 WHERE seq = (SELECT seq FROM purchases"
-                                         " WHERE player_id = $2 AND credited_at IS NULL ORDER BY seq LIMIT 1") +
-                                 (postgres ? " FOR UPDATE SKIP LOCKED" : "") +
-                                 ") AND credited_at IS NULL RETURNING pack_id, diamonds",
-                             {now, id});
-        if (!rows.empty()) {
-            result.packId = static_cast<int>(AsInt(rows.front()[0]));
-            result.diamonds = static_cast<int>(AsInt(rows.front()[1]));
-            db.Execute("INSERT INTO diamond_ledger (player_id, at, diamonds, source) VALUES ($1, $2, $3, $4)",
-                       {id, now, static_cast<std::int64_t>(result.diamonds), "pack " + std::to_string(result.packId)});
-        }
-    });
+    _db.Transact(
+        [&](DbConnection& db)
+        {
+            result = DonationResult{};
+            result.check = Authenticate(db, id, digest, counter, false);
+            if (result.check != Check::Ok)
+            {
+                return;
+            }
+            // The outer "credited_at IS NULL" makes a row that a concurrent call just credited match nothing.
+            auto rows = db.Query(
+                std::string("UPDATE purchases SET credited_at = $1 WHERE seq = (SELECT seq FROM purchases"
+                            " WHERE player_id = $2 AND credited_at IS NULL ORDER BY seq LIMIT 1") +
+                    (postgres ? " FOR UPDATE SKIP LOCKED" : "") +
+                    ") AND credited_at IS NULL RETURNING pack_id, diamonds",
+                {now, id});
+            if (!rows.empty())
+            {
+                result.packId = static_cast<int>(AsInt(rows.front()[0]));
+                result.diamonds = static_cast<int>(AsInt(rows.front()[1]));
+                db.Execute(
+                    "INSERT INTO diamond_ledger (player_id, at, diamonds, source) VALUES ($1, $2, $3, $4)",
+                    {id, now, static_cast<std::int64_t>(result.diamonds),
+                     "pack " + std::to_string(result.packId)});
+            }
+        });
     return result;
 }
 

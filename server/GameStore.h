@@ -6,17 +6,19 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/Database.h"
 #include "server/DayRule.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class GameStore {
+class GameStore
+{
 public:
     explicit GameStore(Database& database) : _db(database) {}
 
@@ -24,7 +26,8 @@ public:
     void Migrate();
     static int SchemaVersion();
 
-    struct NewPlayer {
+    struct NewPlayer
+    {
         std::string id;
         std::string hash;
     };
@@ -37,7 +40,8 @@ public:
     // else names nobody and need not be looked up.
     static bool IsPlayerToken(std::string_view text);
 
-    struct Play {
+    struct Play
+    {
         std::string id;
         std::int64_t counter = 0;
         std::int64_t daily = 1;
@@ -49,22 +53,32 @@ public:
     // Starts a play session: the counter goes up by one. Nothing when the hash names nobody.
     std::optional<Play> BeginPlay(const std::string& hash);
 
-    enum class Check { Ok, UnknownPlayer, StaleCounter, WrongCounter, Invalid };
+    enum class Check
+    {
+        Ok,
+        UnknownPlayer,
+        StaleCounter,
+        WrongCounter,
+        Invalid
+    };
 
     // What the checks of a save may compare it with, read in the save's own transaction.
-    struct SaveContext {
+    struct SaveContext
+    {
         std::int64_t dayNumber = 1;               // days the server has granted the player
         std::optional<std::int64_t> lastDiamonds; // of the last save (none before the first)
         std::optional<std::int64_t> savedAt;
-        std::int64_t credited = 0;                // diamonds the server credited since the last save
+        std::int64_t credited = 0; // diamonds the server credited since the last save
     };
-    struct SaveOptions {
+    struct SaveOptions
+    {
         std::optional<std::int64_t> diamonds; // the save's, remembered for the next one's check
         // Empty to store, else why the save is refused; may set the flag for diamonds growing too fast.
         std::function<std::string(const SaveContext&, bool& flagged)> check;
-        int history = 0;                      // saves kept per player besides one a day for a week (0: none)
+        int history = 0; // saves kept per player besides one a day for a week (0: none)
     };
-    struct SaveResult {
+    struct SaveResult
+    {
         Check check = Check::UnknownPlayer;
         bool donateWaiting = false;
         bool diamondsFlagged = false;
@@ -77,7 +91,8 @@ public:
                     std::int64_t now);
 
     // A player's kept saves, newest first, for the operator.
-    struct HistoryEntry {
+    struct HistoryEntry
+    {
         std::int64_t id = 0;
         std::int64_t savedAt = 0;
         std::int64_t bytes = 0;
@@ -85,13 +100,15 @@ public:
     };
     std::vector<HistoryEntry> History(const std::string& playerId);
     std::optional<std::string> HistorySession(const std::string& playerId, std::int64_t saveId);
-    // Makes the kept save the player's current one (and a new entry of the history, of `history` slots); false
-    // when there is none. Save ids are the player's save numbers, 1 up (0: the copy kept at the upgrade).
+    // Makes the kept save the player's current one (and a new entry of the history, of `history` slots);
+    // false when there is none. Save ids are the player's save numbers, 1 up (0: the copy kept at the
+    // upgrade).
     bool Restore(const std::string& playerId, std::int64_t saveId, std::int64_t now, int history);
     // The version the database holds (0 for an empty one), without migrating.
     std::int64_t StoredSchemaVersion();
 
-    struct DayResult {
+    struct DayResult
+    {
         Check check = Check::UnknownPlayer;
         bool advanced = false;
         std::int64_t daily = 0;
@@ -103,8 +120,14 @@ public:
     // Records the newcomer reward of the player's current day; false when the hash names nobody.
     bool TakeNewbieReward(const std::string& hash, std::int64_t now);
 
-    enum class PurchaseOutcome { Accepted, Replayed, OtherPlayer };
-    struct PurchaseResult {
+    enum class PurchaseOutcome
+    {
+        Accepted,
+        Replayed,
+        OtherPlayer
+    };
+    struct PurchaseResult
+    {
         Check check = Check::UnknownPlayer;
         PurchaseOutcome outcome = PurchaseOutcome::Accepted;
     };
@@ -112,7 +135,8 @@ public:
                                   const std::string& transactionId, int packId, int diamonds,
                                   std::int64_t purchaseTime, std::int64_t now);
 
-    struct DonationResult {
+    struct DonationResult
+    {
         Check check = Check::UnknownPlayer;
         int diamonds = 0; // 0 when nothing waits
         int packId = 0;
@@ -122,8 +146,8 @@ public:
                                 std::int64_t now);
 
 private:
-    Check Authenticate(DbConnection& db, const std::string& id, const std::string& digest, std::int64_t counter,
-                       bool lock);
+    Check Authenticate(DbConnection& db, const std::string& id, const std::string& digest,
+                       std::int64_t counter, bool lock);
     const char* ForUpdate() const;
 
     Database& _db;

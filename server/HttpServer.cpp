@@ -29,9 +29,11 @@
 #include "server/DatabaseError.h"
 #include "server/Log.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-namespace {
+namespace
+{
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -47,47 +49,70 @@ constexpr std::uint64_t kWakeKey = 1;
 std::atomic<std::uint64_t> requestNumber{0};
 const std::string processTag = Crypto::RandomHex(4);
 
-bool SaneRequestId(const std::string& id) {
-    if (id.empty() || id.size() > 64) {
+bool SaneRequestId(const std::string& id)
+{
+    if (id.empty() || id.size() > 64)
+    {
         return false;
     }
-    return std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_' ||
-               c == '.';
-    });
+    return std::all_of(id.begin(), id.end(),
+                       [](char c)
+                       {
+                           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                                  (c >= 'A' && c <= 'Z') || c == '-' || c == '_' || c == '.';
+                       });
 }
 
-bool SameLetters(const std::string& a, const char* b) {
+bool SameLetters(const std::string& a, const char* b)
+{
     const std::size_t n = std::strlen(b);
-    if (a.size() != n) {
+    if (a.size() != n)
+    {
         return false;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        {
             return false;
         }
     }
     return true;
 }
 
-const char* StatusText(int status) {
-    switch (status) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 413: return "Payload Too Large";
-    case 429: return "Too Many Requests";
-    case 431: return "Request Header Fields Too Large";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+const char* StatusText(int status)
+{
+    switch (status)
+    {
+    case 100:
+        return "Continue";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 413:
+        return "Payload Too Large";
+    case 429:
+        return "Too Many Requests";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
-struct Answer {
+struct Answer
+{
     int status = 200;
     std::string body = kRefused;
     const char* contentType = kJson;
@@ -95,28 +120,35 @@ struct Answer {
 };
 
 // A pool of threads taking jobs from one queue.
-class Workers {
+class Workers
+{
 public:
-    explicit Workers(int count) {
-        for (int i = 0; i < count; ++i) {
+    explicit Workers(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
             _threads.emplace_back([this] { Work(); });
         }
     }
-    ~Workers() {
+    ~Workers()
+    {
         {
             std::lock_guard lock(_mutex);
             _stop = true;
         }
         _ready.notify_all();
-        for (auto& thread : _threads) {
+        for (auto& thread : _threads)
+        {
             thread.join();
         }
     }
     // False when the queue is full (the caller answers 503).
-    bool Post(std::function<void()> job) {
+    bool Post(std::function<void()> job)
+    {
         {
             std::lock_guard lock(_mutex);
-            if (_jobs.size() >= kMaxQueuedJobs) {
+            if (_jobs.size() >= kMaxQueuedJobs)
+            {
                 return false;
             }
             _jobs.push_back(std::move(job));
@@ -126,13 +158,16 @@ public:
     }
 
 private:
-    void Work() {
-        for (;;) {
+    void Work()
+    {
+        for (;;)
+        {
             std::function<void()> job;
             {
                 std::unique_lock lock(_mutex);
                 _ready.wait(lock, [this] { return _stop || !_jobs.empty(); });
-                if (_jobs.empty()) {
+                if (_jobs.empty())
+                {
                     return;
                 }
                 job = std::move(_jobs.front());
@@ -151,11 +186,13 @@ private:
 
 } // namespace
 
-class HttpServer::Loop {
+class HttpServer::Loop
+{
 public:
     Loop(GameService& service, Metrics& metrics, Database& database, const ServerConfig& config)
         : _service(service), _metrics(metrics), _database(database), _config(config),
-          _ipLimiter(config.ipRate, config.ipBurst) {
+          _ipLimiter(config.ipRate, config.ipBurst)
+    {
         http_parser_settings_init(&_settings);
         _settings.on_message_begin = &Loop::OnMessageBegin;
         _settings.on_url = &Loop::OnUrl;
@@ -167,44 +204,55 @@ public:
         http_parser_set_max_header_size(kMaxHeaderBytes);
         // Each connection is a descriptor: take every one the system allows.
         rlimit files{};
-        if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max)
+        {
             files.rlim_cur = files.rlim_max;
             ::setrlimit(RLIMIT_NOFILE, &files);
         }
     }
 
-    ~Loop() {
+    ~Loop()
+    {
         _workers.reset();
         _probes.reset();
-        for (auto& [key, connection] : _connections) {
+        for (auto& [key, connection] : _connections)
+        {
             ::close(connection->fd);
         }
-        for (int fd : {_listener, _epoll, _wake}) {
-            if (fd >= 0) {
+        for (int fd : {_listener, _epoll, _wake})
+        {
+            if (fd >= 0)
+            {
                 ::close(fd);
             }
         }
     }
 
-    int Bind(const std::string& host, int port) {
+    int Bind(const std::string& host, int port)
+    {
         addrinfo hints{};
         hints.ai_family = AF_UNSPEC;
         hints.ai_socktype = SOCK_STREAM;
         hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
         addrinfo* found = nullptr;
         const std::string service = std::to_string(port);
-        if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || !found) {
+        if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || !found)
+        {
             return -1;
         }
         int bound = -1;
-        for (addrinfo* at = found; at && bound < 0; at = at->ai_next) {
-            const int fd = ::socket(at->ai_family, at->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, at->ai_protocol);
-            if (fd < 0) {
+        for (addrinfo* at = found; at && bound < 0; at = at->ai_next)
+        {
+            const int fd =
+                ::socket(at->ai_family, at->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, at->ai_protocol);
+            if (fd < 0)
+            {
                 continue;
             }
             int one = 1;
             ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-            if (::bind(fd, at->ai_addr, at->ai_addrlen) != 0 || ::listen(fd, 4096) != 0) {
+            if (::bind(fd, at->ai_addr, at->ai_addrlen) != 0 || ::listen(fd, 4096) != 0)
+            {
                 ::close(fd);
                 continue;
             }
@@ -216,7 +264,8 @@ public:
             _listener = fd;
         }
         ::freeaddrinfo(found);
-        if (bound < 0) {
+        if (bound < 0)
+        {
             return -1;
         }
         _epoll = ::epoll_create1(EPOLL_CLOEXEC);
@@ -228,43 +277,56 @@ public:
         return bound;
     }
 
-    void Run() {
+    void Run()
+    {
         _running = true;
         epoll_event events[256];
         SteadyClock::time_point stopAt{};
         SteadyClock::time_point lastSweep = SteadyClock::now();
-        for (;;) {
+        for (;;)
+        {
             const int count = ::epoll_wait(_epoll, events, 256, 100);
             const auto now = SteadyClock::now();
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < count; ++i)
+            {
                 const std::uint64_t key = events[i].data.u64;
-                if (key == kListenerKey) {
+                if (key == kListenerKey)
+                {
                     Accept(now);
-                } else if (key == kWakeKey) {
+                }
+                else if (key == kWakeKey)
+                {
                     std::uint64_t ignored = 0;
                     [[maybe_unused]] auto n = ::read(_wake, &ignored, sizeof ignored);
-                } else {
+                }
+                else
+                {
                     Ready(key, events[i].events, now);
                 }
             }
             Complete(now);
-            if (_stopping && stopAt == SteadyClock::time_point{}) {
+            if (_stopping && stopAt == SteadyClock::time_point{})
+            {
                 stopAt = now + std::chrono::seconds(_config.drainTimeout);
-                if (_listener >= 0) {
+                if (_listener >= 0)
+                {
                     ::epoll_ctl(_epoll, EPOLL_CTL_DEL, _listener, nullptr);
                     ::close(_listener);
                     _listener = -1;
                 }
             }
-            if (now - lastSweep >= std::chrono::milliseconds(100) || _stopping) {
+            if (now - lastSweep >= std::chrono::milliseconds(100) || _stopping)
+            {
                 lastSweep = now;
                 Sweep(now);
             }
-            if (_stopping && (_connections.empty() || now >= stopAt)) {
+            if (_stopping && (_connections.empty() || now >= stopAt))
+            {
                 break;
             }
         }
-        for (auto& [key, connection] : _connections) {
+        for (auto& [key, connection] : _connections)
+        {
             ::close(connection->fd);
         }
         _connections.clear();
@@ -272,7 +334,8 @@ public:
         _running = false;
     }
 
-    void Stop() {
+    void Stop()
+    {
         _stopping = true;
         WakeUp();
     }
@@ -284,16 +347,23 @@ public:
 private:
     // Lingering: the answer to a refused request is out and our side is shut; what the client still sends is
     // read and dropped for a moment, so the close does not reset the connection before it reads the answer.
-    enum class State { Reading, Busy, Writing, Lingering };
+    enum class State
+    {
+        Reading,
+        Busy,
+        Writing,
+        Lingering
+    };
 
-    struct Connection {
+    struct Connection
+    {
         int fd = -1;
         std::uint64_t key = 0;
         std::string remote;
         http_parser parser{};
         State state = State::Reading;
-        std::string in;               // bytes read but not yet parsed (a pipelined request)
-        std::uint64_t consumed = 0;   // bytes parsed on this connection
+        std::string in;             // bytes read but not yet parsed (a pipelined request)
+        std::uint64_t consumed = 0; // bytes parsed on this connection
         // The request being read.
         bool started = false;
         SteadyClock::time_point requestStart{};
@@ -307,7 +377,7 @@ private:
         bool expectContinue = false;
         std::string body;
         std::size_t maxBody = 0;
-        int refuse = 0;               // a status the request gets without being handled (413, 431...)
+        int refuse = 0; // a status the request gets without being handled (413, 431...)
         bool complete = false;
         bool keepAlive = true;
         // The answer being written.
@@ -318,7 +388,8 @@ private:
         std::size_t lingered = 0;
     };
 
-    struct Done {
+    struct Done
+    {
         std::uint64_t key;
         std::string bytes;
         bool close;
@@ -327,28 +398,37 @@ private:
     // The parser's callbacks: each finds its connection through parser->data.
     static Connection& Of(http_parser* parser) { return *static_cast<Connection*>(parser->data); }
 
-    static int OnMessageBegin(http_parser* parser) {
+    static int OnMessageBegin(http_parser* parser)
+    {
         auto& c = Of(parser);
-        if (!c.started) {
+        if (!c.started)
+        {
             c.started = true;
             c.requestStart = SteadyClock::now();
         }
         return 0;
     }
-    static int OnUrl(http_parser* parser, const char* at, std::size_t length) {
+    static int OnUrl(http_parser* parser, const char* at, std::size_t length)
+    {
         auto& c = Of(parser);
-        if (c.url.size() + length > kMaxUrlBytes) {
+        if (c.url.size() + length > kMaxUrlBytes)
+        {
             c.refuse = 431;
             return -1;
         }
         c.url.append(at, length);
         return 0;
     }
-    static void EndHeader(Connection& c) {
-        if (c.inValue) {
-            if (SameLetters(c.field, "X-Request-Id")) {
+    static void EndHeader(Connection& c)
+    {
+        if (c.inValue)
+        {
+            if (SameLetters(c.field, "X-Request-Id"))
+            {
                 c.requestIdHeader = c.value;
-            } else if (SameLetters(c.field, "Expect") && SameLetters(c.value, "100-continue")) {
+            }
+            else if (SameLetters(c.field, "Expect") && SameLetters(c.value, "100-continue"))
+            {
                 c.expectContinue = true;
             }
             c.field.clear();
@@ -356,25 +436,30 @@ private:
             c.inValue = false;
         }
     }
-    static int OnHeaderField(http_parser* parser, const char* at, std::size_t length) {
+    static int OnHeaderField(http_parser* parser, const char* at, std::size_t length)
+    {
         auto& c = Of(parser);
         EndHeader(c);
-        if (c.field.size() + length <= 64) {
+        if (c.field.size() + length <= 64)
+        {
             c.field.append(at, length);
         }
         return 0;
     }
-    static int OnHeaderValue(http_parser* parser, const char* at, std::size_t length) {
+    static int OnHeaderValue(http_parser* parser, const char* at, std::size_t length)
+    {
         auto& c = Of(parser);
         c.inValue = true;
-        if (c.value.size() + length <= 128) {
+        if (c.value.size() + length <= 128)
+        {
             c.value.append(at, length);
         }
         return 0;
     }
     static int OnHeadersComplete(http_parser* parser);
     static int OnBody(http_parser* parser, const char* at, std::size_t length);
-    static int OnMessageComplete(http_parser* parser) {
+    static int OnMessageComplete(http_parser* parser)
+    {
         auto& c = Of(parser);
         c.complete = true;
         c.keepAlive = http_should_keep_alive(parser) != 0;
@@ -382,44 +467,57 @@ private:
         return 0;
     }
 
-    void Watch(int fd, std::uint64_t key, std::uint32_t events, int op) {
+    void Watch(int fd, std::uint64_t key, std::uint32_t events, int op)
+    {
         epoll_event event{};
         event.events = events;
         event.data.u64 = key;
         ::epoll_ctl(_epoll, op, fd, &event);
     }
 
-    void WakeUp() {
+    void WakeUp()
+    {
         const std::uint64_t one = 1;
         [[maybe_unused]] auto n = ::write(_wake, &one, sizeof one);
     }
 
-    static std::string AddressOf(const sockaddr_storage& address) {
+    static std::string AddressOf(const sockaddr_storage& address)
+    {
         char text[INET6_ADDRSTRLEN] = {};
-        if (address.ss_family == AF_INET6) {
-            ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
-        } else {
+        if (address.ss_family == AF_INET6)
+        {
+            ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text,
+                        sizeof text);
+        }
+        else
+        {
             ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
         }
         return text;
     }
 
-    void Accept(SteadyClock::time_point now) {
-        for (int round = 0; round < 256; ++round) {
+    void Accept(SteadyClock::time_point now)
+    {
+        for (int round = 0; round < 256; ++round)
+        {
             sockaddr_storage address{};
             socklen_t length = sizeof address;
             const int fd = ::accept4(_listener, reinterpret_cast<sockaddr*>(&address), &length,
                                      SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd < 0) {
-                if (errno == EMFILE || errno == ENFILE) {
+            if (fd < 0)
+            {
+                if (errno == EMFILE || errno == ENFILE)
+                {
                     Log::Warn("out of file descriptors: a connection waits in the queue");
                 }
                 return;
             }
             std::string remote = AddressOf(address);
             int& fromThere = _perAddress[remote];
-            const bool overAddress = _config.maxConnectionsPerAddress > 0 && fromThere >= _config.maxConnectionsPerAddress;
-            if (overAddress || static_cast<int>(_connections.size()) >= _config.maxConnections) {
+            const bool overAddress =
+                _config.maxConnectionsPerAddress > 0 && fromThere >= _config.maxConnectionsPerAddress;
+            if (overAddress || static_cast<int>(_connections.size()) >= _config.maxConnections)
+            {
                 // Refused at once, with a short answer when the socket takes it, so the client does not wait.
                 static const std::string busy = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 14\r\n"
                                                 "Retry-After: 1\r\nConnection: close\r\n\r\n" +
@@ -427,7 +525,8 @@ private:
                 [[maybe_unused]] auto n = ::send(fd, busy.data(), busy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
                 ::close(fd);
                 _metrics.ConnectionRefused(overAddress ? "address" : "total");
-                if (fromThere == 0) {
+                if (fromThere == 0)
+                {
                     _perAddress.erase(remote);
                 }
                 continue;
@@ -447,7 +546,8 @@ private:
         }
     }
 
-    void ResetRequest(Connection& c) {
+    void ResetRequest(Connection& c)
+    {
         http_parser_init(&c.parser, HTTP_REQUEST);
         c.parser.data = &c;
         c.started = false;
@@ -465,95 +565,123 @@ private:
         c.keepAlive = true;
     }
 
-    void Close(Connection& c) {
+    void Close(Connection& c)
+    {
         ::epoll_ctl(_epoll, EPOLL_CTL_DEL, c.fd, nullptr);
         ::close(c.fd);
         auto at = _perAddress.find(c.remote);
-        if (at != _perAddress.end() && --at->second <= 0) {
+        if (at != _perAddress.end() && --at->second <= 0)
+        {
             _perAddress.erase(at);
         }
         _connections.erase(c.key); // c is gone from here on
         _open = _connections.size();
     }
 
-    void Ready(std::uint64_t key, std::uint32_t events, SteadyClock::time_point now) {
+    void Ready(std::uint64_t key, std::uint32_t events, SteadyClock::time_point now)
+    {
         auto found = _connections.find(key);
-        if (found == _connections.end()) {
+        if (found == _connections.end())
+        {
             return;
         }
         Connection& c = *found->second;
-        if (events & (EPOLLERR | EPOLLHUP)) {
+        if (events & (EPOLLERR | EPOLLHUP))
+        {
             Close(c);
             return;
         }
-        if ((events & EPOLLOUT) && !c.out.empty()) {
-            if (!Flush(c, now)) {
+        if ((events & EPOLLOUT) && !c.out.empty())
+        {
+            if (!Flush(c, now))
+            {
                 return;
             }
         }
-        if (c.state == State::Lingering) {
+        if (c.state == State::Lingering)
+        {
             Drop(c);
             return;
         }
-        if ((events & (EPOLLIN | EPOLLRDHUP)) && c.state == State::Reading) {
+        if ((events & (EPOLLIN | EPOLLRDHUP)) && c.state == State::Reading)
+        {
             Read(c, now);
         }
     }
 
     // Reads what the socket has and parses it; false when the connection was closed.
-    bool Read(Connection& c, SteadyClock::time_point now) {
+    bool Read(Connection& c, SteadyClock::time_point now)
+    {
         char buffer[kReadChunk];
-        for (;;) {
+        for (;;)
+        {
             const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
-            if (n == 0) {
+            if (n == 0)
+            {
                 Close(c); // the client hung up (a half-sent request is dropped with it)
                 return false;
             }
-            if (n < 0) {
-                if (errno == EINTR) {
+            if (n < 0)
+            {
+                if (errno == EINTR)
+                {
                     continue;
                 }
-                if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                if (errno == EAGAIN || errno == EWOULDBLOCK)
+                {
                     return true;
                 }
                 Close(c);
                 return false;
             }
             c.in.append(buffer, static_cast<std::size_t>(n));
-            if (!Parse(c, now)) {
+            if (!Parse(c, now))
+            {
                 return false;
             }
-            if (c.state != State::Reading) {
+            if (c.state != State::Reading)
+            {
                 return true;
             }
         }
     }
 
     // Parses the bytes waiting in c.in; false when the connection was closed.
-    bool Parse(Connection& c, SteadyClock::time_point now) {
-        if (c.in.empty()) {
+    bool Parse(Connection& c, SteadyClock::time_point now)
+    {
+        if (c.in.empty())
+        {
             return true;
         }
         const std::size_t used = http_parser_execute(&c.parser, &_settings, c.in.data(), c.in.size());
         const auto error = HTTP_PARSER_ERRNO(&c.parser);
         c.consumed += used;
         c.in.erase(0, used);
-        if (c.expectContinue && c.refuse == 0 && c.state == State::Reading && !c.complete) {
+        if (c.expectContinue && c.refuse == 0 && c.state == State::Reading && !c.complete)
+        {
             c.expectContinue = false;
-            if (!Queue(c, "HTTP/1.1 100 Continue\r\n\r\n", false, now)) {
+            if (!Queue(c, "HTTP/1.1 100 Continue\r\n\r\n", false, now))
+            {
                 return false;
             }
         }
-        if (error == HPE_PAUSED) {
+        if (error == HPE_PAUSED)
+        {
             http_parser_pause(&c.parser, 0);
-        } else if (error != HPE_OK) {
+        }
+        else if (error != HPE_OK)
+        {
             int status = c.refuse;
-            if (status == 0) {
+            if (status == 0)
+            {
                 status = error == HPE_HEADER_OVERFLOW ? 431 : 400;
-                // The kind of fault and where it is: never the bytes themselves, which may hold a player's hash.
+                // The kind of fault and where it is: never the bytes themselves, which may hold a player's
+                // hash.
                 Log::Write(Log::Level::Warn, "malformed request", {},
                            {{"error", http_errno_name(error)}, {"offset", c.consumed}, {"remote", c.remote}});
-            } else if (status == 413) {
+            }
+            else if (status == 413)
+            {
                 Log::Write(Log::Level::Warn, "body too large", {},
                            {{"offset", c.consumed}, {"limit", _config.maxBody}, {"remote", c.remote}});
             }
@@ -562,23 +690,28 @@ private:
             Respond(c, EndpointOf(c), answer, Crypto::RandomHex(4), true, now);
             return false; // closed, or closing once the answer is out: nothing more is read
         }
-        if (c.complete) {
+        if (c.complete)
+        {
             return Dispatch(c, now);
         }
         return true;
     }
 
-    Metrics::Endpoint EndpointOf(const Connection& c) const {
+    Metrics::Endpoint EndpointOf(const Connection& c) const
+    {
         const auto query = c.url.find('?');
         return Metrics::EndpointOf(std::string_view(c.url).substr(0, query));
     }
 
-    std::string RequestIdOf(const Connection& c) const {
-        return SaneRequestId(c.requestIdHeader) ? c.requestIdHeader : processTag + "-" + std::to_string(++requestNumber);
+    std::string RequestIdOf(const Connection& c) const
+    {
+        return SaneRequestId(c.requestIdHeader) ? c.requestIdHeader
+                                                : processTag + "-" + std::to_string(++requestNumber);
     }
 
     // False when the connection was closed (c is gone) or reads no more.
-    bool Dispatch(Connection& c, SteadyClock::time_point now) {
+    bool Dispatch(Connection& c, SteadyClock::time_point now)
+    {
         const auto endpoint = EndpointOf(c);
         const std::string requestId = RequestIdOf(c);
         const auto method = static_cast<http_method>(c.parser.method);
@@ -586,18 +719,22 @@ private:
         const bool close = !c.keepAlive || _stopping || _draining;
         const bool operation = endpoint < Metrics::Endpoint::Healthz;
         Answer answer;
-        if (operation ? method != HTTP_POST : (endpoint == Metrics::Endpoint::Other || method != HTTP_GET)) {
+        if (operation ? method != HTTP_POST : (endpoint == Metrics::Endpoint::Other || method != HTTP_GET))
+        {
             answer.status = 404;
             return Respond(c, endpoint, answer, requestId, close, now);
         }
-        if (endpoint == Metrics::Endpoint::Healthz) {
+        if (endpoint == Metrics::Endpoint::Healthz)
+        {
             answer.body = R"({"status":"alive"})";
             return Respond(c, endpoint, answer, requestId, close, now);
         }
         // Only the game's operations count against the address's limit: probes always get through.
-        if (operation) {
+        if (operation)
+        {
             int retryAfter = 0;
-            if (!_ipLimiter.Allow(c.remote, &retryAfter)) {
+            if (!_ipLimiter.Allow(c.remote, &retryAfter))
+            {
                 _metrics.RateLimited("address");
                 answer.status = 429;
                 answer.retryAfter = retryAfter;
@@ -606,13 +743,15 @@ private:
         }
         c.state = State::Busy;
         Watch(c.fd, c.key, EPOLLRDHUP, EPOLL_CTL_MOD);
-        auto job = [this, key = c.key, endpoint, requestId, close, remote = c.remote, body = std::move(c.body),
-                    start = c.requestStart]() mutable {
+        auto job = [this, key = c.key, endpoint, requestId, close, remote = c.remote,
+                    body = std::move(c.body), start = c.requestStart]() mutable
+        {
             Answer done = Operation(endpoint, body, requestId, remote);
             Finish(key, endpoint, done, requestId, close, start);
         };
         Workers& pool = operation ? *_workers : *_probes;
-        if (!pool.Post(std::move(job))) {
+        if (!pool.Post(std::move(job)))
+        {
             c.state = State::Reading;
             answer.status = 503;
             answer.retryAfter = 1;
@@ -624,52 +763,71 @@ private:
 
     // Runs on a worker thread.
     Answer Operation(Metrics::Endpoint endpoint, const std::string& body, const std::string& requestId,
-                     const std::string& remote) {
+                     const std::string& remote)
+    {
         Answer answer;
-        if (endpoint == Metrics::Endpoint::Readyz) {
+        if (endpoint == Metrics::Endpoint::Readyz)
+        {
             std::string error;
-            if (_draining) {
+            if (_draining)
+            {
                 answer.status = 503;
                 answer.body = R"({"status":"draining"})";
-            } else if (_database.Ping(&error)) {
+            }
+            else if (_database.Ping(&error))
+            {
                 answer.body = R"({"status":"ready"})";
-            } else {
+            }
+            else
+            {
                 Log::Write(Log::Level::Error, "database not ready", requestId, {{"error", error}});
                 answer.status = 503;
                 answer.body = R"({"status":"database unavailable"})";
             }
             return answer;
         }
-        if (endpoint == Metrics::Endpoint::Metrics) {
+        if (endpoint == Metrics::Endpoint::Metrics)
+        {
             answer.body = _metrics.Render();
             answer.contentType = "text/plain; version=0.0.4; charset=utf-8";
             return answer;
         }
         GameService::Reply reply;
-        try {
+        try
+        {
             reply = _service.Handle(endpoint, body);
-        } catch (const DatabaseError& e) {
+        }
+        catch (const DatabaseError& e)
+        {
             Log::Write(Log::Level::Error, "database failure", requestId,
                        {{"endpoint", Metrics::Name(endpoint)}, {"error", e.what()}});
             reply = GameService::Reply{503, kRefused, "database", {}, 1};
-        } catch (const std::exception& e) {
+        }
+        catch (const std::exception& e)
+        {
             Log::Write(Log::Level::Error, "request failed", requestId,
                        {{"endpoint", Metrics::Name(endpoint)}, {"error", e.what()}});
             reply = GameService::Reply{500, kRefused, {}, {}, 0};
         }
-        if (!reply.reason.empty()) {
+        if (!reply.reason.empty())
+        {
             _metrics.Refused(endpoint, reply.reason);
             nlohmann::json fields = {{"endpoint", Metrics::Name(endpoint)},
                                      {"reason", reply.reason},
                                      {"status", reply.status},
                                      {"remote", remote}};
-            if (!reply.detail.empty()) {
+            if (!reply.detail.empty())
+            {
                 fields["detail"] = reply.detail;
             }
-            Log::Write(reply.status >= 500 ? Log::Level::Error : Log::Level::Warn, "refused", requestId, fields);
-        } else if (!reply.detail.empty()) {
+            Log::Write(reply.status >= 500 ? Log::Level::Error : Log::Level::Warn, "refused", requestId,
+                       fields);
+        }
+        else if (!reply.detail.empty())
+        {
             nlohmann::json fields = {{"endpoint", Metrics::Name(endpoint)}};
-            if (reply.flags.is_object()) {
+            if (reply.flags.is_object())
+            {
                 fields.update(reply.flags);
             }
             Log::Write(Log::Level::Warn, reply.detail, requestId, fields);
@@ -680,7 +838,8 @@ private:
         return answer;
     }
 
-    static std::string Render(const Answer& answer, const std::string& requestId, bool close) {
+    static std::string Render(const Answer& answer, const std::string& requestId, bool close)
+    {
         std::string out;
         out.reserve(answer.body.size() + 200);
         out += "HTTP/1.1 ";
@@ -693,7 +852,8 @@ private:
         out += std::to_string(answer.body.size());
         out += "\r\nX-Request-Id: ";
         out += requestId;
-        if (answer.retryAfter > 0) {
+        if (answer.retryAfter > 0)
+        {
             out += "\r\nRetry-After: ";
             out += std::to_string(answer.retryAfter);
         }
@@ -703,11 +863,14 @@ private:
     }
 
     void Count(Metrics::Endpoint endpoint, const Answer& answer, const std::string& requestId,
-               SteadyClock::time_point start, const std::string& remote) {
-        const double seconds =
-            start == SteadyClock::time_point{} ? 0.0 : std::chrono::duration<double>(SteadyClock::now() - start).count();
+               SteadyClock::time_point start, const std::string& remote)
+    {
+        const double seconds = start == SteadyClock::time_point{}
+                                   ? 0.0
+                                   : std::chrono::duration<double>(SteadyClock::now() - start).count();
         _metrics.Observe(endpoint, answer.status, seconds);
-        if (_config.accessLog) {
+        if (_config.accessLog)
+        {
             Log::Write(Log::Level::Info, "request", requestId,
                        {{"endpoint", Metrics::Name(endpoint)},
                         {"status", answer.status},
@@ -717,10 +880,12 @@ private:
     }
 
     // Answers on the loop's own thread; false when the connection was closed (c is gone) or reads no more.
-    bool Respond(Connection& c, Metrics::Endpoint endpoint, const Answer& answer, const std::string& requestId,
-                 bool close, SteadyClock::time_point now) {
+    bool Respond(Connection& c, Metrics::Endpoint endpoint, const Answer& answer,
+                 const std::string& requestId, bool close, SteadyClock::time_point now)
+    {
         Count(endpoint, answer, requestId, c.requestStart, c.remote);
-        if (!Queue(c, Render(answer, requestId, close), close, now) || close) {
+        if (!Queue(c, Render(answer, requestId, close), close, now) || close)
+        {
             return false;
         }
         return AfterAnswer(c, now);
@@ -728,8 +893,9 @@ private:
 
     // Runs on a worker thread: the answer is counted here (before it is sent, so a client that has its answer
     // finds it in the metrics) and handed to the loop.
-    void Finish(std::uint64_t key, Metrics::Endpoint endpoint, const Answer& answer, const std::string& requestId,
-                bool close, SteadyClock::time_point start) {
+    void Finish(std::uint64_t key, Metrics::Endpoint endpoint, const Answer& answer,
+                const std::string& requestId, bool close, SteadyClock::time_point start)
+    {
         Count(endpoint, answer, requestId, start, {});
         {
             std::lock_guard lock(_doneMutex);
@@ -739,23 +905,28 @@ private:
         WakeUp();
     }
 
-    void Complete(SteadyClock::time_point now) {
+    void Complete(SteadyClock::time_point now)
+    {
         std::vector<Done> done;
         {
             std::lock_guard lock(_doneMutex);
             done.swap(_done);
         }
-        for (auto& item : done) {
+        for (auto& item : done)
+        {
             auto found = _connections.find(item.key);
-            if (found == _connections.end()) {
+            if (found == _connections.end())
+            {
                 continue; // the client left while its request was handled
             }
             Connection& c = *found->second;
             c.state = State::Reading;
-            if (!Queue(c, std::move(item.bytes), item.close, now)) {
+            if (!Queue(c, std::move(item.bytes), item.close, now))
+            {
                 continue;
             }
-            if (!item.close) {
+            if (!item.close)
+            {
                 AfterAnswer(c, now);
             }
         }
@@ -763,8 +934,10 @@ private:
 
     // After an answer on a connection that stays open: the next request may already be waiting in c.in.
     // False when the connection was closed (c is gone) or reads no more.
-    bool AfterAnswer(Connection& c, SteadyClock::time_point now) {
-        if (c.state != State::Reading) {
+    bool AfterAnswer(Connection& c, SteadyClock::time_point now)
+    {
+        if (c.state != State::Reading)
+        {
             return false;
         }
         ResetRequest(c);
@@ -773,32 +946,43 @@ private:
     }
 
     // Appends bytes to the connection's output and writes what the socket takes; false when it was closed.
-    bool Queue(Connection& c, std::string bytes, bool close, SteadyClock::time_point now) {
-        if (c.out.empty()) {
+    bool Queue(Connection& c, std::string bytes, bool close, SteadyClock::time_point now)
+    {
+        if (c.out.empty())
+        {
             c.out = std::move(bytes);
             c.written = 0;
             c.writeStart = now;
-        } else {
+        }
+        else
+        {
             c.out += bytes;
         }
         c.closeAfter = c.closeAfter || close;
-        if (close) {
+        if (close)
+        {
             c.state = State::Writing;
         }
         return Flush(c, now);
     }
 
-    bool Flush(Connection& c, SteadyClock::time_point now) {
-        while (c.written < c.out.size()) {
+    bool Flush(Connection& c, SteadyClock::time_point now)
+    {
+        while (c.written < c.out.size())
+        {
             const ssize_t n = ::send(c.fd, c.out.data() + c.written, c.out.size() - c.written, MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR) {
+            if (n < 0 && errno == EINTR)
+            {
                 continue;
             }
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                Watch(c.fd, c.key, EPOLLOUT | EPOLLRDHUP | (c.state == State::Reading ? EPOLLIN : 0u), EPOLL_CTL_MOD);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            {
+                Watch(c.fd, c.key, EPOLLOUT | EPOLLRDHUP | (c.state == State::Reading ? EPOLLIN : 0u),
+                      EPOLL_CTL_MOD);
                 return true;
             }
-            if (n <= 0) {
+            if (n <= 0)
+            {
                 Close(c);
                 return false;
             }
@@ -806,8 +990,10 @@ private:
         }
         c.out.clear();
         c.written = 0;
-        if (c.closeAfter) {
-            if (c.refuse != 0 && c.in.size() + c.consumed > 0) {
+        if (c.closeAfter)
+        {
+            if (c.refuse != 0 && c.in.size() + c.consumed > 0)
+            {
                 // A refused request may still be arriving: shut our side and let it drain for a moment.
                 ::shutdown(c.fd, SHUT_WR);
                 c.state = State::Lingering;
@@ -824,19 +1010,25 @@ private:
     }
 
     // Reads and drops what a lingering connection sends; closes it at its end, past 1 MiB or past its time.
-    void Drop(Connection& c) {
+    void Drop(Connection& c)
+    {
         char buffer[16384];
-        for (;;) {
+        for (;;)
+        {
             const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
-            if (n < 0 && errno == EINTR) {
+            if (n < 0 && errno == EINTR)
+            {
                 continue;
             }
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                if (c.lingered <= 1024 * 1024) {
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            {
+                if (c.lingered <= 1024 * 1024)
+                {
                     return;
                 }
             }
-            if (n > 0 && (c.lingered += static_cast<std::size_t>(n)) <= 1024 * 1024) {
+            if (n > 0 && (c.lingered += static_cast<std::size_t>(n)) <= 1024 * 1024)
+            {
                 continue;
             }
             Close(c);
@@ -845,37 +1037,51 @@ private:
     }
 
     // Closes connections past their deadlines; while stopping, idle ones too.
-    void Sweep(SteadyClock::time_point now) {
+    void Sweep(SteadyClock::time_point now)
+    {
         std::vector<Connection*> late;
         std::vector<Connection*> idle;
         const auto requestLimit = std::chrono::seconds(_config.readTimeout);
         const auto idleLimit = std::chrono::seconds(_config.keepAlive);
         const auto writeLimit = std::chrono::seconds(_config.writeTimeout);
-        for (auto& [key, connection] : _connections) {
+        for (auto& [key, connection] : _connections)
+        {
             Connection& c = *connection;
-            if (c.state == State::Lingering) {
-                if (now > c.lingerUntil || _stopping) {
+            if (c.state == State::Lingering)
+            {
+                if (now > c.lingerUntil || _stopping)
+                {
                     idle.push_back(&c);
                 }
                 continue;
             }
-            if (!c.out.empty() && now - c.writeStart > writeLimit) {
+            if (!c.out.empty() && now - c.writeStart > writeLimit)
+            {
                 idle.push_back(&c); // the client does not read its answer
-            } else if (c.state != State::Reading || !c.out.empty()) {
+            }
+            else if (c.state != State::Reading || !c.out.empty())
+            {
                 continue;
-            } else if (c.started && now - c.requestStart > requestLimit) {
+            }
+            else if (c.started && now - c.requestStart > requestLimit)
+            {
                 late.push_back(&c);
-            } else if (!c.started && (_stopping || now - c.idleSince > idleLimit)) {
+            }
+            else if (!c.started && (_stopping || now - c.idleSince > idleLimit))
+            {
                 idle.push_back(&c);
             }
         }
-        for (Connection* c : idle) {
+        for (Connection* c : idle)
+        {
             Close(*c);
         }
-        for (Connection* c : late) {
+        for (Connection* c : late)
+        {
             // The whole request must arrive within the limit, however slowly its bytes come.
             _metrics.ConnectionRefused("deadline");
-            Log::Write(Log::Level::Warn, "request too slow", {}, {{"offset", c->consumed}, {"remote", c->remote}});
+            Log::Write(Log::Level::Warn, "request too slow", {},
+                       {{"offset", c->consumed}, {"remote", c->remote}});
             Answer answer;
             answer.status = 408;
             Respond(*c, EndpointOf(*c), answer, Crypto::RandomHex(4), true, now);
@@ -902,24 +1108,27 @@ private:
     std::atomic<bool> _stopping{false};
     std::atomic<bool> _draining{false};
     std::atomic<std::size_t> _open{0};
-
 };
 
-int HttpServer::Loop::OnHeadersComplete(http_parser* parser) {
+int HttpServer::Loop::OnHeadersComplete(http_parser* parser)
+{
     auto& c = Of(parser);
     EndHeader(c);
     // A declared length above the cap is refused before a byte of the body is read.
-    if ((parser->flags & F_CONTENTLENGTH) && parser->content_length > c.maxBody) {
+    if ((parser->flags & F_CONTENTLENGTH) && parser->content_length > c.maxBody)
+    {
         c.refuse = 413;
         return -1;
     }
     return 0;
 }
 
-int HttpServer::Loop::OnBody(http_parser* parser, const char* at, std::size_t length) {
+int HttpServer::Loop::OnBody(http_parser* parser, const char* at, std::size_t length)
+{
     auto& c = Of(parser);
     // Counted as it arrives, so chunked bodies meet the same cap as declared ones.
-    if (c.body.size() + length > c.maxBody) {
+    if (c.body.size() + length > c.maxBody)
+    {
         c.refuse = 413;
         return -1;
     }
@@ -928,30 +1137,50 @@ int HttpServer::Loop::OnBody(http_parser* parser, const char* at, std::size_t le
 }
 
 HttpServer::HttpServer(GameService& service, Metrics& metrics, Database& database, const ServerConfig& config)
-    : _loop(std::make_unique<Loop>(service, metrics, database, config)) {}
+    : _loop(std::make_unique<Loop>(service, metrics, database, config))
+{
+}
 
 HttpServer::~HttpServer() = default;
 
-int HttpServer::Bind(const std::string& host, int port) { return _loop->Bind(host, port); }
+int HttpServer::Bind(const std::string& host, int port)
+{
+    return _loop->Bind(host, port);
+}
 
-bool HttpServer::Run() {
+bool HttpServer::Run()
+{
     _loop->Run();
     return true;
 }
 
-void HttpServer::BeginDrain() { _loop->BeginDrain(); }
+void HttpServer::BeginDrain()
+{
+    _loop->BeginDrain();
+}
 
-bool HttpServer::Draining() const { return _loop->Draining(); }
+bool HttpServer::Draining() const
+{
+    return _loop->Draining();
+}
 
-void HttpServer::Stop() { _loop->Stop(); }
+void HttpServer::Stop()
+{
+    _loop->Stop();
+}
 
-bool HttpServer::WaitUntilRunning() {
-    for (int i = 0; i < 5000 && !_loop->Running(); ++i) {
+bool HttpServer::WaitUntilRunning()
+{
+    for (int i = 0; i < 5000 && !_loop->Running(); ++i)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return _loop->Running();
 }
 
-std::size_t HttpServer::OpenConnections() const { return _loop->Open(); }
+std::size_t HttpServer::OpenConnections() const
+{
+    return _loop->Open();
+}
 
 } // namespace Orvelle::Server

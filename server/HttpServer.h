@@ -17,9 +17,11 @@
 #include "server/RateLimiter.h"
 #include "server/ServerConfig.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class HttpServer {
+class HttpServer
+{
 public:
     HttpServer(GameService& service, Metrics& metrics, Database& database, const ServerConfig& config);
     ~HttpServer();

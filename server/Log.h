@@ -7,23 +7,34 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class Log {
+class Log
+{
 public:
-    enum class Level { Debug, Info, Warn, Error };
+    enum class Level
+    {
+        Debug,
+        Info,
+        Warn,
+        Error
+    };
 
     static void SetMinimum(Level level);
     // Writes one line; `fields` (an object, may be null) is merged after the standard members.
     static void Write(Level level, const std::string& message, const std::string& requestId = {},
                       const nlohmann::json& fields = nullptr);
-    static void Info(const std::string& message, const nlohmann::json& fields = nullptr) {
+    static void Info(const std::string& message, const nlohmann::json& fields = nullptr)
+    {
         Write(Level::Info, message, {}, fields);
     }
-    static void Warn(const std::string& message, const nlohmann::json& fields = nullptr) {
+    static void Warn(const std::string& message, const nlohmann::json& fields = nullptr)
+    {
         Write(Level::Warn, message, {}, fields);
     }
-    static void Error(const std::string& message, const nlohmann::json& fields = nullptr) {
+    static void Error(const std::string& message, const nlohmann::json& fields = nullptr)
+    {
         Write(Level::Error, message, {}, fields);
     }
 };

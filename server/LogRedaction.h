@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class LogRedaction {
+class LogRedaction
+{
 public:
-    // Cuts the password out of `postgresql://user:password@host/db`, out of `password=` / `sslpassword=` query
-    // parameters and out of `key=value` connection strings (`host=db password='x y'`). Over-redacts rather than
-    // leak when the text is malformed. A `sqlite:` URL is returned unchanged.
+    // Cuts the password out of `postgresql://user:password@host/db`, out of `password=` / `sslpassword=`
+    // query parameters and out of `key=value` connection strings (`host=db password='x y'`). Over-redacts
+    // rather than leak when the text is malformed. A `sqlite:` URL is returned unchanged.
     static std::string DatabaseUrl(std::string_view url);
 };
 

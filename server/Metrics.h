@@ -11,11 +11,14 @@
 #include <string_view>
 #include <utility>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class Metrics {
+class Metrics
+{
 public:
-    enum class Endpoint {
+    enum class Endpoint
+    {
         CheckUser,
         LoadData,
         AutoSave,
@@ -48,11 +51,13 @@ public:
     void SetBuild(std::string version, int schema);
 
     std::string Render() const;
-    // One counter's value, for tests: "requests", "refused", "saves_refused", "purchases", "rate_limited", "connections_refused", "diamonds_flagged".
+    // One counter's value, for tests: "requests", "refused", "saves_refused", "purchases", "rate_limited",
+    // "connections_refused", "diamonds_flagged".
     std::uint64_t Count(std::string_view family, std::string_view label) const;
 
 private:
-    struct Histogram {
+    struct Histogram
+    {
         std::array<std::uint64_t, kBuckets.size()> buckets{};
         std::uint64_t count = 0;
         double sum = 0;

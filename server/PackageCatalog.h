@@ -6,11 +6,14 @@
 #include <optional>
 #include <string>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class PackageCatalog {
+class PackageCatalog
+{
 public:
-    struct Pack {
+    struct Pack
+    {
         int id = 0;
         int diamonds = 0; // Diamonds + Bonus: what one purchase grants
     };

@@ -10,9 +10,11 @@
 
 #include "server/Database.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class PostgresDatabase : public Database {
+class PostgresDatabase : public Database
+{
 public:
     PostgresDatabase(const std::string& url, int connections); // throws DatabaseError when it cannot connect
     ~PostgresDatabase() override;

@@ -8,9 +8,11 @@
 #include <string>
 #include <unordered_map>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class RateLimiter {
+class RateLimiter
+{
 public:
     using Clock = std::chrono::steady_clock;
 
@@ -18,7 +20,9 @@ public:
     static constexpr std::size_t kDefaultMaxKeys = 100000;
 
     RateLimiter(double rate, double burst, std::size_t maxKeys = kDefaultMaxKeys)
-        : _rate(rate), _burst(burst < 1 ? 1 : burst), _maxKeys(maxKeys < 1 ? 1 : maxKeys) {}
+        : _rate(rate), _burst(burst < 1 ? 1 : burst), _maxKeys(maxKeys < 1 ? 1 : maxKeys)
+    {
+    }
 
     // True when the key may go ahead (and takes a token); otherwise *retryAfter is the whole seconds to wait.
     // A new key is refused (retry after 1 s) while the table holds maxKeys keys.
@@ -29,7 +33,8 @@ public:
     std::size_t Size();
 
 private:
-    struct Bucket {
+    struct Bucket
+    {
         double tokens = 0;
         Clock::time_point last;
     };

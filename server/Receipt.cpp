@@ -4,14 +4,18 @@
 #include "protocol/JsonCodec.h"
 #include "server/Crypto.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
 using Orvelle::Components::Session::Network::Structures::JsonCodec;
 
-namespace {
+namespace
+{
 
-bool Fail(std::string* error, const char* why) {
-    if (error) {
+bool Fail(std::string* error, const char* why)
+{
+    if (error)
+    {
         *error = why;
     }
     return false;
@@ -19,48 +23,58 @@ bool Fail(std::string* error, const char* why) {
 
 } // namespace
 
-std::optional<Receipt> Receipt::Verify(std::string_view text, std::string_view storeKey, std::string* error) {
+std::optional<Receipt> Receipt::Verify(std::string_view text, std::string_view storeKey, std::string* error)
+{
     JsonCodec::Limits limits;
     limits.maxBytes = 16 * 1024;
     limits.maxDepth = 4;
     auto outer = JsonCodec::Parse(text, error, limits);
-    if (!outer || !outer->is_object()) {
+    if (!outer || !outer->is_object())
+    {
         Fail(error, "the receipt is not a JSON object");
         return std::nullopt;
     }
     std::string payload;
     std::string signature;
-    if (!JsonCodec::Take(*outer, "Payload", payload, error) || !JsonCodec::Take(*outer, "Signature", signature, error)) {
+    if (!JsonCodec::Take(*outer, "Payload", payload, error) ||
+        !JsonCodec::Take(*outer, "Signature", signature, error))
+    {
         return std::nullopt;
     }
-    if (payload.empty() || storeKey.empty() || !Crypto::HmacMatches(storeKey, payload, signature)) {
+    if (payload.empty() || storeKey.empty() || !Crypto::HmacMatches(storeKey, payload, signature))
+    {
         Fail(error, "the receipt's signature does not match");
         return std::nullopt;
     }
     auto inner = JsonCodec::Parse(payload, error, limits);
-    if (!inner || !inner->is_object()) {
+    if (!inner || !inner->is_object())
+    {
         Fail(error, "the receipt's payload is not a JSON object");
         return std::nullopt;
     }
     Receipt receipt;
     if (!JsonCodec::Take(*inner, "productId", receipt.productId, error) ||
         !JsonCodec::Take(*inner, "transactionId", receipt.transactionId, error) ||
-        !JsonCodec::Take(*inner, "purchaseTime", receipt.purchaseTime, error)) {
+        !JsonCodec::Take(*inner, "purchaseTime", receipt.purchaseTime, error))
+    {
         return std::nullopt;
     }
-    if (!Crypto::IsLowerHex(receipt.transactionId, 32)) {
+    if (!Crypto::IsLowerHex(receipt.transactionId, 32))
+    {
         Fail(error, "the receipt's transaction id is not 32 hex digits");
         return std::nullopt;
     }
-    if (receipt.productId.empty() || receipt.purchaseTime <= 0) {
+    if (receipt.productId.empty() || receipt.purchaseTime <= 0)
+    {
         Fail(error, "the receipt names no product or no purchase time");
         return std::nullopt;
     }
     return receipt;
 }
 
-std::string Receipt::Sign(std::string_view storeKey, const std::string& productId, const std::string& transactionId,
-                          std::int64_t purchaseTime) {
+std::string Receipt::Sign(std::string_view storeKey, const std::string& productId,
+                          const std::string& transactionId, std::int64_t purchaseTime)
+{
     JsonCodec::Json payload = JsonCodec::Json::object();
     payload["productId"] = productId;
     payload["transactionId"] = transactionId;

@@ -10,9 +10,11 @@
 
 #include "server/SaveSummary.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class SaveRules {
+class SaveRules
+{
 public:
     // A farm holds at most this many animals. The shop stops selling at 50, but chapter and daily awards and
     // the cave still bring animals past that, so the bound is far above what play reaches: it refuses only a
@@ -38,7 +40,8 @@ public:
     // credited in between: a fixed allowance (a chapter's task and chapter awards) plus a rate per hour (the
     // cave's diamond animals, advertisements).
     std::int64_t DiamondAllowance(std::int64_t seconds) const;
-    void SetDiamondBound(std::int64_t allowance, std::int64_t perHour) {
+    void SetDiamondBound(std::int64_t allowance, std::int64_t perHour)
+    {
         _diamondAllowance = allowance;
         _diamondsPerHour = perHour;
     }

@@ -7,18 +7,22 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-struct SaveSummary {
+struct SaveSummary
+{
     // One number member: absent, an integer (huge when above the signed 64-bit range) or something else.
-    struct Number {
+    struct Number
+    {
         bool present = false;
         bool integer = false;
         bool huge = false;
         std::int64_t value = 0;
     };
 
-    struct Farm {
+    struct Farm
+    {
         bool present = false;
         Number type;
         Number money;

@@ -8,21 +8,26 @@
 #include <cstdint>
 #include <functional>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class ServerClock {
+class ServerClock
+{
 public:
     // Unix time in seconds.
-    std::int64_t Now() const {
+    std::int64_t Now() const
+    {
         const std::int64_t pinned = _pinned.load();
-        if (pinned != 0) {
+        if (pinned != 0)
+        {
             return pinned;
         }
         if (_source)
         {
             return _source();
         }
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
             .count();
     }
     void Set(std::int64_t unixSeconds) { _pinned.store(unixSeconds); }

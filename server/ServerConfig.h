@@ -10,36 +10,38 @@
 
 #include "server/DayRule.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-struct ServerConfig {
+struct ServerConfig
+{
     std::string host = "127.0.0.1";
     int port = 8080;
-    std::string portFile;             // written with the bound port once the server listens
+    std::string portFile; // written with the bound port once the server listens
     std::string database = "sqlite:orvelle-server.sqlite";
     std::string storeKey;
     std::string defsPath = std::string(ORVELLE_SOURCE_DATA_DIR) + "/DefsFacade.json";
     bool dev = false;
     DayRule dayRule;
-    std::size_t maxBody = 256 * 1024; // bytes; larger bodies get 413
-    int maxDepth = 64;                // JSON nesting
-    int readTimeout = 10;             // seconds a whole request may take to arrive, however its bytes come
-    int writeTimeout = 10;            // seconds
-    int keepAlive = 5;                // seconds an idle connection stays open
-    int threads = 32;                 // request workers (connections themselves hold none)
-    int maxConnections = 20000;       // open connections in all
-    int maxConnectionsPerAddress = 64; // open connections from one client address (0: no limit)
-    int drainDelay = 0;               // seconds /readyz answers 503 before a stop closes the listener
-    int drainTimeout = 10;            // seconds a stop waits for the requests in flight
+    std::size_t maxBody = 256 * 1024;    // bytes; larger bodies get 413
+    int maxDepth = 64;                   // JSON nesting
+    int readTimeout = 10;                // seconds a whole request may take to arrive, however its bytes come
+    int writeTimeout = 10;               // seconds
+    int keepAlive = 5;                   // seconds an idle connection stays open
+    int threads = 32;                    // request workers (connections themselves hold none)
+    int maxConnections = 20000;          // open connections in all
+    int maxConnectionsPerAddress = 64;   // open connections from one client address (0: no limit)
+    int drainDelay = 0;                  // seconds /readyz answers 503 before a stop closes the listener
+    int drainTimeout = 10;               // seconds a stop waits for the requests in flight
     std::int64_t diamondAllowance = 500; // diamonds a save may gain besides credits and the hourly rate
     std::int64_t diamondsPerHour = 300;
-    int historySaves = 20;            // last saves kept per player (besides one a day for a week)
-    int dbConnections = 16;           // PostgreSQL pool size
-    double ipRate = 200;              // requests per second per client address (0: no limit)
+    int historySaves = 20;  // last saves kept per player (besides one a day for a week)
+    int dbConnections = 16; // PostgreSQL pool size
+    double ipRate = 200;    // requests per second per client address (0: no limit)
     double ipBurst = 1000;
-    double playerRate = 5;            // requests per second per player (0: no limit)
+    double playerRate = 5; // requests per second per player (0: no limit)
     double playerBurst = 120;
-    bool accessLog = false;           // one log line per request
+    bool accessLog = false; // one log line per request
     std::string logLevel = "info";
 
     // Reads env, then the config file (named by --config or ORVELLE_SERVER_CONFIG), then argv.

@@ -4,9 +4,11 @@
 
 #include <string>
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class SqliteBackup {
+class SqliteBackup
+{
 public:
     // False with *error when the source cannot be read or the target written.
     static bool Copy(const std::string& sourcePath, const std::string& targetPath, std::string* error);

@@ -7,41 +7,54 @@
 
 #include "server/DatabaseError.h"
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-namespace {
+namespace
+{
 
 // "$1" placeholders become "?1", which SQLite binds by number.
-std::string ToSqlitePlaceholders(std::string_view sql) {
+std::string ToSqlitePlaceholders(std::string_view sql)
+{
     std::string out(sql);
-    for (auto& c : out) {
-        if (c == '$') {
+    for (auto& c : out)
+    {
+        if (c == '$')
+        {
             c = '?';
         }
     }
     return out;
 }
 
-bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+bool IsBusy(int code)
+{
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
 
 } // namespace
 
-SqliteDatabase::SqliteDatabase(const std::string& path, int maxBatch) : _maxBatch(maxBatch < 1 ? 1 : maxBatch) {
+SqliteDatabase::SqliteDatabase(const std::string& path, int maxBatch) : _maxBatch(maxBatch < 1 ? 1 : maxBatch)
+{
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &_db, flags, nullptr);
-    if (rc != SQLITE_OK) {
+    if (rc != SQLITE_OK)
+    {
         std::string what = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
         _db = nullptr;
         throw DatabaseError("cannot open SQLite database " + path + ": " + what);
     }
-    try {
+    try
+    {
         sqlite3_extended_result_codes(_db, 1);
         sqlite3_busy_timeout(_db, 5000);
         Run("PRAGMA journal_mode=WAL");
         Run("PRAGMA synchronous=FULL");
         Run("PRAGMA foreign_keys=ON");
-    } catch (...) {
+    }
+    catch (...)
+    {
         sqlite3_close(_db);
         throw;
     }
@@ -50,38 +63,46 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int maxBatch) : _maxBatc
     _writer = std::thread([this] { WriterLoop(); });
 }
 
-SqliteDatabase::~SqliteDatabase() {
+SqliteDatabase::~SqliteDatabase()
+{
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
     }
     _wake.notify_all();
-    if (_writer.joinable()) {
+    if (_writer.joinable())
+    {
         _writer.join();
     }
-    for (auto& [sql, statement] : _statements) {
+    for (auto& [sql, statement] : _statements)
+    {
         sqlite3_finalize(statement);
     }
     sqlite3_close(_db);
 }
 
-void SqliteDatabase::Fail(const std::string& what, int code) {
+void SqliteDatabase::Fail(const std::string& what, int code)
+{
     throw DatabaseError(what + ": " + sqlite3_errmsg(_db), IsBusy(code));
 }
 
-void SqliteDatabase::Run(const char* sql) {
+void SqliteDatabase::Run(const char* sql)
+{
     char* message = nullptr;
     int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
+    if (rc != SQLITE_OK)
+    {
         std::string what = message ? message : sqlite3_errstr(rc);
         sqlite3_free(message);
         throw DatabaseError(std::string(sql) + ": " + what, IsBusy(rc));
     }
 }
 
-sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql) {
+sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql)
+{
     auto it = _statements.find(sql);
-    if (it != _statements.end()) {
+    if (it != _statements.end())
+    {
         sqlite3_reset(it->second);
         sqlite3_clear_bindings(it->second);
         return it->second;
@@ -90,60 +111,77 @@ sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v3(_db, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
                                 &statement, nullptr);
-    if (rc != SQLITE_OK) {
+    if (rc != SQLITE_OK)
+    {
         Fail("prepare failed", rc);
     }
     _statements.emplace(std::string(sql), statement);
     return statement;
 }
 
-void SqliteDatabase::Step(std::string_view sql) {
+void SqliteDatabase::Step(std::string_view sql)
+{
     sqlite3_stmt* statement = Prepare(sql);
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+    {
         Fail(std::string(sql) + " failed", rc);
     }
 }
 
-std::vector<DbRow> SqliteDatabase::Query(std::string_view sql, const std::vector<DbValue>& params) {
+std::vector<DbRow> SqliteDatabase::Query(std::string_view sql, const std::vector<DbValue>& params)
+{
     sqlite3_stmt* statement = Prepare(sql);
-    for (std::size_t i = 0; i < params.size(); ++i) {
+    for (std::size_t i = 0; i < params.size(); ++i)
+    {
         const int index = static_cast<int>(i + 1);
         int rc = SQLITE_OK;
-        if (const auto* n = std::get_if<std::int64_t>(&params[i])) {
+        if (const auto* n = std::get_if<std::int64_t>(&params[i]))
+        {
             rc = sqlite3_bind_int64(statement, index, *n);
-        } else if (const auto* s = std::get_if<std::string>(&params[i])) {
+        }
+        else if (const auto* s = std::get_if<std::string>(&params[i]))
+        {
             rc = sqlite3_bind_text(statement, index, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
-        } else {
+        }
+        else
+        {
             rc = sqlite3_bind_null(statement, index);
         }
-        if (rc != SQLITE_OK) {
+        if (rc != SQLITE_OK)
+        {
             Fail("bind failed", rc);
         }
     }
     std::vector<DbRow> rows;
-    for (;;) {
+    for (;;)
+    {
         int rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE) {
+        if (rc == SQLITE_DONE)
+        {
             break;
         }
-        if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_ROW)
+        {
             sqlite3_reset(statement);
             Fail("statement failed", rc);
         }
         const int columns = sqlite3_column_count(statement);
         DbRow row;
         row.reserve(columns);
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(statement, c)) {
+        for (int c = 0; c < columns; ++c)
+        {
+            switch (sqlite3_column_type(statement, c))
+            {
             case SQLITE_NULL:
                 row.emplace_back(nullptr);
                 break;
             case SQLITE_INTEGER:
                 row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, c)));
                 break;
-            default: {
+            default:
+            {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
                 row.emplace_back(std::string(text ? text : "", sqlite3_column_bytes(statement, c)));
                 break;
@@ -157,17 +195,20 @@ std::vector<DbRow> SqliteDatabase::Query(std::string_view sql, const std::vector
     return rows;
 }
 
-std::int64_t SqliteDatabase::Execute(std::string_view sql, const std::vector<DbValue>& params) {
+std::int64_t SqliteDatabase::Execute(std::string_view sql, const std::vector<DbValue>& params)
+{
     Query(sql, params);
     return sqlite3_changes64(_db);
 }
 
-void SqliteDatabase::Transact(const std::function<void(DbConnection&)>& body) {
+void SqliteDatabase::Transact(const std::function<void(DbConnection&)>& body)
+{
     Job job;
     job.body = &body;
     {
         std::lock_guard lock(_mutex);
-        if (_stopping) {
+        if (_stopping)
+        {
             throw DatabaseError("the database is closing");
         }
         _queue.push_back(&job);
@@ -175,26 +216,33 @@ void SqliteDatabase::Transact(const std::function<void(DbConnection&)>& body) {
     _wake.notify_one();
     job.done.acquire();
     // Pass the news on before anything else: the jobs named here wait for this thread, not for the writer.
-    for (Job* next : job.wakes) {
-        if (next) {
+    for (Job* next : job.wakes)
+    {
+        if (next)
+        {
             next->done.release();
         }
     }
-    if (job.failure) {
+    if (job.failure)
+    {
         std::rethrow_exception(job.failure);
     }
 }
 
-void SqliteDatabase::WriterLoop() {
+void SqliteDatabase::WriterLoop()
+{
     std::vector<Job*> batch;
-    for (;;) {
+    for (;;)
+    {
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
-            if (_queue.empty()) {
+            if (_queue.empty())
+            {
                 return; // stopping, and every caller has been answered
             }
-            while (!_queue.empty() && static_cast<int>(batch.size()) < _maxBatch) {
+            while (!_queue.empty() && static_cast<int>(batch.size()) < _maxBatch)
+            {
                 batch.push_back(_queue.front());
                 _queue.pop_front();
             }
@@ -202,8 +250,10 @@ void SqliteDatabase::WriterLoop() {
         RunBatch(batch);
         // A tree of wake-ups: job i wakes jobs 2i+1 and 2i+2 once it runs. Every link is set before the first
         // release, and a job stays alive until its caller has passed its wake-ups on.
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            for (std::size_t k = 0; k < 2; ++k) {
+        for (std::size_t i = 0; i < batch.size(); ++i)
+        {
+            for (std::size_t k = 0; k < 2; ++k)
+            {
                 const std::size_t child = 2 * i + 1 + k;
                 batch[i]->wakes[k] = child < batch.size() ? batch[child] : nullptr;
             }
@@ -213,13 +263,19 @@ void SqliteDatabase::WriterLoop() {
     }
 }
 
-void SqliteDatabase::Begin() {
-    for (int attempt = 0;; ++attempt) {
-        try {
+void SqliteDatabase::Begin()
+{
+    for (int attempt = 0;; ++attempt)
+    {
+        try
+        {
             Step("BEGIN IMMEDIATE");
             return;
-        } catch (const DatabaseError& e) {
-            if (!e.Retryable() || attempt >= 5) {
+        }
+        catch (const DatabaseError& e)
+        {
+            if (!e.Retryable() || attempt >= 5)
+            {
                 throw;
             }
             // another process held the write lock past the busy timeout
@@ -227,50 +283,70 @@ void SqliteDatabase::Begin() {
     }
 }
 
-void SqliteDatabase::RunBatch(std::vector<Job*>& batch) {
-    try {
+void SqliteDatabase::RunBatch(std::vector<Job*>& batch)
+{
+    try
+    {
         Begin();
-    } catch (...) {
-        for (Job* job : batch) {
+    }
+    catch (...)
+    {
+        for (Job* job : batch)
+        {
             job->failure = std::current_exception();
         }
         return;
     }
     bool anyDone = false;
-    for (Job* job : batch) {
+    for (Job* job : batch)
+    {
         // Each caller's work sits in its own savepoint: a failing body leaves the others in the commit.
-        try {
+        try
+        {
             Step("SAVEPOINT job");
             (*job->body)(*this);
             Step("RELEASE job");
             anyDone = true;
-        } catch (...) {
+        }
+        catch (...)
+        {
             job->failure = std::current_exception();
             sqlite3_exec(_db, "ROLLBACK TO job", nullptr, nullptr, nullptr);
             sqlite3_exec(_db, "RELEASE job", nullptr, nullptr, nullptr);
         }
     }
-    try {
+    try
+    {
         Step(anyDone ? "COMMIT" : "ROLLBACK");
-    } catch (...) {
+    }
+    catch (...)
+    {
         auto failure = std::current_exception();
-        if (!sqlite3_get_autocommit(_db)) {
+        if (!sqlite3_get_autocommit(_db))
+        {
             sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
-        for (Job* job : batch) {
-            if (!job->failure) {
+        for (Job* job : batch)
+        {
+            if (!job->failure)
+            {
                 job->failure = failure;
             }
         }
     }
 }
 
-bool SqliteDatabase::Ping(std::string* error) {
-    try {
+bool SqliteDatabase::Ping(std::string* error)
+{
+    try
+    {
         Transact([](DbConnection& db) { db.Query("SELECT 1", {}); });
         return true;
-    } catch (const DatabaseError& e) {
-        if (error) {
+    }
+    catch (const DatabaseError& e)
+    {
+        if (error)
+        {
             *error = e.what();
         }
         return false;

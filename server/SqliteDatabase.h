@@ -19,9 +19,11 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace Orvelle::Server {
+namespace Orvelle::Server
+{
 
-class SqliteDatabase : public Database, private DbConnection {
+class SqliteDatabase : public Database, private DbConnection
+{
 public:
     // Opens (creating when missing) the file at path; throws DatabaseError. maxBatch bounds a group commit.
     explicit SqliteDatabase(const std::string& path, int maxBatch = 256);
@@ -34,16 +36,18 @@ public:
     bool Ping(std::string* error) override;
 
 private:
-    // A caller's transaction body, waiting on its own semaphore. After a commit the writer wakes only the first
-    // caller of the batch; each woken caller wakes two more (wakes[]), so the writer thread, which every save
-    // waits on, spends no time on the others.
-    struct Job {
+    // A caller's transaction body, waiting on its own semaphore. After a commit the writer wakes only the
+    // first caller of the batch; each woken caller wakes two more (wakes[]), so the writer thread, which
+    // every save waits on, spends no time on the others.
+    struct Job
+    {
         const std::function<void(DbConnection&)>* body = nullptr;
         std::exception_ptr failure;
         std::binary_semaphore done{0};
         Job* wakes[2] = {nullptr, nullptr};
     };
-    struct TextHash {
+    struct TextHash
+    {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };

@@ -3,7 +3,6 @@
 #include "engine/core/Assert.h"
 #include "engine/system/System.h"
 
-
 namespace Orvelle::App
 {
 
@@ -33,7 +32,10 @@ static_assert(std::size(Table) == static_cast<size_t>(AdText::Count), "every tex
 
 AdTexts::AdTexts(const std::string& language) : _russian(language == "ru") {}
 
-AdTexts AdTexts::ForSystem() { return AdTexts(Engine::System::Language()); }
+AdTexts AdTexts::ForSystem()
+{
+    return AdTexts(Engine::System::Language());
+}
 
 const char* AdTexts::Get(AdText text) const
 {

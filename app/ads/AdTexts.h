@@ -9,14 +9,14 @@ namespace Orvelle::App
 
 enum class AdText
 {
-    AdTag,            // the small "advertisement" mark
-    Headline,         // the game's name on the plate
-    Tagline,          // what the game is about
-    Play,             // the call to action under the picture
-    WatchForReward,   // a rewarded advertisement still counting down
-    RewardEarned,     // a rewarded advertisement watched to the end
-    ThanksForWatching,// any other advertisement watched to the end
-    ConfirmTitle,     // the purchase dialog's title
+    AdTag,             // the small "advertisement" mark
+    Headline,          // the game's name on the plate
+    Tagline,           // what the game is about
+    Play,              // the call to action under the picture
+    WatchForReward,    // a rewarded advertisement still counting down
+    RewardEarned,      // a rewarded advertisement watched to the end
+    ThanksForWatching, // any other advertisement watched to the end
+    ConfirmTitle,      // the purchase dialog's title
     Buy,
     Cancel,
     Count

@@ -23,8 +23,8 @@ GameObject* AdWidgets::OverlayRoot(World& world, const std::string& name, int so
 }
 
 // The same rectangles and pictures the game's interface layouts are made of.
-RectTransform* AdWidgets::Rect(World& world, const std::string& name, Transform* parent, Vec2 anchor, Vec2 position,
-                               Vec2 size)
+RectTransform* AdWidgets::Rect(World& world, const std::string& name, Transform* parent, Vec2 anchor,
+                               Vec2 position, Vec2 size)
 {
     return Layouts::UI::UiKit::Rect(world, name, parent, anchor, position, size);
 }
@@ -39,7 +39,8 @@ Image* AdWidgets::Picture(RectTransform* rect, const std::string& picture, Color
     return Layouts::UI::UiKit::Picture(rect, picture, color);
 }
 
-Text* AdWidgets::Label(RectTransform* rect, const std::string& text, float size, Color color, bool bold, TextAlign align)
+Text* AdWidgets::Label(RectTransform* rect, const std::string& text, float size, Color color, bool bold,
+                       TextAlign align)
 {
     auto* label = rect->GetGameObject()->AddComponent<Text>();
     label->SetText(text);

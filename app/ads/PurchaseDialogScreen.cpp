@@ -37,15 +37,14 @@ const Color Ink = Color::Hex(0x4a2e16);
 const Color Shade = {0.16f, 0.10f, 0.05f, 0.6f};
 const Color SkyDark = Color::Hex(0x1e6fa8);
 
-
 Button* DialogButton(World& world, Transform* parent, const char* name, const char* picture, Vec2 position,
                      const char* caption, Color outline)
 {
     RectTransform* rect = AdWidgets::Rect(world, name, parent, {0.5f, 0.5f}, position, ButtonSize);
     AdWidgets::Picture(rect, picture);
     auto* button = rect->GetGameObject()->AddComponent<Button>();
-    RectTransform* text = AdWidgets::Rect(world, std::string(name) + "Caption", &rect->GetTransform(), {0.5f, 0.5f},
-                                          {0, 5}, {226, 90});
+    RectTransform* text = AdWidgets::Rect(world, std::string(name) + "Caption", &rect->GetTransform(),
+                                          {0.5f, 0.5f}, {0, 5}, {226, 90});
     AdWidgets::Label(text, caption, 38, Color::White(), true)->SetOutline(3.0f, outline);
     return button;
 }
@@ -76,28 +75,30 @@ void PurchaseDialogScreen::Ask(const StoreProduct& product, std::function<void(b
     GameObject* root = AdWidgets::OverlayRoot(_world, "PurchaseDialogScreen", SortOrder);
     _root = root;
     Transform* top = &root->GetTransform();
-    AdWidgets::Picture(AdWidgets::Fill(_world, "Shade", top), "", Shade); // catches every press around the dialog
+    AdWidgets::Picture(AdWidgets::Fill(_world, "Shade", top), "",
+                       Shade); // catches every press around the dialog
 
     RectTransform* frame = AdWidgets::Rect(_world, "Frame", top, {0.5f, 0.5f}, {0, 0}, FrameSize);
     AdWidgets::Picture(frame, "engine/ads/dialog");
     Transform* inside = &frame->GetTransform();
     AdWidgets::Label(AdWidgets::Rect(_world, "Title", inside, {0.5f, 0.5f}, TitlePosition, TitleSize),
                      _texts.Get(AdText::ConfirmTitle), 40, Ink, true);
-    AdWidgets::Picture(AdWidgets::Rect(_world, "Icon", inside, {0.5f, 0.5f}, IconPosition, IconSize), "engine/ads/bag")
+    AdWidgets::Picture(AdWidgets::Rect(_world, "Icon", inside, {0.5f, 0.5f}, IconPosition, IconSize),
+                       "engine/ads/bag")
         ->SetRaycastTarget(false);
     AdWidgets::Label(AdWidgets::Rect(_world, "Product", inside, {0.5f, 0.5f}, ProductPosition, ProductSize),
                      product.title.empty() ? product.id : product.title, 36, Ink, true)
         ->SetRichText(false); // the catalogue's text, shown as it is
-    AdWidgets::Label(AdWidgets::Rect(_world, "Price", inside, {0.5f, 0.5f}, PricePosition, PriceSize), product.price,
-                     44, SkyDark, true)
+    AdWidgets::Label(AdWidgets::Rect(_world, "Price", inside, {0.5f, 0.5f}, PricePosition, PriceSize),
+                     product.price, 44, SkyDark, true)
         ->SetRichText(false);
 
     Button* cancel = DialogButton(_world, inside, "Cancel", "engine/ads/button-cancel", CancelPosition,
                                   _texts.Get(AdText::Cancel), Color::Hex(0xc47a0a));
     cancel->OnClick().Connect([this] { Answer(false); });
     _cancel = cancel;
-    Button* buy = DialogButton(_world, inside, "Buy", "engine/ads/button-buy", BuyPosition, _texts.Get(AdText::Buy),
-                               Color::Hex(0x2f7d1f));
+    Button* buy = DialogButton(_world, inside, "Buy", "engine/ads/button-buy", BuyPosition,
+                               _texts.Get(AdText::Buy), Color::Hex(0x2f7d1f));
     buy->OnClick().Connect([this] { Answer(true); });
     _buy = buy;
 

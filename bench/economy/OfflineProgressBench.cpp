@@ -50,21 +50,26 @@ struct Game
             farm.Collector.SetValue(collectorSeconds);
             for (int i = 0; i < 12; ++i)
             {
-                const auto type = i < 4 ? TerritoriesType::Grass : i < 8 ? TerritoriesType::Water : TerritoriesType::Repository;
+                const auto type = i < 4   ? TerritoriesType::Grass
+                                  : i < 8 ? TerritoriesType::Water
+                                          : TerritoriesType::Repository;
                 farm.AddTerritory(std::make_shared<Model::Data::TerritoryData>(
-                    Model::Data::TerritoryPosition{i % 4, i / 4}, type, 1, type == TerritoriesType::Repository ? 0 : 1000,
-                    0, 0, true, type));
+                    Model::Data::TerritoryPosition{i % 4, i / 4}, type, 1,
+                    type == TerritoriesType::Repository ? 0 : 1000, 0, 0, true, type));
             }
             for (int i = 0; i < 50; ++i)
-                farm.AddAnimal(std::make_shared<Model::Data::AnimalData>(std::to_string(i), i == 0 ? 0 : 1 + i % 2, 0, 0));
+                farm.AddAnimal(std::make_shared<Model::Data::AnimalData>(std::to_string(i),
+                                                                         i == 0 ? 0 : 1 + i % 2, 0, 0));
         }
     }
 };
 
 void Progress(benchmark::State& state)
 {
-    static const bool installed = [] {
-        Model::Definitions::DefsFacade::SetInstance(Model::Definitions::DefsFacade::LoadFromText(Definitions));
+    static const bool installed = []
+    {
+        Model::Definitions::DefsFacade::SetInstance(
+            Model::Definitions::DefsFacade::LoadFromText(Definitions));
         return true;
     }();
     (void)installed;

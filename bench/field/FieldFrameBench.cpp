@@ -1,8 +1,9 @@
-// One frame of the sheep farm's scene, headless, with 50, 150 and 500 sheep on the field while the chicken and
-// cow farms, not shown, tick with 50 animals each: the whole game's frame as the session runs it (the one-second
-// tick lands on every sixtieth frame and is part of the average). The game's own server runs in the process, as
-// on a player's desktop. The figures to watch: the frame's share of a 16.7 ms frame at 50 sheep (goal: 1.5 % or
-// less) and the growth from 50 to 500 sheep, printed at the end (goal: 12 or less, a linear frame gives 10).
+// One frame of the sheep farm's scene, headless, with 50, 150 and 500 sheep on the field while the chicken
+// and cow farms, not shown, tick with 50 animals each: the whole game's frame as the session runs it (the
+// one-second tick lands on every sixtieth frame and is part of the average). The game's own server runs in
+// the process, as on a player's desktop. The figures to watch: the frame's share of a 16.7 ms frame at 50
+// sheep (goal: 1.5 % or less) and the growth from 50 to 500 sheep, printed at the end (goal: 12 or less, a
+// linear frame gives 10).
 #include "app/EmbeddedServerComponent.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
@@ -105,7 +106,8 @@ void Prepare(GameSession& session, int sheep)
         const int herd = type == Model::FarmType::Sheep ? sheep : AnimalsPerFarm;
         for (int i = 0; i < herd; ++i)
             farm.AddAnimal(std::make_shared<Model::Data::AnimalData>(
-                "bench-" + std::to_string(static_cast<int>(type)) + "-" + std::to_string(i), 1 + i % 8, (i * 97) % 1000, 0));
+                "bench-" + std::to_string(static_cast<int>(type)) + "-" + std::to_string(i), 1 + i % 8,
+                (i * 97) % 1000, 0));
     }
 }
 
@@ -199,7 +201,12 @@ void BM_SheepFieldFrameWithAllFarmsTicking(benchmark::State& state)
     state.counters["animals_shown"] = static_cast<double>(spawner->Animals().size());
     state.counters["animals_ticking"] = static_cast<double>(sheep + 2 * AnimalsPerFarm);
 }
-BENCHMARK(BM_SheepFieldFrameWithAllFarmsTicking)->Arg(50)->Arg(150)->Arg(500)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_SheepFieldFrameWithAllFarmsTicking)
+    ->Arg(50)
+    ->Arg(150)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(3.0);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // Per frame it reports the CPU time (the benchmark's own figure), the heap allocations (operator new and
 // SDL's allocator) and the draw calls handed to SDL, all of them and those of the field alone.
 // Goals: at 720x1280 8 ms or less, no allocation in a steady frame, 50 or fewer calls for the field.
+#include "app/EmbeddedServerComponent.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
@@ -12,10 +13,9 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
 #include "engine/system/System.h"
-#include "app/EmbeddedServerComponent.h"
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/UI/UiLayouts.h"
@@ -51,11 +51,26 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace
@@ -83,10 +98,17 @@ void* SDLCALL CountedRealloc(void* p, size_t size)
     g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
     return std::realloc(p, size);
 }
-void SDLCALL CountedFree(void* p) { std::free(p); }
-const bool g_sdlCounted = SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, CountedFree) == 0;
+void SDLCALL CountedFree(void* p)
+{
+    std::free(p);
+}
+const bool g_sdlCounted =
+    SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, CountedFree) == 0;
 
-long long Allocations() { return g_news.load() + g_sdlAllocs.load(); }
+long long Allocations()
+{
+    return g_news.load() + g_sdlAllocs.load();
+}
 
 struct Session
 {
@@ -109,19 +131,22 @@ struct Session
         while (!done())
         {
             if (std::chrono::steady_clock::now() > until)
-                throw std::runtime_error(std::string("the farm frame benchmark timed out waiting for ") + what);
+                throw std::runtime_error(std::string("the farm frame benchmark timed out waiting for ") +
+                                         what);
             step();
             client.Poll(2);
         }
     }
     void Start(const std::function<void()>& step)
     {
-        StepUntil(step, [this] { return session->State() != GameSession::StartState::Starting; }, "the start-up");
+        StepUntil(
+            step, [this] { return session->State() != GameSession::StartState::Starting; }, "the start-up");
         if (session->State() != GameSession::StartState::Loaded)
             throw std::runtime_error("the session did not load: " + session->FailureText());
         for (int round = 0; round < 4; ++round)
         {
-            StepUntil(step, [this] { return client.PendingCount() == 0; }, "the server's answers");
+            StepUntil(
+                step, [this] { return client.PendingCount() == 0; }, "the server's answers");
             step();
             step();
         }
@@ -148,7 +173,8 @@ void Prepare(GameSession& session)
         }
         for (int i = 0; i < AnimalsPerFarm; ++i)
             farm.AddAnimal(std::make_shared<Model::Data::AnimalData>(
-                "bench-" + std::to_string(static_cast<int>(type)) + "-" + std::to_string(i), 1 + i % 8, (i * 97) % 1000, 0));
+                "bench-" + std::to_string(static_cast<int>(type)) + "-" + std::to_string(i), 1 + i % 8,
+                (i * 97) % 1000, 0));
     }
 }
 
@@ -161,7 +187,8 @@ struct Folder
     Folder()
     {
         Engine::Log::Quiet(true);
-        path = std::filesystem::temp_directory_path() / ("orvelle-farm-frame-bench-" + std::to_string(getpid()));
+        path =
+            std::filesystem::temp_directory_path() / ("orvelle-farm-frame-bench-" + std::to_string(getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         Engine::System::SetDataFolder(path);
@@ -233,6 +260,10 @@ void BM_FarmFrameOffscreen(benchmark::State& state)
     state.counters["field_draw_calls"] = static_cast<double>(fieldCalls) / frames;
     state.counters["sdl_counted"] = g_sdlCounted ? 1 : 0;
 }
-BENCHMARK(BM_FarmFrameOffscreen)->Args({720, 1280})->Args({1080, 2340})->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FarmFrameOffscreen)
+    ->Args({720, 1280})
+    ->Args({1080, 2340})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 } // namespace

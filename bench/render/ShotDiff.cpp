@@ -26,14 +26,18 @@ SDL_Surface* Load(const char* path)
     return argb;
 }
 
-int Channel(Uint32 p, int shift) { return static_cast<int>((p >> shift) & 0xff); }
+int Channel(Uint32 p, int shift)
+{
+    return static_cast<int>((p >> shift) & 0xff);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3)
     {
-        std::fprintf(stderr, "usage: shot_diff A.png B.png [--tolerance N] [--mask X,Y,W,H]... [--out DIFF.png]\n");
+        std::fprintf(stderr,
+                     "usage: shot_diff A.png B.png [--tolerance N] [--mask X,Y,W,H]... [--out DIFF.png]\n");
         return 2;
     }
     int tolerance = 8;
@@ -43,7 +47,8 @@ int main(int argc, char** argv)
     for (int i = 3; i + 1 < argc; i += 2)
     {
         std::string option = argv[i];
-        if (option == "--side" && i + 2 < argc && std::sscanf(argv[i + 1], "%d,%d,%d,%d", &side.x, &side.y, &side.w, &side.h) == 4)
+        if (option == "--side" && i + 2 < argc &&
+            std::sscanf(argv[i + 1], "%d,%d,%d,%d", &side.x, &side.y, &side.w, &side.h) == 4)
         {
             sidePath = argv[i + 2];
             ++i;
@@ -77,9 +82,9 @@ int main(int argc, char** argv)
             const Uint32 pb = static_cast<Uint32*>(b->pixels)[y * b->pitch / 4 + x];
             const int grey = (Channel(pa, 16) + Channel(pa, 8) + Channel(pa, 0)) / 3 / 2 + 64;
             Uint32 shown = 0xff000000u | static_cast<Uint32>(grey * 0x010101);
-            const bool masked = std::any_of(masks.begin(), masks.end(), [&](const SDL_Rect& r) {
-                return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-            });
+            const bool masked = std::any_of(
+                masks.begin(), masks.end(),
+                [&](const SDL_Rect& r) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; });
             if (masked)
                 shown = 0xff202020u;
             else
@@ -97,15 +102,17 @@ int main(int argc, char** argv)
             }
             static_cast<Uint32*>(diff->pixels)[y * diff->pitch / 4 + x] = shown;
         }
-    std::printf("compared %ld pixels: %ld (%.3f %%) differ by more than %d, the largest difference %d\n", compared,
-                differing, compared ? 100.0 * static_cast<double>(differing) / static_cast<double>(compared) : 0.0,
+    std::printf("compared %ld pixels: %ld (%.3f %%) differ by more than %d, the largest difference %d\n",
+                compared, differing,
+                compared ? 100.0 * static_cast<double>(differing) / static_cast<double>(compared) : 0.0,
                 tolerance, largest);
     if (!out.empty())
         IMG_SavePNG(diff, out.c_str());
     SDL_FreeSurface(diff);
     if (!sidePath.empty() && side.w > 0 && side.h > 0)
     {
-        SDL_Surface* pair = SDL_CreateRGBSurfaceWithFormat(0, side.w * 6 + 4, side.h * 3, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* pair =
+            SDL_CreateRGBSurfaceWithFormat(0, side.w * 6 + 4, side.h * 3, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(pair, nullptr, 0xffffffffu);
         SDL_SetSurfaceBlendMode(a, SDL_BLENDMODE_NONE);
         SDL_SetSurfaceBlendMode(b, SDL_BLENDMODE_NONE);

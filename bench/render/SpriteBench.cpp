@@ -72,7 +72,8 @@ void EngineSprites(benchmark::State& state)
     world.Frame(1.0f / 60);
     for (auto _ : state)
         world.Frame(1.0f / 60);
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw calls"] = render.LastDrawCalls();
 }
 
@@ -90,15 +91,18 @@ void BareSdlSprites(benchmark::State& state)
     for (int frame = 0; frame < 2; ++frame, art.NextFrame())
         for (int i = 0; i < 3; ++i)
         {
-            const ArtLibrary::Picture p = art.Find(Pictures[i], static_cast<float>(px), static_cast<float>(px));
+            const ArtLibrary::Picture p =
+                art.Find(Pictures[i], static_cast<float>(px), static_cast<float>(px));
             int tw = 0, th = 0;
             SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
             textures[i] = p.texture;
             areas[i] = {static_cast<int>(std::lround(p.u0 * tw)), static_cast<int>(std::lround(p.v0 * th)),
-                        static_cast<int>(std::lround((p.u1 - p.u0) * tw)), static_cast<int>(std::lround((p.v1 - p.v0) * th))};
+                        static_cast<int>(std::lround((p.u1 - p.u0) * tw)),
+                        static_cast<int>(std::lround((p.v1 - p.v0) * th))};
         }
     // The same order the engine draws in: by picture.
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.picture < b.picture; });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.picture < b.picture; });
     for (auto _ : state)
     {
         SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
@@ -107,12 +111,14 @@ void BareSdlSprites(benchmark::State& state)
         {
             const SDL_Rect& area = areas[p.picture];
             SDL_Rect r{static_cast<int>(std::lround(Width * 0.5f + (p.x - SpriteSize / 2) * ppu)),
-                       static_cast<int>(std::lround(Height * 0.5f - (p.y + SpriteSize / 2) * ppu)), area.w, area.h};
+                       static_cast<int>(std::lround(Height * 0.5f - (p.y + SpriteSize / 2) * ppu)), area.w,
+                       area.h};
             SDL_RenderCopy(target.renderer, textures[p.picture], &area, &r);
         }
         SDL_RenderFlush(target.renderer);
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 } // namespace
 

@@ -8,16 +8,16 @@
 // the server's run as the flushes its disk completed meanwhile (the whole disk's, so other programs count).
 #include <algorithm>
 #include <atomic>
-#include <cstring>
-#include <dirent.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -30,14 +30,15 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include "LoadSession.h"
 #include "server/Crypto.h"
 #include "server/Database.h"
 #include "server/DbConnection.h"
-#include "LoadSession.h"
 
 extern char** environ;
 
-namespace {
+namespace
+{
 
 using Json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
@@ -45,17 +46,22 @@ constexpr int kClients = 64;
 
 using Player = Orvelle::Bench::LoadPlayer;
 
-double CpuSeconds(pid_t pid) {
+double CpuSeconds(pid_t pid)
+{
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto close = text.rfind(')');
     std::vector<std::string> fields;
     std::string field;
-    for (char c : text.substr(close + 2)) {
-        if (c == ' ') {
+    for (char c : text.substr(close + 2))
+    {
+        if (c == ' ')
+        {
             fields.push_back(field);
             field.clear();
-        } else {
+        }
+        else
+        {
             field += c;
         }
     }
@@ -63,33 +69,44 @@ double CpuSeconds(pid_t pid) {
     return (std::stod(fields[11]) + std::stod(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double Percentile(std::vector<double>& values, double p) {
-    if (values.empty()) {
+double Percentile(std::vector<double>& values, double p)
+{
+    if (values.empty())
+    {
         return 0;
     }
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())))];
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(p * static_cast<double>(values.size())))];
 }
 
 // CPU seconds of every process named postgres on this machine (0 when there is none).
-double PostgresCpuSeconds() {
+double PostgresCpuSeconds()
+{
     double total = 0;
     DIR* proc = opendir("/proc");
-    if (!proc) {
+    if (!proc)
+    {
         return 0;
     }
-    while (dirent* entry = readdir(proc)) {
+    while (dirent* entry = readdir(proc))
+    {
         const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
-        if (pid <= 0) {
+        if (pid <= 0)
+        {
             continue;
         }
         std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
         std::string name;
         std::getline(comm, name);
-        if (name == "postgres") {
-            try {
+        if (name == "postgres")
+        {
+            try
+            {
                 total += CpuSeconds(pid);
-            } catch (...) {
+            }
+            catch (...)
+            {
                 // gone meanwhile
             }
         }
@@ -99,23 +116,30 @@ double PostgresCpuSeconds() {
 }
 
 // Flush requests completed by the disk that holds path (from /proc/diskstats); -1 when it cannot be told.
-long DiskFlushes(const std::filesystem::path& path) {
-    struct stat info{};
-    if (stat(path.c_str(), &info) != 0) {
+long DiskFlushes(const std::filesystem::path& path)
+{
+    struct stat info
+    {
+    };
+    if (stat(path.c_str(), &info) != 0)
+    {
         return -1;
     }
     std::ifstream in("/proc/diskstats");
     unsigned major = 0, minor = 0;
     std::string name;
-    while (in >> major >> minor >> name) {
+    while (in >> major >> minor >> name)
+    {
         std::string rest;
         std::getline(in, rest);
-        if (major != ::major(info.st_dev) || minor != ::minor(info.st_dev)) {
+        if (major != ::major(info.st_dev) || minor != ::minor(info.st_dev))
+        {
             continue;
         }
         std::vector<long> fields;
         std::istringstream numbers(rest);
-        for (long value = 0; numbers >> value;) {
+        for (long value = 0; numbers >> value;)
+        {
             fields.push_back(value);
         }
         // reads 4, writes 4, in flight, io ms, weighted ms, discards 4, then flushes completed.
@@ -125,12 +149,15 @@ long DiskFlushes(const std::filesystem::path& path) {
 }
 
 // The session with its save time set to stamp: no two saves send the same body.
-class StampedSession {
+class StampedSession
+{
 public:
-    explicit StampedSession(const std::string& session) {
+    explicit StampedSession(const std::string& session)
+    {
         const std::string key = R"("SaveTime":0)";
         const auto at = session.find(key);
-        if (at == std::string::npos) {
+        if (at == std::string::npos)
+        {
             std::fprintf(stderr, "the load session has no save time\n");
             std::exit(1);
         }
@@ -144,81 +171,100 @@ private:
 };
 
 // SQLite's default file system with every sync counted.
-struct SyncCounter {
+struct SyncCounter
+{
     static inline std::atomic<long> syncs{0};
     static inline sqlite3_vfs* base = nullptr;
     static inline sqlite3_vfs vfs{};
     static inline sqlite3_io_methods methods{};
-    struct File {
+    struct File
+    {
         sqlite3_file header;
         sqlite3_file* real; // the base file system's file, right after this one
     };
-    static int Close(sqlite3_file* f) {
+    static int Close(sqlite3_file* f)
+    {
         auto* file = reinterpret_cast<File*>(f);
         return file->real->pMethods ? file->real->pMethods->xClose(file->real) : SQLITE_OK;
     }
-    static int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+    static int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 o)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xRead(r, b, n, o);
     }
-    static int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+    static int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xWrite(r, b, n, o);
     }
-    static int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+    static int Truncate(sqlite3_file* f, sqlite3_int64 size)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xTruncate(r, size);
     }
-    static int Sync(sqlite3_file* f, int flags) {
+    static int Sync(sqlite3_file* f, int flags)
+    {
         ++syncs;
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xSync(r, flags);
     }
-    static int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+    static int FileSize(sqlite3_file* f, sqlite3_int64* size)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xFileSize(r, size);
     }
-    static int Lock(sqlite3_file* f, int l) {
+    static int Lock(sqlite3_file* f, int l)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xLock(r, l);
     }
-    static int Unlock(sqlite3_file* f, int l) {
+    static int Unlock(sqlite3_file* f, int l)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xUnlock(r, l);
     }
-    static int CheckReservedLock(sqlite3_file* f, int* out) {
+    static int CheckReservedLock(sqlite3_file* f, int* out)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xCheckReservedLock(r, out);
     }
-    static int FileControl(sqlite3_file* f, int op, void* arg) {
+    static int FileControl(sqlite3_file* f, int op, void* arg)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xFileControl(r, op, arg);
     }
-    static int SectorSize(sqlite3_file* f) {
+    static int SectorSize(sqlite3_file* f)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xSectorSize(r);
     }
-    static int DeviceCharacteristics(sqlite3_file* f) {
+    static int DeviceCharacteristics(sqlite3_file* f)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xDeviceCharacteristics(r);
     }
-    static int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    static int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xShmMap(r, region, size, extend, out);
     }
-    static int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    static int ShmLock(sqlite3_file* f, int offset, int n, int flags)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xShmLock(r, offset, n, flags);
     }
-    static void ShmBarrier(sqlite3_file* f) {
+    static void ShmBarrier(sqlite3_file* f)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         r->pMethods->xShmBarrier(r);
     }
-    static int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+    static int ShmUnmap(sqlite3_file* f, int deleteFlag)
+    {
         auto* r = reinterpret_cast<File*>(f)->real;
         return r->pMethods->xShmUnmap(r, deleteFlag);
     }
-    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
+    {
         auto* file = reinterpret_cast<File*>(f);
         file->real = reinterpret_cast<sqlite3_file*>(file + 1);
         file->real->pMethods = nullptr;
@@ -227,37 +273,58 @@ struct SyncCounter {
         return rc;
     }
     // Registers the counting file system under the name "counting".
-    static void Register() {
+    static void Register()
+    {
         base = sqlite3_vfs_find(nullptr);
         vfs = *base;
         vfs.zName = "counting";
         vfs.szOsFile = static_cast<int>(sizeof(File)) + base->szOsFile;
         vfs.xOpen = Open;
         vfs.pNext = nullptr;
-        methods = sqlite3_io_methods{2, Close, Read, Write, Truncate, Sync, FileSize, Lock, Unlock,
-                                     CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics,
-                                     ShmMap, ShmLock, ShmBarrier, ShmUnmap, nullptr, nullptr};
+        methods = sqlite3_io_methods{2,
+                                     Close,
+                                     Read,
+                                     Write,
+                                     Truncate,
+                                     Sync,
+                                     FileSize,
+                                     Lock,
+                                     Unlock,
+                                     CheckReservedLock,
+                                     FileControl,
+                                     SectorSize,
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
+                                     nullptr,
+                                     nullptr};
         sqlite3_vfs_register(&vfs, 0);
     }
 };
 
-struct RawResult {
+struct RawResult
+{
     double rate = 0;
     long failures = 0; // statements that did not succeed or changed no row
     long syncs = -1;   // -1: not counted
     long upserts = 0;  // that succeeded
 };
 
-const char* kUpsert = "UPDATE players SET session = $1, saved_at = $2 WHERE id = $3 AND hash_digest = $4 AND counter = $5";
+const char* kUpsert =
+    "UPDATE players SET session = $1, saved_at = $2 WHERE id = $3 AND hash_digest = $4 AND counter = $5";
 
 // The same durable write as a save, straight on the database: one transaction per upsert, each with a body
 // of its own, every statement checked, every sync counted.
-RawResult RawSqliteRate(const std::string& path, const std::vector<Player>& players, const std::string& session,
-                        double seconds) {
+RawResult RawSqliteRate(const std::string& path, const std::vector<Player>& players,
+                        const std::string& session, double seconds)
+{
     RawResult result;
     SyncCounter::Register();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, "counting") != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, "counting") != SQLITE_OK)
+    {
         std::fprintf(stderr, "raw upsert: cannot open %s: %s\n", path.c_str(), sqlite3_errmsg(db));
         sqlite3_close(db);
         result.failures = 1;
@@ -268,14 +335,16 @@ RawResult RawSqliteRate(const std::string& path, const std::vector<Player>& play
     std::string sql = kUpsert;
     std::replace(sql.begin(), sql.end(), '$', '?');
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    {
         std::fprintf(stderr, "raw upsert: %s\n", sqlite3_errmsg(db));
         sqlite3_close(db);
         result.failures = 1;
         return result;
     }
     std::vector<std::string> digests;
-    for (const auto& player : players) {
+    for (const auto& player : players)
+    {
         digests.push_back(Orvelle::Server::Crypto::Sha256Hex(player.hash));
     }
     const StampedSession stamped(session);
@@ -283,7 +352,8 @@ RawResult RawSqliteRate(const std::string& path, const std::vector<Player>& play
     const long syncsBefore = SyncCounter::syncs;
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     const auto start = Clock::now();
-    while (Clock::now() < end) {
+    while (Clock::now() < end)
+    {
         const auto& player = players[count % players.size()];
         const std::string body = stamped.With(1000000000L + count);
         bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -296,8 +366,10 @@ RawResult RawSqliteRate(const std::string& path, const std::vector<Player>& play
         ok = sqlite3_changes(db) == 1 && ok;
         sqlite3_reset(statement);
         ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
-        if (!ok) {
-            if (result.failures++ == 0) {
+        if (!ok)
+        {
+            if (result.failures++ == 0)
+            {
                 std::fprintf(stderr, "raw upsert failed: %s\n", sqlite3_errmsg(db));
             }
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -313,8 +385,9 @@ RawResult RawSqliteRate(const std::string& path, const std::vector<Player>& play
     return result;
 }
 
-RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& players, const std::string& session,
-                          double seconds) {
+RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& players,
+                          const std::string& session, double seconds)
+{
     auto db = Orvelle::Server::Database::Open(url, kClients);
     const StampedSession stamped(session);
     std::atomic<long> count{0};
@@ -322,27 +395,38 @@ RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& pla
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     const auto start = Clock::now();
     std::vector<std::thread> threads;
-    for (int t = 0; t < kClients; ++t) {
-        threads.emplace_back([&, t] {
-            const auto& player = players[t % players.size()];
-            const std::string digest = Orvelle::Server::Crypto::Sha256Hex(player.hash);
-            long n = 0;
-            while (Clock::now() < end) {
-                const std::string body = stamped.With(1000000000L + t * 100000000L + n++);
-                bool ok = false;
-                try {
-                    db->Transact([&](Orvelle::Server::DbConnection& c) {
-                        ok = c.Execute(kUpsert, {body, static_cast<std::int64_t>(std::time(nullptr)), player.id,
-                                                 digest, static_cast<std::int64_t>(player.counter)}) == 1;
-                    });
-                } catch (const std::exception&) {
-                    ok = false;
+    for (int t = 0; t < kClients; ++t)
+    {
+        threads.emplace_back(
+            [&, t]
+            {
+                const auto& player = players[t % players.size()];
+                const std::string digest = Orvelle::Server::Crypto::Sha256Hex(player.hash);
+                long n = 0;
+                while (Clock::now() < end)
+                {
+                    const std::string body = stamped.With(1000000000L + t * 100000000L + n++);
+                    bool ok = false;
+                    try
+                    {
+                        db->Transact(
+                            [&](Orvelle::Server::DbConnection& c)
+                            {
+                                ok = c.Execute(kUpsert, {body, static_cast<std::int64_t>(std::time(nullptr)),
+                                                         player.id, digest,
+                                                         static_cast<std::int64_t>(player.counter)}) == 1;
+                            });
+                    }
+                    catch (const std::exception&)
+                    {
+                        ok = false;
+                    }
+                    ++(ok ? count : failures);
                 }
-                ++(ok ? count : failures);
-            }
-        });
+            });
     }
-    for (auto& thread : threads) {
+    for (auto& thread : threads)
+    {
         thread.join();
     }
     RawResult result;
@@ -353,46 +437,72 @@ RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& pla
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     double seconds = 5;
     std::string database;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
         const std::string flag = argv[i];
-        if (flag == "--seconds") {
+        if (flag == "--seconds")
+        {
             seconds = std::stod(argv[i + 1]);
-        } else if (flag == "--database") {
+        }
+        else if (flag == "--database")
+        {
             database = argv[i + 1];
         }
     }
     const auto dir = std::filesystem::temp_directory_path() / ("orvelle-load-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const bool sqlite = database.empty();
-    if (sqlite) {
+    if (sqlite)
+    {
         database = "sqlite:" + (dir / "server.sqlite").string();
     }
     const std::string portFile = (dir / "port").string();
-    std::vector<std::string> args = {ORVELLE_SERVER_PROGRAM, "--port", "0", "--port-file", portFile, "--database",
-                                     database, "--store-key", "load-test-key", "--defs",
-                                     std::string(ORVELLE_SOURCE_DATA_DIR) + "/DefsFacade.json", "--ip-rate", "0",
-                                     "--player-rate", "0", "--log-level", "warn", "--threads", "128",
-                                     "--db-connections", "64"};
+    std::vector<std::string> args = {ORVELLE_SERVER_PROGRAM,
+                                     "--port",
+                                     "0",
+                                     "--port-file",
+                                     portFile,
+                                     "--database",
+                                     database,
+                                     "--store-key",
+                                     "load-test-key",
+                                     "--defs",
+                                     std::string(ORVELLE_SOURCE_DATA_DIR) + "/DefsFacade.json",
+                                     "--ip-rate",
+                                     "0",
+                                     "--player-rate",
+                                     "0",
+                                     "--log-level",
+                                     "warn",
+                                     "--threads",
+                                     "128",
+                                     "--db-connections",
+                                     "64"};
     std::vector<char*> argvServer;
-    for (auto& arg : args) {
+    for (auto& arg : args)
+    {
         argvServer.push_back(arg.data());
     }
     argvServer.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, ORVELLE_SERVER_PROGRAM, nullptr, nullptr, argvServer.data(), environ) != 0) {
+    if (posix_spawn(&pid, ORVELLE_SERVER_PROGRAM, nullptr, nullptr, argvServer.data(), environ) != 0)
+    {
         std::fprintf(stderr, "cannot start %s\n", ORVELLE_SERVER_PROGRAM);
         return 1;
     }
     int port = 0;
-    for (int i = 0; i < 500 && port == 0; ++i) {
+    for (int i = 0; i < 500 && port == 0; ++i)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream in(portFile);
         in >> port;
     }
-    if (port == 0) {
+    if (port == 0)
+    {
         std::fprintf(stderr, "the server did not start\n");
         kill(pid, SIGKILL);
         return 1;
@@ -401,7 +511,8 @@ int main(int argc, char** argv) {
     std::vector<Player> players(kClients);
     {
         httplib::Client client("127.0.0.1", port);
-        for (auto& player : players) {
+        for (auto& player : players)
+        {
             auto check = client.Post("/checkUser", R"({"data":""})", "application/json");
             player.hash = Json::parse(check->body)["hash"];
             auto load = client.Post("/loadDataKelso", Json{{"hash", player.hash}}.dump(), "application/json");
@@ -412,14 +523,16 @@ int main(int argc, char** argv) {
     }
     std::mt19937 random(7);
     std::vector<std::string> sessions;
-    for (const auto& player : players) {
+    for (const auto& player : players)
+    {
         sessions.push_back(Orvelle::Bench::LoadSession::Make(player, random));
     }
     std::printf("session: %zu bytes (3 farms, 50 animals, 90 territories, 36 tasks); %d clients; %.0f s\n",
                 sessions[0].size(), kClients, seconds);
 
     std::vector<StampedSession> stamped;
-    for (const auto& session : sessions) {
+    for (const auto& session : sessions)
+    {
         stamped.emplace_back(session);
     }
     std::atomic<long> nextStamp{1};
@@ -428,26 +541,33 @@ int main(int argc, char** argv) {
     std::atomic<long> failures{0};
     std::vector<std::vector<double>> latencies(kClients);
     std::vector<std::thread> clients;
-    for (int c = 0; c < kClients; ++c) {
-        clients.emplace_back([&, c] {
-            httplib::Client client("127.0.0.1", port);
-            client.set_keep_alive(true);
-            client.set_tcp_nodelay(true); // as the game's HTTP client does
-            client.set_read_timeout(30, 0);
-            while (!done) {
-                const auto start = Clock::now();
-                const std::string body = stamped[c].With(nextStamp++);
-                auto result = client.Post("/autoSaveKelso", body, "application/json; charset=UTF-8");
-                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                if (!result || result->status != 200 || result->body != R"({"error":false,"donate":false})") {
-                    ++failures;
-                    continue;
+    for (int c = 0; c < kClients; ++c)
+    {
+        clients.emplace_back(
+            [&, c]
+            {
+                httplib::Client client("127.0.0.1", port);
+                client.set_keep_alive(true);
+                client.set_tcp_nodelay(true); // as the game's HTTP client does
+                client.set_read_timeout(30, 0);
+                while (!done)
+                {
+                    const auto start = Clock::now();
+                    const std::string body = stamped[c].With(nextStamp++);
+                    auto result = client.Post("/autoSaveKelso", body, "application/json; charset=UTF-8");
+                    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    if (!result || result->status != 200 ||
+                        result->body != R"({"error":false,"donate":false})")
+                    {
+                        ++failures;
+                        continue;
+                    }
+                    if (measuring)
+                    {
+                        latencies[c].push_back(ms);
+                    }
                 }
-                if (measuring) {
-                    latencies[c].push_back(ms);
-                }
-            }
-        });
+            });
     }
     std::this_thread::sleep_for(std::chrono::seconds(1)); // warm-up
     const double cpuBefore = CpuSeconds(pid);
@@ -462,11 +582,13 @@ int main(int argc, char** argv) {
     const double databaseCpu = sqlite ? 0.0 : PostgresCpuSeconds() - databaseCpuBefore;
     const long flushesAfter = DiskFlushes(dir);
     done = true;
-    for (auto& client : clients) {
+    for (auto& client : clients)
+    {
         client.join();
     }
     std::vector<double> all;
-    for (auto& list : latencies) {
+    for (auto& list : latencies)
+    {
         all.insert(all.end(), list.begin(), list.end());
     }
     const double rate = static_cast<double>(all.size()) / elapsed;
@@ -479,23 +601,31 @@ int main(int argc, char** argv) {
 
     const RawResult raw = sqlite ? RawSqliteRate(database.substr(7), players, sessions[0], seconds)
                                  : RawPostgresRate(database, players, sessions[0], seconds);
-    std::printf("autosave over HTTP (every body differs): %.0f saves/s, p50 %.2f ms, p99 %.2f ms, %ld failed\n", rate,
-                p50, p99, failures.load());
-    std::printf("server CPU: %.2f cores busy, %.0f saves per CPU second\n", cpu / elapsed, rate * elapsed / cpu);
-    if (!sqlite) {
+    std::printf(
+        "autosave over HTTP (every body differs): %.0f saves/s, p50 %.2f ms, p99 %.2f ms, %ld failed\n", rate,
+        p50, p99, failures.load());
+    std::printf("server CPU: %.2f cores busy, %.0f saves per CPU second\n", cpu / elapsed,
+                rate * elapsed / cpu);
+    if (!sqlite)
+    {
         std::printf("server and PostgreSQL CPU: %.2f cores busy, %.0f saves per CPU second\n",
                     (cpu + databaseCpu) / elapsed, rate * elapsed / (cpu + databaseCpu));
     }
-    if (flushesBefore >= 0 && flushesAfter >= 0) {
+    if (flushesBefore >= 0 && flushesAfter >= 0)
+    {
         std::printf("disk flushes during the HTTP run: %ld (%.2f per save; the whole disk's)\n",
                     flushesAfter - flushesBefore,
-                    all.empty() ? 0.0 : static_cast<double>(flushesAfter - flushesBefore) / static_cast<double>(all.size()));
+                    all.empty() ? 0.0
+                                : static_cast<double>(flushesAfter - flushesBefore) /
+                                      static_cast<double>(all.size()));
     }
     std::printf("raw durable upsert (%s, every body differs): %.0f upserts/s, %ld failed",
                 sqlite ? "SQLite, one connection" : "PostgreSQL, 64 connections", raw.rate, raw.failures);
-    if (raw.syncs >= 0) {
+    if (raw.syncs >= 0)
+    {
         std::printf(", %ld syncs (%.2f per upsert)", raw.syncs,
-                    raw.upserts > 0 ? static_cast<double>(raw.syncs) / static_cast<double>(raw.upserts) : 0.0);
+                    raw.upserts > 0 ? static_cast<double>(raw.syncs) / static_cast<double>(raw.upserts)
+                                    : 0.0);
     }
     std::printf("\n");
     std::printf("HTTP saves / raw upserts: %.0f %%\n", raw.rate > 0 ? 100.0 * rate / raw.rate : 0.0);

@@ -1,5 +1,6 @@
-// The session reader and the hash blanking on the load program's 20 KB session, beside a validating pass of the general JSON reader
-// the server used before (nlohmann accept: no tree, the same checks). Run: build-dir/bench/server/bench_server
+// The session reader and the hash blanking on the load program's 20 KB session, beside a validating pass of
+// the general JSON reader the server used before (nlohmann accept: no tree, the same checks). Run:
+// build-dir/bench/server/bench_server
 #include <random>
 #include <string>
 
@@ -9,20 +10,25 @@
 #include "LoadSession.h"
 #include "server/SessionFields.h"
 
-namespace {
+namespace
+{
 
-std::string TheSession() {
+std::string TheSession()
+{
     std::mt19937 random(7);
-    return Orvelle::Bench::LoadSession::Make({"0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210", 3},
-                                             random);
+    return Orvelle::Bench::LoadSession::Make(
+        {"0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210", 3}, random);
 }
 
-void BM_SessionFieldsRead(benchmark::State& state) {
+void BM_SessionFieldsRead(benchmark::State& state)
+{
     const std::string session = TheSession();
     std::string error;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         auto fields = Orvelle::Server::SessionFields::Read(session, 64, &error);
-        if (!fields || fields->counter != 3) {
+        if (!fields || fields->counter != 3)
+        {
             state.SkipWithError("the session was not read");
             break;
         }
@@ -33,12 +39,15 @@ void BM_SessionFieldsRead(benchmark::State& state) {
 BENCHMARK(BM_SessionFieldsRead);
 
 // The copy that is stored: the same text with the user's hash blanked (a second, locating pass).
-void BM_SessionWithoutHash(benchmark::State& state) {
+void BM_SessionWithoutHash(benchmark::State& state)
+{
     const std::string session = TheSession();
     std::string error;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         auto stored = Orvelle::Server::SessionFields::WithoutHash(session, &error);
-        if (!stored || stored->size() != session.size() - 32) {
+        if (!stored || stored->size() != session.size() - 32)
+        {
             state.SkipWithError("the hash was not blanked");
             break;
         }
@@ -48,9 +57,11 @@ void BM_SessionWithoutHash(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionWithoutHash);
 
-void BM_GeneralReaderValidates(benchmark::State& state) {
+void BM_GeneralReaderValidates(benchmark::State& state)
+{
     const std::string session = TheSession();
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         benchmark::DoNotOptimize(nlohmann::json::accept(session));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * session.size()));

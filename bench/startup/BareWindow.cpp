@@ -1,5 +1,5 @@
-// The yardstick of the start-up benchmark: a bare SDL2 window that draws one SVG picture and one line of text,
-// presents that frame, says so on stderr and waits to be told to quit (as the game does).
+// The yardstick of the start-up benchmark: a bare SDL2 window that draws one SVG picture and one line of
+// text, presents that frame, says so on stderr and waits to be told to quit (as the game does).
 //     startup_bare_window PICTURE.svg FONT.ttf [WIDTHxHEIGHT]
 #include <SDL.h>
 #include <SDL_image.h>
@@ -23,11 +23,13 @@ int main(int argc, char** argv)
         return 1;
     }
     IMG_Init(0);
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     SDL_Texture* picture = renderer ? IMG_LoadTexture(renderer, argv[1]) : nullptr;
     TTF_Font* font = TTF_OpenFont(argv[2], 32);
-    SDL_Surface* line = font ? TTF_RenderUTF8_Blended(font, "Good morning, farmer!", SDL_Color{40, 40, 40, 255}) : nullptr;
+    SDL_Surface* line =
+        font ? TTF_RenderUTF8_Blended(font, "Good morning, farmer!", SDL_Color{40, 40, 40, 255}) : nullptr;
     SDL_Texture* text = line && renderer ? SDL_CreateTextureFromSurface(renderer, line) : nullptr;
     if (!picture || !text)
     {

@@ -145,16 +145,21 @@ int main(int argc, char** argv)
         }
     }
     setenv("ORVELLE_REPORT_FIRST_FRAME", "1", 1);
-    const fs::path scratch = fs::temp_directory_path() / ("orvelle-startup-bench-" + std::to_string(getpid()));
+    const fs::path scratch =
+        fs::temp_directory_path() / ("orvelle-startup-bench-" + std::to_string(getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
-    auto game = [&](const fs::path& dataDir) {
+    auto game = [&](const fs::path& dataDir)
+    {
         if (coldCache)
         {
-            // Only the game's pictures go; the graphics driver's own cache stays as it is for the bare window.
+            // Only the game's pictures go; the graphics driver's own cache stays as it is for the bare
+            // window.
             const char* xdg = std::getenv("XDG_CACHE_HOME");
             const char* home = std::getenv("HOME");
-            const fs::path base = xdg && *xdg ? fs::path(xdg) : home && *home ? fs::path(home) / ".cache" : fs::path();
+            const fs::path base = xdg && *xdg     ? fs::path(xdg)
+                                  : home && *home ? fs::path(home) / ".cache"
+                                                  : fs::path();
             if (!base.empty())
                 fs::remove_all(base / "orvelle" / "art");
         }
@@ -194,8 +199,8 @@ int main(int argc, char** argv)
     for (const Row* row : {&bare, &fresh, &back})
     {
         const auto [lo, hi] = std::minmax_element(row->seconds.begin(), row->seconds.end());
-        std::printf("  %-18s median %7.3f s  range %.3f-%.3f s  ratio %.2f\n", row->name, row->Median(), *lo, *hi,
-                    yardstick > 0.0 ? row->Median() / yardstick : 0.0);
+        std::printf("  %-18s median %7.3f s  range %.3f-%.3f s  ratio %.2f\n", row->name, row->Median(), *lo,
+                    *hi, yardstick > 0.0 ? row->Median() / yardstick : 0.0);
     }
     return 0;
 }

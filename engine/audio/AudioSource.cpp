@@ -17,7 +17,10 @@ std::shared_ptr<IAudioDevice>& Slot()
 }
 } // namespace
 
-IAudioDevice& IAudioDevice::Current() { return *Slot(); }
+IAudioDevice& IAudioDevice::Current()
+{
+    return *Slot();
+}
 void IAudioDevice::SetCurrent(std::shared_ptr<IAudioDevice> device)
 {
     Slot() = device ? std::move(device) : std::make_shared<RecordingAudioDevice>();
@@ -54,14 +57,20 @@ void AudioSource::Stop()
         IAudioDevice::Current().Stop(_channel);
 }
 
-bool AudioSource::IsPlaying() const { return _channel >= 0 && IAudioDevice::Current().IsPlaying(_channel); }
+bool AudioSource::IsPlaying() const
+{
+    return _channel >= 0 && IAudioDevice::Current().IsPlaying(_channel);
+}
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale)
 {
     IAudioDevice::Current().Play(clip, -1, false, std::clamp(_volume * volumeScale, 0.0f, 1.0f));
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable()
+{
+    Stop();
+}
 
 void AudioSource::OnDestroy()
 {

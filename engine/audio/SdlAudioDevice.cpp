@@ -14,7 +14,10 @@ namespace Orvelle::Engine
 
 namespace
 {
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v)
+{
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 } // namespace
 
 SdlAudioDevice::~SdlAudioDevice()
@@ -117,7 +120,10 @@ void SdlAudioDevice::SetVolume(int channel, float volume)
         Mix_Volume(channel, MixVolume(volume));
 }
 
-bool SdlAudioDevice::IsPlaying(int channel) const { return _open && channel >= 0 && Mix_Playing(channel); }
+bool SdlAudioDevice::IsPlaying(int channel) const
+{
+    return _open && channel >= 0 && Mix_Playing(channel);
+}
 
 void SdlAudioDevice::Pause(bool paused)
 {

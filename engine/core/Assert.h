@@ -23,8 +23,8 @@ namespace Orvelle::Engine
 } // namespace Orvelle::Engine
 
 #if ORVELLE_ASSERTS
-#define ORVELLE_ASSERT(expression)                                                                                     \
-    (static_cast<bool>(expression) ? static_cast<void>(0)                                                             \
+#define ORVELLE_ASSERT(expression)                                                                           \
+    (static_cast<bool>(expression) ? static_cast<void>(0)                                                    \
                                    : ::Orvelle::Engine::AssertFailed(#expression, __FILE__, __LINE__))
 #else
 #define ORVELLE_ASSERT(expression) static_cast<void>(sizeof(!(expression)))

@@ -9,7 +9,10 @@ namespace Orvelle::Engine
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return _gameObject->GetTransform();
+}
 
 bool Component::IsActiveAndEnabled() const
 {

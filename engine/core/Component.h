@@ -1,6 +1,6 @@
 // A behaviour attached to a GameObject, with the lifecycle game engines call: Awake and OnEnable when created
-// active, Start before its first Update, Update / LateUpdate every frame, FixedUpdate every 0.02 s physics step,
-// OnDisable, OnDestroy, OnApplicationPause. Routines it starts stop with it.
+// active, Start before its first Update, Update / LateUpdate every frame, FixedUpdate every 0.02 s physics
+// step, OnDisable, OnDestroy, OnApplicationPause. Routines it starts stop with it.
 #pragma once
 
 #include "engine/core/Object.h"
@@ -63,7 +63,7 @@ private:
     bool _enabledCalled = false; // OnEnable has run without a matching OnDisable
     bool _destroyed = false;
     bool _pendingBuild = false; // created inside an open build: Awake waits for its end
-    bool _live = false; // started, enabled, active in the hierarchy and not destroyed: it gets Update
+    bool _live = false;         // started, enabled, active in the hierarchy and not destroyed: it gets Update
     void RefreshLive();
 };
 

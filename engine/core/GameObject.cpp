@@ -6,7 +6,8 @@
 namespace Orvelle::Engine
 {
 
-GameObject::GameObject(World* world, std::string name) : _world(world), _name(std::move(name)), _transform(this)
+GameObject::GameObject(World* world, std::string name)
+    : _world(world), _name(std::move(name)), _transform(this)
 {
     static uint64_t sequence = 0;
     _creationSequence = ++sequence;

@@ -102,7 +102,8 @@ public:
     // This object first, then its parents.
     template <class T> T* GetComponentInParent() const
     {
-        for (const GameObject* o = this; o; o = o->_transform.Parent() ? o->_transform.Parent()->GetGameObject() : nullptr)
+        for (const GameObject* o = this; o;
+             o = o->_transform.Parent() ? o->_transform.Parent()->GetGameObject() : nullptr)
             if (auto* t = o->GetComponent<T>())
                 return t;
         return nullptr;
@@ -149,6 +150,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const
+{
+    return _gameObject->GetComponent<T>();
+}
 
 } // namespace Orvelle::Engine

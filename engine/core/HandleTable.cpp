@@ -66,6 +66,9 @@ void HandleTable::Release(uint32_t index)
     --t.live;
 }
 
-uint32_t HandleTable::LiveCount() { return GetTable().live; }
+uint32_t HandleTable::LiveCount()
+{
+    return GetTable().live;
+}
 
 } // namespace Orvelle::Engine

@@ -1,5 +1,5 @@
-// A subsystem plugged into the World's frame (input, physics, drawing, audio): the core calls it at fixed points
-// of every frame and knows nothing else about it.
+// A subsystem plugged into the World's frame (input, physics, drawing, audio): the core calls it at fixed
+// points of every frame and knows nothing else about it.
 #pragma once
 
 namespace Orvelle::Engine

@@ -3,9 +3,15 @@
 namespace Orvelle::Engine
 {
 
-Object::Object() { HandleTable::Acquire(this, _handleIndex, _handleGeneration); }
+Object::Object()
+{
+    HandleTable::Acquire(this, _handleIndex, _handleGeneration);
+}
 
-Object::~Object() { ReleaseHandle(); }
+Object::~Object()
+{
+    ReleaseHandle();
+}
 
 void Object::ReleaseHandle()
 {

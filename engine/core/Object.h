@@ -1,5 +1,6 @@
 // The base of everything a scene owns (game objects and components): a slot in the handle table, so that weak
-// handles (Ref<T>) can tell whether it is still alive. Lifetime: owned by the World; never delete one yourself.
+// handles (Ref<T>) can tell whether it is still alive. Lifetime: owned by the World; never delete one
+// yourself.
 #pragma once
 
 #include "engine/core/HandleTable.h"
@@ -30,6 +31,9 @@ private:
     uint32_t _handleGeneration = 0;
 };
 
-inline bool Object::IsAlive() const { return HandleTable::Lookup(_handleIndex, _handleGeneration) == this; }
+inline bool Object::IsAlive() const
+{
+    return HandleTable::Lookup(_handleIndex, _handleGeneration) == this;
+}
 
 } // namespace Orvelle::Engine

@@ -45,7 +45,10 @@ Step ParseStep(const std::string& text)
     return s;
 }
 
-bool Older(const GameObject* a, const GameObject* b) { return a->CreationSequence() < b->CreationSequence(); }
+bool Older(const GameObject* a, const GameObject* b)
+{
+    return a->CreationSequence() < b->CreationSequence();
+}
 
 void CollectNamed(GameObject* o, const std::string& name, std::vector<GameObject*>& out)
 {
@@ -76,9 +79,11 @@ std::vector<GameObject*> ChildrenOf(const GameObject* o)
 }
 
 // One of the matches for a step: its [k], or the only one (the only active one among several).
-GameObject* Pick(const std::vector<GameObject*>& matches, const Step& step, const std::string& shown, std::string* why)
+GameObject* Pick(const std::vector<GameObject*>& matches, const Step& step, const std::string& shown,
+                 std::string* why)
 {
-    auto fail = [&](std::string text) -> GameObject* {
+    auto fail = [&](std::string text) -> GameObject*
+    {
         if (why)
             *why = std::move(text);
         return nullptr;
@@ -88,7 +93,8 @@ GameObject* Pick(const std::vector<GameObject*>& matches, const Step& step, cons
     if (step.index >= 0)
     {
         if (static_cast<size_t>(step.index) >= matches.size())
-            return fail(shown + " is missing (" + std::to_string(matches.size()) + " named " + step.name + ")");
+            return fail(shown + " is missing (" + std::to_string(matches.size()) + " named " + step.name +
+                        ")");
         return matches[static_cast<size_t>(step.index)];
     }
     if (matches.size() == 1)
@@ -114,7 +120,8 @@ GameObject* ObjectPath::Resolve(const World& world, const std::string& path, std
     while (true)
     {
         const size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         Step step = ParseStep(part);
         if (part.empty() || !step.valid)
         {
@@ -145,7 +152,8 @@ GameObject* ObjectPath::Resolve(const World& world, const std::string& path, std
     }
     for (size_t i = 1; current && i < steps.size(); ++i)
     {
-        shown += "/" + (steps[i].index >= 0 ? steps[i].name + "[" + std::to_string(steps[i].index) + "]" : steps[i].name);
+        shown += "/" + (steps[i].index >= 0 ? steps[i].name + "[" + std::to_string(steps[i].index) + "]"
+                                            : steps[i].name);
         current = Pick(Named(ChildrenOf(current), steps[i].name), steps[i], shown, why);
     }
     return current;

@@ -13,7 +13,10 @@ struct Rect
     float width = 0.0f;
     float height = 0.0f;
 
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool Contains(Vec2 p) const
+    {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 

@@ -24,8 +24,8 @@ public:
             _cached = object;
         }
     }
-    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>> Ref(const Ref<U>& other)
-        : Ref(static_cast<T*>(other.RawUnchecked()))
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.RawUnchecked()))
     {
         if (!other)
             *this = Ref();

@@ -1,6 +1,6 @@
-// Reaction lists: Signal<Args...> calls its handlers in connection order. Connect returns a Connection that can
-// disconnect; a handler disconnected while the signal runs is not called afterwards, one connected while it
-// runs waits for the next Emit.
+// Reaction lists: Signal<Args...> calls its handlers in connection order. Connect returns a Connection that
+// can disconnect; a handler disconnected while the signal runs is not called afterwards, one connected while
+// it runs waits for the next Emit.
 #pragma once
 
 #include "engine/core/Connection.h"

@@ -40,7 +40,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec2 ps = _parent ? _parent->LossyScale() : Vec2{1, 1};
-        _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
+        _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
     }
     Touch();
     _owner->RefreshActiveInHierarchy(_parent ? _parent->GetGameObject()->ActiveInHierarchy() : true);
@@ -64,7 +65,10 @@ void Transform::SetSiblingIndex(int index)
     c.insert(c.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling()
+{
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const
 {
@@ -90,11 +94,20 @@ void Transform::SetLocalRotation(float degrees)
     Touch();
 }
 
-Vec2 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vec2 Transform::Position() const
+{
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
-void Transform::SetPosition(Vec2 world) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world); }
+void Transform::SetPosition(Vec2 world)
+{
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
+}
 
-float Transform::Rotation() const { return _parent ? _parent->Rotation() + _localRotation : _localRotation; }
+float Transform::Rotation() const
+{
+    return _parent ? _parent->Rotation() + _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(float worldDegrees)
 {
@@ -123,9 +136,15 @@ namespace
 uint64_t g_stamp = 0;
 }
 
-void Transform::Touch() { _version = ++g_stamp; }
+void Transform::Touch()
+{
+    _version = ++g_stamp;
+}
 
-uint64_t Transform::LastStamp() { return g_stamp; }
+uint64_t Transform::LastStamp()
+{
+    return g_stamp;
+}
 
 uint64_t Transform::Version() const
 {

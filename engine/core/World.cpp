@@ -40,7 +40,10 @@ World& World::Current()
     return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent()
+{
+    return g_current != nullptr;
+}
 
 GameObject* World::CreateObject(const std::string& name, Transform* parent)
 {
@@ -256,16 +259,21 @@ std::vector<GameObject*> World::RootObjects() const
         if (!o->_destroyed && !o->_transform.Parent())
             out.push_back(o.get());
     std::sort(out.begin(), out.end(),
-              [](const GameObject* a, const GameObject* b) { return a->CreationSequence() < b->CreationSequence(); });
+              [](const GameObject* a, const GameObject* b)
+              { return a->CreationSequence() < b->CreationSequence(); });
     return out;
 }
 
 size_t World::ObjectCount() const
 {
-    return static_cast<size_t>(std::count_if(_objects.begin(), _objects.end(), [](auto& o) { return !o->_destroyed; }));
+    return static_cast<size_t>(
+        std::count_if(_objects.begin(), _objects.end(), [](auto& o) { return !o->_destroyed; }));
 }
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { _scenes[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder)
+{
+    _scenes[name] = std::move(builder);
+}
 
 void World::RegisterTemplate(const std::string& name, TemplateBuilder builder)
 {
@@ -320,7 +328,10 @@ GameObject* World::Instantiate(const std::string& name, Transform* parent)
     return object;
 }
 
-void World::BeginBuild() { ++_buildDepth; }
+void World::BeginBuild()
+{
+    ++_buildDepth;
+}
 
 void World::EndBuild()
 {
@@ -381,7 +392,8 @@ void World::Frame(float dt)
                 _systems[i]->FixedStep(*this, FixedDeltaTime);
         }
         if (steps == MaxFixedStepsPerFrame)
-            _fixedAccumulator = std::min<double>(_fixedAccumulator, FixedDeltaTime); // a long stall: catch up no further
+            _fixedAccumulator =
+                std::min<double>(_fixedAccumulator, FixedDeltaTime); // a long stall: catch up no further
 
         RunStarts();
         ForEachStarted([](Component* c) { c->Update(); });
@@ -429,6 +441,9 @@ void World::AddSystem(ISystem* system)
         _systems.push_back(system);
 }
 
-void World::RemoveSystem(ISystem* system) { std::erase(_systems, system); }
+void World::RemoveSystem(ISystem* system)
+{
+    std::erase(_systems, system);
+}
 
 } // namespace Orvelle::Engine

@@ -1,6 +1,7 @@
 // The running game: every scene object, the registered scenes and templates, the clocks, the routines and the
 // tweens, and the order of a frame:
-//   input (systems' PreFrame) -> fixed steps (FixedUpdate, physics) -> Start + Update -> routines -> LateUpdate
+//   input (systems' PreFrame) -> fixed steps (FixedUpdate, physics) -> Start + Update -> routines ->
+//   LateUpdate
 //   -> tweens -> drawing -> deferred destroys -> a scene load requested this frame.
 // One World is current at a time (World::Current()); tests make their own.
 #pragma once
@@ -72,7 +73,8 @@ public:
     void RegisterTemplate(const std::string& name, TemplateBuilder builder);
     bool HasScene(const std::string& name) const { return _scenes.count(name) != 0; }
     bool HasTemplate(const std::string& name) const { return _templates.count(name) != 0; }
-    // Loads at the end of this frame (or of the next one when called between frames): every object not kept across loads is destroyed, then the builder runs.
+    // Loads at the end of this frame (or of the next one when called between frames): every object not kept
+    // across loads is destroyed, then the builder runs.
     void LoadScene(const std::string& name);
     // Loads at once (start-up, tests).
     void LoadSceneNow(const std::string& name);
@@ -109,7 +111,8 @@ public:
     {
         auto it = _states.find(std::type_index(typeid(T)));
         if (it == _states.end())
-            it = _states.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>())).first;
+            it = _states.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>()))
+                     .first;
         return *static_cast<T*>(it->second.get());
     }
 

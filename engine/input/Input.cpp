@@ -18,10 +18,22 @@ struct State
 State g_state;
 } // namespace
 
-bool Input::PointerDown() { return g_state.down; }
-bool Input::PointerHeld() { return g_state.held; }
-bool Input::PointerUp() { return g_state.up; }
-Vec2 Input::PointerPosition() { return g_state.position; }
+bool Input::PointerDown()
+{
+    return g_state.down;
+}
+bool Input::PointerHeld()
+{
+    return g_state.held;
+}
+bool Input::PointerUp()
+{
+    return g_state.up;
+}
+Vec2 Input::PointerPosition()
+{
+    return g_state.position;
+}
 
 Vec2 Input::PointerWorldPosition()
 {
@@ -29,8 +41,14 @@ Vec2 Input::PointerWorldPosition()
     return c ? c->ScreenToWorldPoint(g_state.position) : g_state.position;
 }
 
-bool Input::KeyDown(Key key) { return g_state.keyDown[static_cast<int>(key)]; }
-bool Input::KeyHeld(Key key) { return g_state.keyHeld[static_cast<int>(key)]; }
+bool Input::KeyDown(Key key)
+{
+    return g_state.keyDown[static_cast<int>(key)];
+}
+bool Input::KeyHeld(Key key)
+{
+    return g_state.keyHeld[static_cast<int>(key)];
+}
 
 float Input::Scroll()
 {
@@ -75,6 +93,9 @@ void Input::SetKey(Key key, bool held)
     g_state.keyHeld[i] = held;
 }
 
-void Input::Reset() { g_state = State{}; }
+void Input::Reset()
+{
+    g_state = State{};
+}
 
 } // namespace Orvelle::Engine

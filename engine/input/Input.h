@@ -24,10 +24,10 @@ enum class Key
 class Input
 {
 public:
-    static bool PointerDown();  // went down in this frame
-    static bool PointerHeld();  // is down now
-    static bool PointerUp();    // was released in this frame
-    static Vec2 PointerPosition(); // screen pixels, y up
+    static bool PointerDown();          // went down in this frame
+    static bool PointerHeld();          // is down now
+    static bool PointerUp();            // was released in this frame
+    static Vec2 PointerPosition();      // screen pixels, y up
     static Vec2 PointerWorldPosition(); // through the main camera (the screen point when there is none)
     static bool KeyDown(Key key);
     static bool KeyHeld(Key key);

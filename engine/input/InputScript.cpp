@@ -100,7 +100,8 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptCommand>& out
     while (std::getline(in, line))
     {
         ++number;
-        auto fail = [&](const std::string& why) {
+        auto fail = [&](const std::string& why)
+        {
             error = "line " + std::to_string(number) + ": " + why;
             return false;
         };
@@ -120,7 +121,8 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptCommand>& out
                 n.push_back(v);
         }
         const size_t args = w.size() - 1;
-        auto numberAt = [&](size_t i, float& v) { return i < w.size() && !w[i].quoted && Number(w[i].text, v); };
+        auto numberAt = [&](size_t i, float& v)
+        { return i < w.size() && !w[i].quoted && Number(w[i].text, v); };
         const std::string& cmd = w[0].text;
         if (cmd == "wait")
         {
@@ -162,10 +164,14 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptCommand>& out
             std::string k = w[1].text;
             std::transform(k.begin(), k.end(), k.begin(), [](unsigned char ch) { return std::tolower(ch); });
             c.kind = ScriptCommand::Kind::Key;
-            if (k == "escape" || k == "back") c.key = Key::Escape;
-            else if (k == "space") c.key = Key::Space;
-            else if (k == "enter" || k == "return") c.key = Key::Enter;
-            else return fail("unknown key \"" + w[1].text + "\"");
+            if (k == "escape" || k == "back")
+                c.key = Key::Escape;
+            else if (k == "space")
+                c.key = Key::Space;
+            else if (k == "enter" || k == "return")
+                c.key = Key::Enter;
+            else
+                return fail("unknown key \"" + w[1].text + "\"");
         }
         else if (cmd == "screenshot" || cmd == "dump")
         {
@@ -204,10 +210,14 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptCommand>& out
                 c.check = ScriptCommand::Check::Text;
                 c.value = w[3].text;
             }
-            else if (args == 2 && what == "visible") c.check = ScriptCommand::Check::Visible;
-            else if (args == 2 && what == "hidden") c.check = ScriptCommand::Check::Hidden;
-            else if (args == 2 && what == "enabled") c.check = ScriptCommand::Check::Enabled;
-            else if (args == 2 && what == "disabled") c.check = ScriptCommand::Check::Disabled;
+            else if (args == 2 && what == "visible")
+                c.check = ScriptCommand::Check::Visible;
+            else if (args == 2 && what == "hidden")
+                c.check = ScriptCommand::Check::Hidden;
+            else if (args == 2 && what == "enabled")
+                c.check = ScriptCommand::Check::Enabled;
+            else if (args == 2 && what == "disabled")
+                c.check = ScriptCommand::Check::Disabled;
             else
                 return fail("expect needs PATH text \"...\" or PATH visible|hidden|enabled|disabled");
             c.path = w[1].text;

@@ -39,7 +39,8 @@ const nlohmann::json* At(const nlohmann::json& state, const std::string& key)
     while (true)
     {
         const size_t dot = key.find('.', start);
-        const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const std::string part =
+            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (!node->is_object())
             return nullptr;
         auto it = node->find(part);
@@ -54,11 +55,16 @@ const nlohmann::json* At(const nlohmann::json& state, const std::string& key)
 
 template <class T> bool Compare(const T& a, const std::string& op, const T& b)
 {
-    if (op == "==") return a == b;
-    if (op == "!=") return a != b;
-    if (op == "<") return a < b;
-    if (op == "<=") return a <= b;
-    if (op == ">") return a > b;
+    if (op == "==")
+        return a == b;
+    if (op == "!=")
+        return a != b;
+    if (op == "<")
+        return a < b;
+    if (op == "<=")
+        return a <= b;
+    if (op == ">")
+        return a > b;
     return a >= b;
 }
 
@@ -67,13 +73,14 @@ void DumpTree(GameObject& o, const ObjectProbe& probe, nlohmann::json& out)
     if (!o.IsAlive() || !o.ActiveInHierarchy())
         return;
     const ObjectView v = probe.Look(o);
-    nlohmann::json entry = {{"path", ObjectPath::Of(o)},
-                            {"kind", v.interface ? "interface" : "world"},
-                            {"visible", v.visible},
-                            {"covered", v.covered},
-                            {"rect", {{"x", v.rect.x}, {"y", v.rect.y}, {"width", v.rect.width}, {"height", v.rect.height}}},
-                            {"text", v.text},
-                            {"interactable", v.interactable}};
+    nlohmann::json entry = {
+        {"path", ObjectPath::Of(o)},
+        {"kind", v.interface ? "interface" : "world"},
+        {"visible", v.visible},
+        {"covered", v.covered},
+        {"rect", {{"x", v.rect.x}, {"y", v.rect.y}, {"width", v.rect.width}, {"height", v.rect.height}}},
+        {"text", v.text},
+        {"interactable", v.interactable}};
     if (v.covered)
         entry["coveredBy"] = v.coveredBy;
     out.push_back(std::move(entry));
@@ -109,7 +116,8 @@ InputScriptPlayer::Step InputScriptPlayer::Fail(const ScriptCommand& c, const st
     return Step::Fail;
 }
 
-GameObject* InputScriptPlayer::Target(const std::string& path, bool pressable, Vec2& point, std::string& why) const
+GameObject* InputScriptPlayer::Target(const std::string& path, bool pressable, Vec2& point,
+                                      std::string& why) const
 {
     if (!_world)
     {

@@ -47,7 +47,12 @@ public:
     static nlohmann::json Dump(World& world, const EventSystem& events, const IStateProvider* state);
 
 private:
-    enum class Step { Wait, Next, Fail };
+    enum class Step
+    {
+        Wait,
+        Next,
+        Fail
+    };
     Step Run(const ScriptCommand& c, float& budget, Vec2 screen);
     Step Fail(const ScriptCommand& c, const std::string& why);
     // The object of a path with its press point, or a failure text.

@@ -335,7 +335,8 @@ ObjectView ObjectProbe::Look(GameObject& object) const
         return v;
     v.rect = r;
     v.pressPoint = r.Center();
-    // A control drawn clear (a see-through catcher over a hole in a dimming) is there for a finger all the same.
+    // A control drawn clear (a see-through catcher over a hole in a dimming) is there for a finger all the
+    // same.
     bool clearControl = false;
     if (v.interactable)
         for (auto* g : object.GetComponents<Graphic>())
@@ -346,7 +347,8 @@ ObjectView ObjectProbe::Look(GameObject& object) const
         return v;
     // Clipped to the screen; a rectangle wholly off it is not visible.
     const float left = std::max(r.x, 0.0f), top = std::max(r.y, 0.0f);
-    const float right = std::min(r.x + r.width, ReferenceWidth), bottom = std::min(r.y + r.height, ReferenceHeight);
+    const float right = std::min(r.x + r.width, ReferenceWidth),
+                bottom = std::min(r.y + r.height, ReferenceHeight);
     if (right < left || bottom < top || (right - left) * (bottom - top) <= 0.0f)
         return v;
     v.visible = true;

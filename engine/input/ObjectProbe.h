@@ -1,6 +1,6 @@
-// What a player would see of one scene object, for scripts and tools: whether it is on the interface or in the
-// world, its visible rectangle, whether something else lies on top of it, the text it shows and whether it
-// reacts. Rectangles are in the 720 x 1280 reference space, origin top-left (as pixels of a reference
+// What a player would see of one scene object, for scripts and tools: whether it is on the interface or in
+// the world, its visible rectangle, whether something else lies on top of it, the text it shows and whether
+// it reacts. Rectangles are in the 720 x 1280 reference space, origin top-left (as pixels of a reference
 // screenshot), whatever the real screen's size.
 //   visible      active, something of it drawn with some opacity, and on the screen
 //   covered      no point of its visible rectangle reaches it (or its own widget): a press there would go

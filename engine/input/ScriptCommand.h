@@ -12,15 +12,37 @@ namespace Orvelle::Engine
 
 struct ScriptCommand
 {
-    enum class Kind { Wait, Press, Drag, Key, Screenshot, Quit, Tap, WaitFor, Expect, ExpectState, Dump, Speed, Away };
+    enum class Kind
+    {
+        Wait,
+        Press,
+        Drag,
+        Key,
+        Screenshot,
+        Quit,
+        Tap,
+        WaitFor,
+        Expect,
+        ExpectState,
+        Dump,
+        Speed,
+        Away
+    };
     // What an expect line checks of its object.
-    enum class Check { Text, Visible, Hidden, Enabled, Disabled };
+    enum class Check
+    {
+        Text,
+        Visible,
+        Hidden,
+        Enabled,
+        Disabled
+    };
     Kind kind = Kind::Wait;
     float seconds = 0;
     Vec2 from{}, to{};
     Engine::Key key = Engine::Key::Escape;
     std::string file;
-    std::string path, path2;    // tap, drag, wait-for, expect: the objects (a drag by points leaves them empty)
+    std::string path, path2; // tap, drag, wait-for, expect: the objects (a drag by points leaves them empty)
     Check check = Check::Visible;
     std::string stateKey;       // expect-state: the state key ("sheep.money")
     std::string op;             // expect-state: == != < <= > >=

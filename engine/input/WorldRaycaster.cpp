@@ -40,7 +40,8 @@ std::tuple<int, int, uint64_t> Rank(const GameObject* o)
 
 bool WorldRaycaster::HandlesPointer(const GameObject* object)
 {
-    for (const GameObject* o = object; o; o = o->GetTransform().Parent() ? o->GetTransform().Parent()->GetGameObject() : nullptr)
+    for (const GameObject* o = object; o;
+         o = o->GetTransform().Parent() ? o->GetTransform().Parent()->GetGameObject() : nullptr)
         if (HasHandler(o))
             return true;
     return false;
@@ -54,7 +55,8 @@ GameObject* WorldRaycaster::Raycast(Vec2 screenPoint)
     Vec2 p = camera->ScreenToWorldPoint(screenPoint);
     GameObject* best = nullptr;
     std::tuple<int, int, uint64_t> bestRank{};
-    auto consider = [&](GameObject* o) {
+    auto consider = [&](GameObject* o)
+    {
         auto rank = Rank(o);
         if (!best || rank >= bestRank)
         {
@@ -70,7 +72,8 @@ GameObject* WorldRaycaster::Raycast(Vec2 screenPoint)
         return best;
     }
     for (SpriteRenderer* s : SpriteRenderer::AllEnabled())
-        if (s->GetGameObject()->ActiveInHierarchy() && s->Bounds().Contains(p) && HandlesPointer(s->GetGameObject()))
+        if (s->GetGameObject()->ActiveInHierarchy() && s->Bounds().Contains(p) &&
+            HandlesPointer(s->GetGameObject()))
             consider(s->GetGameObject());
     return best;
 }

@@ -33,7 +33,10 @@ bool StartsWith(const std::string& url, const char* prefix)
     return true;
 }
 
-bool AllowedScheme(const std::string& url) { return StartsWith(url, "http://") || StartsWith(url, "https://"); }
+bool AllowedScheme(const std::string& url)
+{
+    return StartsWith(url, "http://") || StartsWith(url, "https://");
+}
 
 std::string Trim(std::string s)
 {
@@ -42,7 +45,10 @@ std::string Trim(std::string s)
     return s;
 }
 
-bool HasCrLf(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+bool HasCrLf(const std::string& s)
+{
+    return s.find_first_of("\r\n") != std::string::npos;
+}
 } // namespace
 
 struct HttpClient::Transfer
@@ -123,7 +129,10 @@ HttpClient& HttpClient::Current()
     return *LiveClients().back();
 }
 
-bool HttpClient::HasCurrent() { return !LiveClients().empty(); }
+bool HttpClient::HasCurrent()
+{
+    return !LiveClients().empty();
+}
 
 Task<HttpResponse> HttpClient::Get(std::string url)
 {
@@ -147,7 +156,8 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request)
 {
     auto transfer = std::make_unique<Transfer>();
     Task<HttpResponse> task = transfer->source.GetTask();
-    auto fail = [&](std::string why) {
+    auto fail = [&](std::string why)
+    {
         HttpResponse response;
         response.error = std::move(why);
         transfer->source.SetResult(std::move(response));
@@ -178,7 +188,8 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request)
     else
     {
         // A redirect keeps the scheme: an https request never falls back to plain http.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, StartsWith(transfer->url, "https://") ? "https" : "http");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         StartsWith(transfer->url, "https://") ? "https" : "http");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     }
@@ -255,15 +266,20 @@ void HttpClient::Finish(Transfer& transfer, int curlCode)
             response.error += std::string(": ") + transfer.errorBuffer;
     }
     else if (status >= 400)
-        response.error = transfer.statusLine.empty() ? "HTTP status " + std::to_string(status) : transfer.statusLine;
+        response.error =
+            transfer.statusLine.empty() ? "HTTP status " + std::to_string(status) : transfer.statusLine;
     else if (transfer.noRedirects && status >= 300)
-        response.error = (transfer.statusLine.empty() ? "HTTP status " + std::to_string(status) : transfer.statusLine) +
-                         " (redirects are not followed for POST)";
+        response.error =
+            (transfer.statusLine.empty() ? "HTTP status " + std::to_string(status) : transfer.statusLine) +
+            " (redirects are not followed for POST)";
     else
         response.success = true;
     transfer.source.SetResult(std::move(response));
 }
 
-size_t HttpClient::PendingCount() const { return _transfers.size(); }
+size_t HttpClient::PendingCount() const
+{
+    return _transfers.size();
+}
 
 } // namespace Orvelle::Engine

@@ -1,7 +1,7 @@
-// The HTTP client on libcurl's multi interface. Requests run while the main loop polls (the client is an ISystem:
-// PreFrame polls without waiting), so no frame ever blocks; each request is awaitable from a routine as
-// Task<HttpResponse> and completes exactly once, also when it fails. TLS is verified as libcurl does by default.
-// A GET follows redirects that keep its scheme; a POST follows none (its 3xx answer is a failure).
+// The HTTP client on libcurl's multi interface. Requests run while the main loop polls (the client is an
+// ISystem: PreFrame polls without waiting), so no frame ever blocks; each request is awaitable from a routine
+// as Task<HttpResponse> and completes exactly once, also when it fails. TLS is verified as libcurl does by
+// default. A GET follows redirects that keep its scheme; a POST follows none (its 3xx answer is a failure).
 #pragma once
 
 #include "engine/core/ISystem.h"

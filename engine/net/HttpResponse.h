@@ -1,6 +1,6 @@
-// The outcome of an HTTP request. success: an answer arrived with a status below 400 (below 300 for a POST, which
-// follows no redirects). Otherwise error says why (the transport's text, or the status line of an error answer);
-// text holds whatever body arrived.
+// The outcome of an HTTP request. success: an answer arrived with a status below 400 (below 300 for a POST,
+// which follows no redirects). Otherwise error says why (the transport's text, or the status line of an error
+// answer); text holds whatever body arrived.
 #pragma once
 
 #include <string>

@@ -29,7 +29,8 @@ void Read(const nlohmann::json& section, const char* key, const char* env, long&
         if (Seconds(section[key], seconds))
             targetMs = static_cast<long>(seconds * 1000.0);
         else
-            Log::Once(std::string("http/config/") + key, std::string("Unusable http setting ") + key + "; default kept");
+            Log::Once(std::string("http/config/") + key,
+                      std::string("Unusable http setting ") + key + "; default kept");
     }
     if (const char* text = std::getenv(env); text && *text)
     {

@@ -1,4 +1,5 @@
-// Time and size limits of the HTTP client. Defaults: 10 s to connect, 30 s for a whole request, 64 MiB answers.
+// Time and size limits of the HTTP client. Defaults: 10 s to connect, 30 s for a whole request, 64 MiB
+// answers.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +16,8 @@ struct HttpSettings
     size_t maxResponseBytes = 64u * 1024u * 1024u;
 
     // From the "http" section of the configuration ({"connectTimeoutSeconds", "totalTimeoutSeconds",
-    // "maxResponseBytes"}), then the environment (ORVELLE_HTTP_CONNECT_TIMEOUT, ORVELLE_HTTP_TIMEOUT, seconds).
-    // Missing or unusable values keep the defaults (logged once).
+    // "maxResponseBytes"}), then the environment (ORVELLE_HTTP_CONNECT_TIMEOUT, ORVELLE_HTTP_TIMEOUT,
+    // seconds). Missing or unusable values keep the defaults (logged once).
     static HttpSettings From(const nlohmann::json& section);
 };
 

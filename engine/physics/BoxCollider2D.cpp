@@ -15,6 +15,9 @@ void BoxCollider2D::SetSize(Vec2 size)
     MarkDirty();
 }
 
-ColliderShape BoxCollider2D::Shape() const { return {false, 0.0f, _size}; }
+ColliderShape BoxCollider2D::Shape() const
+{
+    return {false, 0.0f, _size};
+}
 
 } // namespace Orvelle::Engine

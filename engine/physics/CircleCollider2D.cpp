@@ -15,6 +15,9 @@ void CircleCollider2D::SetRadius(float radius)
     MarkDirty();
 }
 
-ColliderShape CircleCollider2D::Shape() const { return {true, _radius, {}}; }
+ColliderShape CircleCollider2D::Shape() const
+{
+    return {true, _radius, {}};
+}
 
 } // namespace Orvelle::Engine

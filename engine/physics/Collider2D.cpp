@@ -1,8 +1,8 @@
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/RaycastHit2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/system/Log.h"
 
 #include <box2d/box2d.h>
@@ -74,6 +74,9 @@ void Collider2D::OnDestroy()
         _system->Unregister(this);
 }
 
-GameObject* RaycastHit2D::Object() const { return collider ? collider->GetGameObject() : nullptr; }
+GameObject* RaycastHit2D::Object() const
+{
+    return collider ? collider->GetGameObject() : nullptr;
+}
 
 } // namespace Orvelle::Engine

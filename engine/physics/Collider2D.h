@@ -1,6 +1,6 @@
-// The shape of a game object for 2D physics: solid or a trigger area, with an offset from the object's position.
-// It belongs to the nearest Rigidbody2D on its object or its parents; without one it is static and follows its
-// Transform. Triggers report overlaps; solid colliders on dynamic bodies push each other.
+// The shape of a game object for 2D physics: solid or a trigger area, with an offset from the object's
+// position. It belongs to the nearest Rigidbody2D on its object or its parents; without one it is static and
+// follows its Transform. Triggers report overlaps; solid colliders on dynamic bodies push each other.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -60,19 +60,19 @@ private:
     bool _isTrigger = false;
     PhysicsSystem* _system = nullptr;
     b2Fixture* _fixture = nullptr;
-    b2Body* _ownBody = nullptr;        // when static on its own
-    Rigidbody2D* _attached = nullptr;  // while registered
+    b2Body* _ownBody = nullptr;       // when static on its own
+    Rigidbody2D* _attached = nullptr; // while registered
     bool _dirty = true;
     uint64_t _syncedVersion = UINT64_MAX;
     Vec2 _builtScale{1.0f, 1.0f};
-    Vec2 _builtLocal{};                // position relative to the attached body's object
+    Vec2 _builtLocal{}; // position relative to the attached body's object
     float _builtAngle = 0.0f;
     uint64_t _sequence = 0;
-    bool _unheardLastStep = false;     // moving and without listeners at the last trigger pass
-    bool _usable = false;              // built, alive and active, as of this trigger pass
-    bool _heard = false;               // someone listens on it, as of this trigger pass
-    bool _searching = false;           // this trigger pass looks for its pairs from it
-    ContactHandlers _handlers;         // of this collider's object
+    bool _unheardLastStep = false; // moving and without listeners at the last trigger pass
+    bool _usable = false;          // built, alive and active, as of this trigger pass
+    bool _heard = false;           // someone listens on it, as of this trigger pass
+    bool _searching = false;       // this trigger pass looks for its pairs from it
+    ContactHandlers _handlers;     // of this collider's object
 };
 
 } // namespace Orvelle::Engine

@@ -1,5 +1,5 @@
-// What a collision event carries: the other object and its collider, our own collider, and where they touched.
-// Transient: valid during the call only.
+// What a collision event carries: the other object and its collider, our own collider, and where they
+// touched. Transient: valid during the call only.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -1,6 +1,7 @@
-// Contact events of 2D physics. A component that also derives from IContactHandler receives them when a collider
-// of its object (or of a body its object carries) starts, keeps or stops touching another one; the other object's
-// tag and layer are read through the other collider. Delivered after each physics step, on the main loop.
+// Contact events of 2D physics. A component that also derives from IContactHandler receives them when a
+// collider of its object (or of a body its object carries) starts, keeps or stops touching another one; the
+// other object's tag and layer are read through the other collider. Delivered after each physics step, on the
+// main loop.
 #pragma once
 
 #include "engine/physics/Collision2D.h"

@@ -12,7 +12,8 @@ namespace
 {
 std::array<std::string, Layers::Count>& Names()
 {
-    static std::array<std::string, Layers::Count> names = [] {
+    static std::array<std::string, Layers::Count> names = []
+    {
         std::array<std::string, Layers::Count> n;
         n[0] = "Default";
         return n;

@@ -1,5 +1,5 @@
-// The 32 object layers by name, and layer masks (bit n set = layer n) for physics queries and contact filters.
-// Layer 0 is "Default"; the game names the others at start-up.
+// The 32 object layers by name, and layer masks (bit n set = layer n) for physics queries and contact
+// filters. Layer 0 is "Default"; the game names the others at start-up.
 #pragma once
 
 #include <cstdint>

@@ -13,7 +13,8 @@ PhysicsSystem* Current()
 {
     PhysicsSystem* system = World::HasCurrent() ? PhysicsSystem::Of(World::Current()) : nullptr;
     if (!system)
-        Log::Once("physics/query-none", "A physics query was made in a world without physics; it found nothing");
+        Log::Once("physics/query-none",
+                  "A physics query was made in a world without physics; it found nothing");
     return system;
 }
 } // namespace
@@ -22,7 +23,8 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
                                                    LayerMask mask)
 {
     PhysicsSystem* system = Current();
-    return system ? system->CircleCastAll(origin, radius, direction, distance, mask) : std::vector<RaycastHit2D>{};
+    return system ? system->CircleCastAll(origin, radius, direction, distance, mask)
+                  : std::vector<RaycastHit2D>{};
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, LayerMask mask)

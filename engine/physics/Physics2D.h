@@ -1,5 +1,5 @@
-// The queries of the current World's physics, for game code that has no PhysicsSystem at hand. A World without
-// physics answers empty (logged once).
+// The queries of the current World's physics, for game code that has no PhysicsSystem at hand. A World
+// without physics answers empty (logged once).
 #pragma once
 
 #include "engine/core/Math.h"

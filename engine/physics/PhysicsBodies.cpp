@@ -39,9 +39,15 @@ void PhysicsSystem::Impl::ApplyBodySettings(Rigidbody2D* rb)
     b2Body* body = rb->_body;
     switch (rb->_type)
     {
-    case BodyType::Dynamic: body->SetType(b2_dynamicBody); break;
-    case BodyType::Kinematic: body->SetType(b2_kinematicBody); break;
-    case BodyType::Static: body->SetType(b2_staticBody); break;
+    case BodyType::Dynamic:
+        body->SetType(b2_dynamicBody);
+        break;
+    case BodyType::Kinematic:
+        body->SetType(b2_kinematicBody);
+        break;
+    case BodyType::Static:
+        body->SetType(b2_staticBody);
+        break;
     }
     body->SetFixedRotation(rb->_freezeRotation);
     body->SetLinearDamping(rb->_linearDamping);
@@ -84,7 +90,8 @@ void PhysicsSystem::Impl::BuildFixture(Collider2D* c)
     b2Body* body = BodyOf(c);
     Transform& bodyTransform = BodyTransform(c);
     Vec2 scale = own.LossyScale();
-    Vec2 local = Unrotate(own.TransformPoint(c->_offset) - bodyTransform.Position(), bodyTransform.Rotation());
+    Vec2 local =
+        Unrotate(own.TransformPoint(c->_offset) - bodyTransform.Position(), bodyTransform.Rotation());
     float angle = own.Rotation() - bodyTransform.Rotation();
 
     ColliderShape shape = c->Shape();
@@ -141,9 +148,11 @@ void PhysicsSystem::Impl::SyncCollider(Collider2D* c)
         return;
     Transform& bodyTransform = BodyTransform(c);
     Vec2 scale = own.LossyScale();
-    Vec2 local = Unrotate(own.TransformPoint(c->_offset) - bodyTransform.Position(), bodyTransform.Rotation());
+    Vec2 local =
+        Unrotate(own.TransformPoint(c->_offset) - bodyTransform.Position(), bodyTransform.Rotation());
     float angle = own.Rotation() - bodyTransform.Rotation();
-    if (!Near(scale, c->_builtScale) || !Near(local, c->_builtLocal) || std::fabs(angle - c->_builtAngle) > 1e-4f)
+    if (!Near(scale, c->_builtScale) || !Near(local, c->_builtLocal) ||
+        std::fabs(angle - c->_builtAngle) > 1e-4f)
     {
         BuildFixture(c);
         return;
@@ -252,8 +261,9 @@ void PhysicsSystem::Unregister(Collider2D* collider, bool notify)
     _impl->layersDirty = true;
     std::vector<Impl::Pair> ended;
     auto& triggers = _impl->triggers;
-    auto gone = std::stable_partition(triggers.begin(), triggers.end(),
-                                      [collider](const Impl::Pair& p) { return p.a != collider && p.b != collider; });
+    auto gone =
+        std::stable_partition(triggers.begin(), triggers.end(),
+                              [collider](const Impl::Pair& p) { return p.a != collider && p.b != collider; });
     ended.assign(gone, triggers.end());
     triggers.erase(gone, triggers.end());
     _impl->DestroyFixture(collider);
@@ -304,8 +314,14 @@ void PhysicsSystem::BodyChanged(Rigidbody2D* body)
         _impl->ApplyBodySettings(body);
 }
 
-void PhysicsSystem::ColliderChanged() { _impl->needsSync = true; }
+void PhysicsSystem::ColliderChanged()
+{
+    _impl->needsSync = true;
+}
 
-void PhysicsSystem::SyncTransforms() { _impl->Sync(); }
+void PhysicsSystem::SyncTransforms()
+{
+    _impl->Sync();
+}
 
 } // namespace Orvelle::Engine

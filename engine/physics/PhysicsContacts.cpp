@@ -25,8 +25,8 @@ void PhysicsSystem::Impl::BeginContact(b2Contact* contact)
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
     Vec2 point = contact->GetManifold()->pointCount > 0 ? FromB2(manifold.points[0]) : Vec2{};
-    pending.push_back({Kind::CollisionEnter, a, b, Ref<Collider2D>(a), Ref<Collider2D>(b), point,
-                       FromB2(manifold.normal)});
+    pending.push_back(
+        {Kind::CollisionEnter, a, b, Ref<Collider2D>(a), Ref<Collider2D>(b), point, FromB2(manifold.normal)});
 }
 
 void PhysicsSystem::Impl::EndContact(b2Contact* contact)
@@ -172,8 +172,9 @@ void PhysicsSystem::Impl::DetectTriggers()
     found.clear();
     FindTriggerPairs();
     SortPairs(found);
-    found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                found.end());
+    found.erase(
+        std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+        found.end());
     auto old = triggers.begin();
     auto now = found.begin();
     while (old != triggers.end() || now != found.end())
@@ -212,14 +213,25 @@ void PhysicsSystem::Impl::DeliverTo(Collider2D* self, Collider2D* other, Kind ki
     GameObject* object = self->GetGameObject();
     GameObject* bodyObject = self->_attached ? self->_attached->GetGameObject() : nullptr;
     Collision2D collision{other->GetGameObject(), other, self, point, normal};
-    auto call = [&](IContactHandler& h) {
+    auto call = [&](IContactHandler& h)
+    {
         switch (kind)
         {
-        case Kind::TriggerEnter: h.OnTriggerEnter2D(*other); break;
-        case Kind::TriggerStay: h.OnTriggerStay2D(*other); break;
-        case Kind::TriggerExit: h.OnTriggerExit2D(*other); break;
-        case Kind::CollisionEnter: h.OnCollisionEnter2D(collision); break;
-        case Kind::CollisionExit: h.OnCollisionExit2D(collision); break;
+        case Kind::TriggerEnter:
+            h.OnTriggerEnter2D(*other);
+            break;
+        case Kind::TriggerStay:
+            h.OnTriggerStay2D(*other);
+            break;
+        case Kind::TriggerExit:
+            h.OnTriggerExit2D(*other);
+            break;
+        case Kind::CollisionEnter:
+            h.OnCollisionEnter2D(collision);
+            break;
+        case Kind::CollisionExit:
+            h.OnCollisionExit2D(collision);
+            break;
         }
     };
     CallHandlers(self->_handlers, object, call);
@@ -250,7 +262,8 @@ void PhysicsSystem::Impl::Flush()
 void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore)
 {
     ORVELLE_ASSERT(a >= 0 && a < Layers::Count && b >= 0 && b < Layers::Count);
-    auto set = [&](int x, int y) {
+    auto set = [&](int x, int y)
+    {
         if (ignore)
             _impl->ignore[static_cast<size_t>(x)] |= (1u << y);
         else

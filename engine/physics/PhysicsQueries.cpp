@@ -13,8 +13,8 @@ std::vector<b2Fixture*> PhysicsSystem::Impl::Query(const b2AABB& box)
     return std::move(query.found);
 }
 
-std::vector<RaycastHit2D> PhysicsSystem::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
-                                                       LayerMask mask)
+std::vector<RaycastHit2D> PhysicsSystem::CircleCastAll(Vec2 origin, float radius, Vec2 direction,
+                                                       float distance, LayerMask mask)
 {
     _impl->Sync();
     Vec2 dir = direction.Normalized();
@@ -66,9 +66,11 @@ std::vector<RaycastHit2D> PhysicsSystem::CircleCastAll(Vec2 origin, float radius
         }
         hits.emplace_back(hit, c->_sequence);
     }
-    std::sort(hits.begin(), hits.end(), [](auto& a, auto& b) {
-        return a.first.distance != b.first.distance ? a.first.distance < b.first.distance : a.second < b.second;
-    });
+    std::sort(hits.begin(), hits.end(),
+              [](auto& a, auto& b) {
+                  return a.first.distance != b.first.distance ? a.first.distance < b.first.distance
+                                                              : a.second < b.second;
+              });
     std::vector<RaycastHit2D> out;
     out.reserve(hits.size());
     for (auto& h : hits)
@@ -129,7 +131,8 @@ std::optional<bool> PhysicsSystem::Impl::TouchingByLayers(const Collider2D& self
             continue;
         for (Collider2D* other : lists[layer])
         {
-            if (other == &self || !Accepts(other, mask) || other->_fixture->GetBody() == self._fixture->GetBody())
+            if (other == &self || !Accepts(other, mask) ||
+                other->_fixture->GetBody() == self._fixture->GetBody())
                 continue;
             if (!b2TestOverlap(bounds, other->_fixture->GetAABB(0)))
                 continue;

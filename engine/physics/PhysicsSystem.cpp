@@ -38,8 +38,9 @@ PhysicsSystem::~PhysicsSystem()
 {
     _impl->world->RemoveSystem(this);
     auto& registry = Registry();
-    registry.erase(std::remove_if(registry.begin(), registry.end(), [this](auto& e) { return e.second == this; }),
-                   registry.end());
+    registry.erase(
+        std::remove_if(registry.begin(), registry.end(), [this](auto& e) { return e.second == this; }),
+        registry.end());
     // The Box2D world frees every body and fixture; the components only forget them.
     for (Collider2D* c : _impl->colliders)
     {
@@ -99,8 +100,14 @@ void PhysicsSystem::FixedStep(World& world, float dt)
     _impl->Flush();
 }
 
-size_t PhysicsSystem::BodyCount() const { return _impl->bodies.size(); }
+size_t PhysicsSystem::BodyCount() const
+{
+    return _impl->bodies.size();
+}
 
-size_t PhysicsSystem::ColliderCount() const { return _impl->colliders.size(); }
+size_t PhysicsSystem::ColliderCount() const
+{
+    return _impl->colliders.size();
+}
 
 } // namespace Orvelle::Engine

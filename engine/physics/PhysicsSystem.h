@@ -1,7 +1,8 @@
-// The 2D physics of one World, on Box2D with no gravity: stepped on the World's fixed step, it keeps bodies and
-// Transforms in step, reports trigger and collision contacts to the components of both objects (IContactHandler)
-// and answers queries (circle casts, point overlaps, touching tests) against layer masks.
-// Create one per World: `PhysicsSystem physics(world);` registers it; colliders and bodies find it themselves.
+// The 2D physics of one World, on Box2D with no gravity: stepped on the World's fixed step, it keeps bodies
+// and Transforms in step, reports trigger and collision contacts to the components of both objects
+// (IContactHandler) and answers queries (circle casts, point overlaps, touching tests) against layer masks.
+// Create one per World: `PhysicsSystem physics(world);` registers it; colliders and bodies find it
+// themselves.
 #pragma once
 
 #include "engine/core/ISystem.h"

@@ -38,8 +38,14 @@ constexpr float MaxCastDistance = 100000.0f;
 // every neighbour in the broad phase (a forest sensor in a crowded pasture).
 constexpr size_t DirectLayerScan = 64;
 
-inline b2Vec2 ToB2(Vec2 v) { return b2Vec2(v.x, v.y); }
-inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v)
+{
+    return b2Vec2(v.x, v.y);
+}
+inline Vec2 FromB2(b2Vec2 v)
+{
+    return {v.x, v.y};
+}
 
 inline Collider2D* ColliderOf(b2Fixture* fixture)
 {
@@ -54,7 +60,10 @@ inline Vec2 Unrotate(Vec2 v, float degrees)
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-inline bool Near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; }
+inline bool Near(Vec2 a, Vec2 b)
+{
+    return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f;
+}
 
 class FixtureCollector final : public b2QueryCallback
 {
@@ -130,9 +139,9 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     b2World b2world;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
-    std::vector<Pair> triggers; // overlapping after the last step, by key
-    std::vector<Pair> found;    // scratch of DetectTriggers
-    std::vector<Pair> adopted;  // scratch of FindTriggerPairs
+    std::vector<Pair> triggers;           // overlapping after the last step, by key
+    std::vector<Pair> found;              // scratch of DetectTriggers
+    std::vector<Pair> adopted;            // scratch of FindTriggerPairs
     PhysicsParts::FixtureCollector query; // scratch of DetectTriggers
     std::vector<Event> pending;
     std::array<uint32_t, Layers::Count> ignore;
@@ -165,7 +174,10 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    static bool Moving(const Collider2D* c) { return c->_attached && c->_attached->Type() != BodyType::Static; }
+    static bool Moving(const Collider2D* c)
+    {
+        return c->_attached && c->_attached->Type() != BodyType::Static;
+    }
 
     static bool Usable(const Collider2D* c)
     {
@@ -177,7 +189,8 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     // The object whose Transform places the body a collider is built on.
     static Transform& BodyTransform(const Collider2D* c)
     {
-        return c->_attached ? c->_attached->GetGameObject()->GetTransform() : c->GetGameObject()->GetTransform();
+        return c->_attached ? c->_attached->GetGameObject()->GetTransform()
+                            : c->GetGameObject()->GetTransform();
     }
 
     Rigidbody2D* FindAttachment(const Collider2D* c) const;
@@ -197,7 +210,8 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
 
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b)
     {
-        return a->_sequence < b->_sequence ? PairKey{a->_sequence, b->_sequence} : PairKey{b->_sequence, a->_sequence};
+        return a->_sequence < b->_sequence ? PairKey{a->_sequence, b->_sequence}
+                                           : PairKey{b->_sequence, a->_sequence};
     }
 
     // Whether the two shapes overlap (touching counts). Circles against circles or polygons take the direct
@@ -227,8 +241,8 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     static void DeliverTo(Collider2D* self, Collider2D* other, Kind kind, Vec2 point, Vec2 normal);
 
     // Delivers the queued events. An exit still reaches the live side when the other collider was destroyed
-    // (its memory lives until its destructor, which removes every event naming it); enters and stays need both
-    // colliders alive and still registered.
+    // (its memory lives until its destructor, which removes every event naming it); enters and stays need
+    // both colliders alive and still registered.
     void Flush();
 
     bool Accepts(const Collider2D* c, LayerMask mask) const

@@ -75,7 +75,10 @@ void Rigidbody2D::SetLinearDamping(float damping)
         _system->BodyChanged(this);
 }
 
-Vec2 Rigidbody2D::Position() const { return GetGameObject()->GetTransform().Position(); }
+Vec2 Rigidbody2D::Position() const
+{
+    return GetGameObject()->GetTransform().Position();
+}
 
 void Rigidbody2D::OnEnable()
 {

@@ -1,6 +1,7 @@
 // A 2D physics body on a game object: dynamic (moved by velocity and pushed by contacts), kinematic (moved by
-// velocity only) or static. No gravity. The colliders of its object and of its children belong to it. Moving the
-// object through its Transform moves the body at the next step; after each step the body moves the Transform.
+// velocity only) or static. No gravity. The colliders of its object and of its children belong to it. Moving
+// the object through its Transform moves the body at the next step; after each step the body moves the
+// Transform.
 #pragma once
 
 #include "engine/core/Component.h"

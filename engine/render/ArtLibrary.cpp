@@ -52,7 +52,8 @@ std::optional<Vec2> DeclaredSvgSize(const std::filesystem::path& path)
     if (close == std::string::npos)
         return std::nullopt;
     const std::string tag = text.substr(open, close - open);
-    auto attribute = [&tag](const char* name) -> std::optional<float> {
+    auto attribute = [&tag](const char* name) -> std::optional<float>
+    {
         const std::string key = std::string(" ") + name + "=\"";
         const size_t at = tag.find(key);
         if (at == std::string::npos)
@@ -66,7 +67,8 @@ std::optional<Vec2> DeclaredSvgSize(const std::filesystem::path& path)
             value.resize(value.size() - 2);
         float number = 0.0f;
         const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (error != std::errc() || rest != value.data() + value.size() || !(number > 0.0f) || number > 65536.0f)
+        if (error != std::errc() || rest != value.data() + value.size() || !(number > 0.0f) ||
+            number > 65536.0f)
             return std::nullopt;
         return number;
     };
@@ -113,11 +115,15 @@ const Natural& Probe(const std::string& name)
 
 // With exact sizes a texture is drawn scaled only while a scale animation runs: to the nearest pixel,
 // which the software renderer does in place (smooth scaling there goes through temporary surfaces).
-SDL_ScaleMode ScaleModeFor(bool exact) { return exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
+SDL_ScaleMode ScaleModeFor(bool exact)
+{
+    return exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
 
 // Rasterised pictures bigger than an icon (the field's meadow, cells, forests) are kept in the user's cache
-// folder, so that a start does not rasterise them again: one file per picture and size, named by a hash of the SVG's text, holding the pixels
-// and a checksum. A file that is short, stale or damaged is rebuilt; a cache that cannot be written is skipped.
+// folder, so that a start does not rasterise them again: one file per picture and size, named by a hash of
+// the SVG's text, holding the pixels and a checksum. A file that is short, stale or damaged is rebuilt; a
+// cache that cannot be written is skipped.
 constexpr int CachedPixels = 128 * 128;
 constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '1', '\0'};
 
@@ -248,7 +254,8 @@ SDL_Surface* RasteriseSvg(const std::string& path, int w, int h)
         const std::string text = ReadAll(path);
         // A new rasteriser may draw the same text differently: its version is part of the key.
         const SDL_version* version = IMG_Linked_Version();
-        const uint32_t rasteriser = version ? (version->major << 16 | version->minor << 8 | version->patch) : 0u;
+        const uint32_t rasteriser =
+            version ? (version->major << 16 | version->minor << 8 | version->patch) : 0u;
         source = Hash(text.data(), text.size(), Hash(&rasteriser, sizeof rasteriser));
         cached = CacheFile(source, w, h);
         if (!cached.empty())
@@ -325,8 +332,14 @@ void ArtLibrary::SetExactSizes(bool exact)
         SDL_SetTextureScaleMode(_white, ScaleModeFor(exact));
 }
 
-Vec2 ArtLibrary::NaturalSize(const std::string& name) { return Probe(name).size; }
-bool ArtLibrary::Exists(const std::string& name) { return Probe(name).exists; }
+Vec2 ArtLibrary::NaturalSize(const std::string& name)
+{
+    return Probe(name).size;
+}
+bool ArtLibrary::Exists(const std::string& name)
+{
+    return Probe(name).exists;
+}
 
 int ArtLibrary::SizeStep(float pixels)
 {
@@ -368,8 +381,8 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
     if (!page || page->y + h > AtlasPageSize)
     {
         Page fresh;
-        fresh.texture =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, AtlasPageSize, AtlasPageSize);
+        fresh.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          AtlasPageSize, AtlasPageSize);
         if (!fresh.texture)
             return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
@@ -445,8 +458,8 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
     return entry;
 }
 
-ArtLibrary::Picture ArtLibrary::Find(const std::string& name, float pixelWidth, float pixelHeight, bool flipX, bool flipY,
-                                     bool* settled)
+ArtLibrary::Picture ArtLibrary::Find(const std::string& name, float pixelWidth, float pixelHeight, bool flipX,
+                                     bool flipY, bool* settled)
 {
     if (settled)
         *settled = true;
@@ -458,7 +471,8 @@ ArtLibrary::Picture ArtLibrary::Find(const std::string& name, float pixelWidth, 
     if (named == _textures.end())
         named = _textures.emplace(name, std::vector<Entry>{}).first;
     std::vector<Entry>& list = named->second;
-    auto find = [&](int w, int h) -> Entry* {
+    auto find = [&](int w, int h) -> Entry*
+    {
         Entry* waiting = nullptr;
         for (Entry& e : list)
             if (e.width == w && e.height == h && e.flip == flip)
@@ -480,7 +494,8 @@ ArtLibrary::Picture ArtLibrary::Find(const std::string& name, float pixelWidth, 
         if (e && e->lastAsked + 1 < _frame)
             e->firstAsked = _frame; // asked for again after a pause: the run starts again
         // A picture's first size is most likely the one it keeps (a scene coming up): made at once.
-        const bool first = std::none_of(list.begin(), list.end(), [&](const Entry& o) { return o.flip == flip && o.picture.texture; });
+        const bool first = std::none_of(list.begin(), list.end(),
+                                        [&](const Entry& o) { return o.flip == flip && o.picture.texture; });
         if (!e && first)
         {
             list.push_back(Rasterise(name, w, h, flip));
@@ -496,7 +511,8 @@ ArtLibrary::Picture ArtLibrary::Find(const std::string& name, float pixelWidth, 
         else
         {
             // Sizes a scale animation passed through and left: forget them.
-            std::erase_if(list, [&](const Entry& old) { return !old.picture.texture && old.lastAsked + 1 < _frame; });
+            std::erase_if(list, [&](const Entry& old)
+                          { return !old.picture.texture && old.lastAsked + 1 < _frame; });
             Entry waiting;
             waiting.width = w;
             waiting.height = h;

@@ -46,8 +46,8 @@ public:
     // The picture for drawing at about pixelWidth x pixelHeight, mirrored left-right (flipX) or upside down
     // (flipY) when asked. Its texture is never null. `settled` (when given) tells whether this is the
     // picture the size will keep: false while an exact size waits for its second frame.
-    Picture Find(const std::string& name, float pixelWidth, float pixelHeight, bool flipX = false, bool flipY = false,
-                 bool* settled = nullptr);
+    Picture Find(const std::string& name, float pixelWidth, float pixelHeight, bool flipX = false,
+                 bool flipY = false, bool* settled = nullptr);
     // The texture of Find (a shared atlas page for a small picture).
     SDL_Texture* Texture(const std::string& name, float pixelWidth, float pixelHeight)
     {
@@ -73,7 +73,7 @@ private:
         int width = 0, height = 0; // rasterised size (0 = the file's own)
         uint8_t flip = 0;          // bit 0 mirrored left-right, bit 1 upside down
         Picture picture;
-        bool own = false;         // the texture is this picture's alone (not an atlas page)
+        bool own = false;        // the texture is this picture's alone (not an atlas page)
         uint64_t firstAsked = 0; // an exact size not rasterised yet: the first of the frames running it was
         uint64_t lastAsked = 0;  // asked for, and the last
     };

@@ -45,8 +45,14 @@ std::filesystem::path& RootSlot()
 }
 } // namespace
 
-const std::filesystem::path& Assets::Root() { return RootSlot(); }
-void Assets::SetRoot(const std::filesystem::path& root) { RootSlot() = root; }
+const std::filesystem::path& Assets::Root()
+{
+    return RootSlot();
+}
+void Assets::SetRoot(const std::filesystem::path& root)
+{
+    RootSlot() = root;
+}
 
 std::filesystem::path Assets::Find(const std::string& folder, const std::string& name,
                                    std::initializer_list<const char*> extensions)

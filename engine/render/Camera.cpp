@@ -27,25 +27,39 @@ Camera* Camera::Main()
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+void Camera::OnEnable()
+{
+    Cameras().push_back(this);
+}
+void Camera::OnDisable()
+{
+    std::erase(Cameras(), this);
+}
 
-float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
+float Camera::Aspect() const
+{
+    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
 
-float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2.0f * _orthographicSize); }
+float Camera::PixelsPerUnit() const
+{
+    return static_cast<float>(Screen::Height()) / (2.0f * _orthographicSize);
+}
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const
 {
     Vec2 centre = GetTransform().Position();
     float ppu = PixelsPerUnit();
-    return {(world.x - centre.x) * ppu + Screen::Width() * 0.5f, (world.y - centre.y) * ppu + Screen::Height() * 0.5f};
+    return {(world.x - centre.x) * ppu + Screen::Width() * 0.5f,
+            (world.y - centre.y) * ppu + Screen::Height() * 0.5f};
 }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const
 {
     Vec2 centre = GetTransform().Position();
     float ppu = PixelsPerUnit();
-    return {centre.x + (screen.x - Screen::Width() * 0.5f) / ppu, centre.y + (screen.y - Screen::Height() * 0.5f) / ppu};
+    return {centre.x + (screen.x - Screen::Width() * 0.5f) / ppu,
+            centre.y + (screen.y - Screen::Height() * 0.5f) / ppu};
 }
 
 Rect Camera::ViewRect() const

@@ -10,13 +10,17 @@ namespace Orvelle::Engine
 
 namespace
 {
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Byte(float v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // Upright and facing the texture's way: bottom-left left of bottom-right, bottom below top.
 bool Upright(const Vec2 corners[4], float u0, float v0, float u1, float v1)
 {
     return corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
-           corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y && u0 < u1 && v0 < v1;
+           corners[1].x == corners[2].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y &&
+           u0 < u1 && v0 < v1;
 }
 } // namespace
 
@@ -44,14 +48,16 @@ void DrawBatch::Use(SDL_Texture* texture)
     _height = static_cast<float>(Screen::Height());
 }
 
-bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c)
+bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
+                        SDL_Color c)
 {
     if (!Upright(corners, u0, v0, u1, v1))
         return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
-    const int sw = static_cast<int>(std::lround(u1 * tw)) - sx, sh = static_cast<int>(std::lround(v1 * th)) - sy;
+    const int sw = static_cast<int>(std::lround(u1 * tw)) - sx,
+              sh = static_cast<int>(std::lround(v1 * th)) - sy;
     const float width = corners[1].x - corners[0].x, height = corners[3].y - corners[0].y;
     if (sw <= 0 || sh <= 0 || std::fabs(width - sw) > 0.5f || std::fabs(height - sh) > 0.5f)
         return false;
@@ -77,7 +83,8 @@ bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, f
     return true;
 }
 
-bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c)
+bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
+                       SDL_Color c)
 {
     // Upright, facing the texture's way and inside the screen (the renderer scales a copy crossing the
     // edge through a temporary surface): a copy scaled to the nearest pixel, done in place.
@@ -92,7 +99,8 @@ bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, fl
     src.h = static_cast<int>(std::lround(v1 * th)) - src.y;
     if (src.w <= 0 || src.h <= 0)
         return false;
-    const SDL_FRect dst{corners[0].x, _height - corners[3].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y};
+    const SDL_FRect dst{corners[0].x, _height - corners[3].y, corners[1].x - corners[0].x,
+                        corners[3].y - corners[0].y};
     Flush();
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -101,13 +109,15 @@ bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, fl
     return true;
 }
 
-void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, Color color)
+void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
+                     Color color)
 {
     if (color.a <= 0.0f)
         return;
     _height = static_cast<float>(Screen::Height());
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    if (_software && _renderer && texture && (Snapped(texture, corners, u0, v0, u1, v1, c) || Scaled(texture, corners, u0, v0, u1, v1, c)))
+    if (_software && _renderer && texture &&
+        (Snapped(texture, corners, u0, v0, u1, v1, c) || Scaled(texture, corners, u0, v0, u1, v1, c)))
         return;
     Use(texture);
     const int base = static_cast<int>(_vertices.size());
@@ -129,7 +139,8 @@ void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, floa
         _indices.push_back(base + i);
 }
 
-void DrawBatch::Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color color)
+void DrawBatch::Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
+                    Color color)
 {
     if (color.a <= 0.0f || points.size() < 3)
         return;
@@ -160,8 +171,8 @@ void DrawBatch::Flush()
 {
     if (!_indices.empty() && _renderer)
     {
-        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                           static_cast<int>(_indices.size()));
+        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           _indices.data(), static_cast<int>(_indices.size()));
         ++_drawCalls;
     }
     _vertices.clear();

@@ -23,9 +23,11 @@ public:
 
     // A quad given by its corners (bottom-left, bottom-right, top-right, top-left) and the texture rectangle
     // in 0..1 texture coordinates, v down (u0,v0 = top-left of the picture).
-    void Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, Color color);
+    void Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
+              Color color);
     // A fan of triangles around points[0]; uv per point.
-    void Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color color);
+    void Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
+             Color color);
     void Flush();
     // Geometry calls and single copies handed to SDL since the last reset.
     int DrawCalls() const { return _drawCalls; }
@@ -36,8 +38,10 @@ public:
 
 private:
     void Use(SDL_Texture* texture);
-    bool Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c);
-    bool Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color c);
+    bool Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
+                SDL_Color c);
+    bool Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
+                 SDL_Color c);
     SDL_Vertex Vertex(Vec2 p, float u, float v, SDL_Color c) const;
     SDL_Renderer* _renderer;
     bool _software = false;

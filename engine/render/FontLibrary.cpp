@@ -97,9 +97,15 @@ Fonts& TheFonts()
 }
 } // namespace
 
-TTF_Font* FontLibrary::Font(int pixelSize, bool bold) { return TheFonts().Get(pixelSize, bold); }
+TTF_Font* FontLibrary::Font(int pixelSize, bool bold)
+{
+    return TheFonts().Get(pixelSize, bold);
+}
 
-std::string FontLibrary::FontFile(bool bold) { return TheFonts().files[bold ? 1 : 0]; }
+std::string FontLibrary::FontFile(bool bold)
+{
+    return TheFonts().files[bold ? 1 : 0];
+}
 
 FontMetrics FontLibrary::Metrics(int pixelSize, bool bold)
 {
@@ -117,7 +123,9 @@ float FontLibrary::Advance(int pixelSize, bool bold, char32_t c, char32_t previo
     int minx, maxx, miny, maxy, advance = 0;
     if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0)
         advance = pixelSize / 2;
-    int kern = previous ? TTF_GetFontKerningSizeGlyphs32(f, static_cast<Uint32>(previous), static_cast<Uint32>(c)) : 0;
+    int kern = previous
+                   ? TTF_GetFontKerningSizeGlyphs32(f, static_cast<Uint32>(previous), static_cast<Uint32>(c))
+                   : 0;
     return static_cast<float>(advance + kern);
 }
 
@@ -153,7 +161,8 @@ bool FontLibrary::Place(int w, int h, size_t& page, SDL_Rect& at)
         }
     }
     Page p;
-    p.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
+    p.texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
     if (!p.texture)
         return false;
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);

@@ -42,7 +42,7 @@ public:
     struct Glyph
     {
         SDL_Texture* texture = nullptr; // nullptr for characters with nothing to draw (space)
-        SDL_Rect source{};              // in the texture; drawn with its top-left at (pen x, baseline - ascent)
+        SDL_Rect source{}; // in the texture; drawn with its top-left at (pen x, baseline - ascent)
     };
     const Glyph& GetGlyph(int pixelSize, bool bold, char32_t c);
     size_t PageCount() const { return _pages.size(); }

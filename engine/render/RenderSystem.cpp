@@ -16,12 +16,15 @@ namespace Orvelle::Engine
 
 namespace
 {
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Byte(float v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 } // namespace
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer)
-    : _renderer(renderer), _art(std::make_unique<ArtLibrary>(renderer)), _fonts(std::make_unique<FontLibrary>(renderer)),
-      _batch(std::make_unique<DrawBatch>(renderer))
+    : _renderer(renderer), _art(std::make_unique<ArtLibrary>(renderer)),
+      _fonts(std::make_unique<FontLibrary>(renderer)), _batch(std::make_unique<DrawBatch>(renderer))
 {
     _art->SetExactSizes(_batch->Software());
 }
@@ -94,13 +97,15 @@ void RenderSystem::DrawWorld(DrawContext& context)
     for (WorldText* t : WorldText::AllEnabled())
         if (t->GetGameObject()->ActiveInHierarchy() && !t->Text().empty())
             _items.push_back({t->SortingLayerIndex(), t->SortingOrder(), t->Sequence(), t, true});
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer)
-            return a.layer < b.layer;
-        if (a.order != b.order)
-            return a.order < b.order;
-        return a.sequence < b.sequence;
-    });
+    std::sort(_items.begin(), _items.end(),
+              [](const Item& a, const Item& b)
+              {
+                  if (a.layer != b.layer)
+                      return a.layer < b.layer;
+                  if (a.order != b.order)
+                      return a.order < b.order;
+                  return a.sequence < b.sequence;
+              });
 
     float ppu = camera->PixelsPerUnit();
     Rect view = camera->ViewRect();
@@ -120,7 +125,8 @@ void RenderSystem::DrawWorld(DrawContext& context)
                 continue; // off screen
             float c = std::cos(rot), sn = std::sin(rot);
             Vec2 corners[4];
-            const Vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+            const Vec2 local[4] = {
+                {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
             for (int i = 0; i < 4; ++i)
             {
                 Vec2 w{pos.x + local[i].x * c - local[i].y * sn, pos.y + local[i].x * sn + local[i].y * c};
@@ -129,8 +135,9 @@ void RenderSystem::DrawWorld(DrawContext& context)
             float pw = std::fabs(half.x) * 2 * ppu, ph = std::fabs(half.y) * 2 * ppu;
             auto& cache = s->DrawCache();
             const bool flipX = s->FlipX(), flipY = s->FlipY();
-            if (!cache.settled || cache.library != context.art->Id() || cache.width != pw || cache.height != ph ||
-                cache.flipX != flipX || cache.flipY != flipY || cache.name != s->GetSprite().name)
+            if (!cache.settled || cache.library != context.art->Id() || cache.width != pw ||
+                cache.height != ph || cache.flipX != flipX || cache.flipY != flipY ||
+                cache.name != s->GetSprite().name)
             {
                 cache.library = context.art->Id();
                 cache.width = pw;
@@ -139,7 +146,8 @@ void RenderSystem::DrawWorld(DrawContext& context)
                 cache.flipY = flipY;
                 cache.name = s->GetSprite().name;
                 // The texture is mirrored itself: no renderer is asked for a mirrored copy.
-                const ArtLibrary::Picture picture = context.art->Find(cache.name, pw, ph, flipX, flipY, &cache.settled);
+                const ArtLibrary::Picture picture =
+                    context.art->Find(cache.name, pw, ph, flipX, flipY, &cache.settled);
                 cache.texture = picture.texture;
                 cache.u0 = picture.u0;
                 cache.v0 = picture.v0;
@@ -157,7 +165,8 @@ void RenderSystem::DrawWorld(DrawContext& context)
             float pixelScale = ppu * std::fabs(scale.y);
             const TextLines& lines = w->Lines(pixelScale);
             auto toScreen = [&](Vec2 p) { return camera->WorldToScreenPoint(t.TransformPoint({p.x, -p.y})); };
-            TextPainter::Paint(context, lines, pixelScale, 1.0f, toScreen, w->OutlineWidth(), w->OutlineColor());
+            TextPainter::Paint(context, lines, pixelScale, 1.0f, toScreen, w->OutlineWidth(),
+                               w->OutlineColor());
         }
     }
 }

@@ -12,9 +12,18 @@ int g_height = 960;
 unsigned g_version = 1;
 } // namespace
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
-unsigned Screen::Version() { return g_version; }
+int Screen::Width()
+{
+    return g_width;
+}
+int Screen::Height()
+{
+    return g_height;
+}
+unsigned Screen::Version()
+{
+    return g_version;
+}
 
 void Screen::SetSize(int width, int height)
 {

@@ -15,7 +15,10 @@ std::vector<std::string>& Order()
 unsigned g_version = 1;
 } // namespace
 
-unsigned SortingLayers::Version() { return g_version; }
+unsigned SortingLayers::Version()
+{
+    return g_version;
+}
 
 void SortingLayers::Configure(std::vector<std::string> backToFront)
 {
@@ -25,7 +28,10 @@ void SortingLayers::Configure(std::vector<std::string> backToFront)
     ++g_version;
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return Order(); }
+const std::vector<std::string>& SortingLayers::Names()
+{
+    return Order();
+}
 
 int SortingLayers::IndexOf(const std::string& name)
 {

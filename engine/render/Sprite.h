@@ -13,7 +13,10 @@ struct Sprite
     float pixelsPerUnit = 100.0f;
 
     Sprite() = default;
-    Sprite(std::string name_, float pixelsPerUnit_ = 100.0f) : name(std::move(name_)), pixelsPerUnit(pixelsPerUnit_) {}
+    Sprite(std::string name_, float pixelsPerUnit_ = 100.0f)
+        : name(std::move(name_)), pixelsPerUnit(pixelsPerUnit_)
+    {
+    }
     Sprite(const char* name_) : name(name_) {}
     explicit operator bool() const { return !name.empty(); }
     bool operator==(const Sprite&) const = default;

@@ -25,10 +25,19 @@ uint64_t SpriteRenderer::NextSequence()
     return ++next;
 }
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::AllEnabled() { return Registry(); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::AllEnabled()
+{
+    return Registry();
+}
 
-void SpriteRenderer::OnEnable() { Registry().push_back(this); }
-void SpriteRenderer::OnDisable() { std::erase(Registry(), this); }
+void SpriteRenderer::OnEnable()
+{
+    Registry().push_back(this);
+}
+void SpriteRenderer::OnDisable()
+{
+    std::erase(Registry(), this);
+}
 
 void SpriteRenderer::SetSortingLayerName(std::string name)
 {
@@ -60,7 +69,8 @@ Rect SpriteRenderer::Bounds() const
     const Transform& t = GetTransform();
     Vec2 half = LocalSize() * 0.5f;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
+    for (Vec2 corner :
+         {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}})
     {
         Vec2 p = t.TransformPoint(corner);
         minX = std::min(minX, p.x);

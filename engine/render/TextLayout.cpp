@@ -28,15 +28,20 @@ bool ParseHexColor(std::u32string_view hex, Color& out)
     for (char32_t ch : hex)
     {
         v <<= 4;
-        if (ch >= U'0' && ch <= U'9') v |= ch - U'0';
-        else if (ch >= U'a' && ch <= U'f') v |= ch - U'a' + 10;
-        else if (ch >= U'A' && ch <= U'F') v |= ch - U'A' + 10;
-        else return false;
+        if (ch >= U'0' && ch <= U'9')
+            v |= ch - U'0';
+        else if (ch >= U'a' && ch <= U'f')
+            v |= ch - U'a' + 10;
+        else if (ch >= U'A' && ch <= U'F')
+            v |= ch - U'A' + 10;
+        else
+            return false;
     }
     if (hex.size() == 6)
         out = Color::Hex(v);
     else
-        out = Color{((v >> 24) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f, (v & 0xff) / 255.0f};
+        out = Color{((v >> 24) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f,
+                    (v & 0xff) / 255.0f};
     return true;
 }
 
@@ -58,10 +63,17 @@ std::vector<StyledChar> Style(std::string_view text, const TextStyle& style)
                 std::u32string_view tag(s.data() + i + 1, end - i - 1);
                 bool handled = true;
                 Color c;
-                if (tag == U"b") ++bold;
-                else if (tag == U"/b") bold = std::max(bold - 1, style.bold ? 1 : 0);
-                else if (tag.starts_with(U"color=#") && ParseHexColor(tag.substr(7), c)) colors.push_back(c);
-                else if (tag == U"/color") { if (colors.size() > 1) colors.pop_back(); }
+                if (tag == U"b")
+                    ++bold;
+                else if (tag == U"/b")
+                    bold = std::max(bold - 1, style.bold ? 1 : 0);
+                else if (tag.starts_with(U"color=#") && ParseHexColor(tag.substr(7), c))
+                    colors.push_back(c);
+                else if (tag == U"/color")
+                {
+                    if (colors.size() > 1)
+                        colors.pop_back();
+                }
                 else if (tag.starts_with(U"size="))
                 {
                     std::string digits;
@@ -74,8 +86,13 @@ std::vector<StyledChar> Style(std::string_view text, const TextStyle& style)
                     else
                         handled = false;
                 }
-                else if (tag == U"/size") { if (sizes.size() > 1) sizes.pop_back(); }
-                else handled = false;
+                else if (tag == U"/size")
+                {
+                    if (sizes.size() > 1)
+                        sizes.pop_back();
+                }
+                else
+                    handled = false;
                 if (handled)
                 {
                     i = end;
@@ -130,7 +147,8 @@ std::u32string TextLayout::DecodeUtf8(std::string_view text)
     return out;
 }
 
-TextLines TextLayout::Build(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight, float scale)
+TextLines TextLayout::Build(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,
+                            float scale)
 {
     if (!(scale > 0.0f))
         scale = 1.0f;
@@ -142,7 +160,8 @@ TextLines TextLayout::Build(std::string_view text, const TextStyle& style, float
     char32_t previous = 0;
     size_t lastBreak = SIZE_MAX; // glyph index just after the last space on this line
 
-    auto lineMetrics = [&](Line& line, const PlacedGlyph& g) {
+    auto lineMetrics = [&](Line& line, const PlacedGlyph& g)
+    {
         FontMetrics m = FontLibrary::Metrics(g.pixelSize, g.bold);
         line.ascent = std::max(line.ascent, m.ascent / scale);
         line.height = std::max(line.height, m.lineSkip * style.lineSpacing / scale);
@@ -174,7 +193,8 @@ TextLines TextLayout::Build(std::string_view text, const TextStyle& style, float
         g.color = sc.color;
         g.colorTag = sc.colorTag;
         float advance = FontLibrary::Advance(g.pixelSize, g.bold, g.character, previous) / scale;
-        if (wrap && g.character != U' ' && x + advance > boxWidth + 0.01f && result.glyphs.size() > line.begin)
+        if (wrap && g.character != U' ' && x + advance > boxWidth + 0.01f &&
+            result.glyphs.size() > line.begin)
         {
             // Move the word being typed to a new line; cut it when it alone is too wide.
             size_t from = lastBreak != SIZE_MAX && lastBreak > line.begin ? lastBreak : result.glyphs.size();
@@ -218,7 +238,8 @@ TextLines TextLayout::Build(std::string_view text, const TextStyle& style, float
     last.width = x;
     if (last.height == 0)
     {
-        FontMetrics m = FontLibrary::Metrics(std::max(1, static_cast<int>(std::lround(style.size * scale))), style.bold);
+        FontMetrics m =
+            FontLibrary::Metrics(std::max(1, static_cast<int>(std::lround(style.size * scale))), style.bold);
         last.ascent = m.ascent / scale;
         last.height = m.lineSkip * style.lineSpacing / scale;
     }
@@ -250,7 +271,9 @@ TextLines TextLayout::Build(std::string_view text, const TextStyle& style, float
         for (size_t k = line.begin; k < line.end; ++k)
         {
             result.glyphs[k].x += offset;
-            result.glyphs[k].y = y + line.ascent - FontLibrary::Metrics(result.glyphs[k].pixelSize, result.glyphs[k].bold).ascent / scale;
+            result.glyphs[k].y =
+                y + line.ascent -
+                FontLibrary::Metrics(result.glyphs[k].pixelSize, result.glyphs[k].bold).ascent / scale;
         }
         y += line.height;
         result.lineWidths.push_back(line.width);

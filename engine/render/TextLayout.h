@@ -18,7 +18,8 @@ class TextLayout
 {
 public:
     // Lays out `text` in a box of boxWidth x boxHeight units (boxWidth <= 0: no wrapping, left edge at 0).
-    static TextLines Build(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight, float scale);
+    static TextLines Build(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,
+                           float scale);
     // The width the text needs on one line per explicit break: what a layout gives it.
     static float PreferredWidth(std::string_view text, const TextStyle& style, float scale);
     static std::u32string DecodeUtf8(std::string_view text);

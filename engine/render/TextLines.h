@@ -1,4 +1,5 @@
-// A laid-out text: its placed characters (each with its font size, weight and colour) and the size of its lines.
+// A laid-out text: its placed characters (each with its font size, weight and colour) and the size of its
+// lines.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -15,8 +16,8 @@ struct PlacedGlyph
     bool bold = false;
     Color color;
     bool colorTag = false; // the colour came from a <color> tag, not the text's own colour
-    float x = 0; // pen position, layout units from the box's left edge
-    float y = 0; // top of the line's glyph box, layout units down from the box's top edge
+    float x = 0;           // pen position, layout units from the box's left edge
+    float y = 0;           // top of the line's glyph box, layout units down from the box's top edge
 };
 
 struct TextLines

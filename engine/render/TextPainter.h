@@ -29,8 +29,8 @@ public:
         Vec2 (*_call)(const void*, Vec2);
     };
 
-    static void Paint(DrawContext& context, const TextLines& lines, float scale, float opacity, ToScreen toScreen,
-                      float outlineWidth = 0, Color outline = Color::Black());
+    static void Paint(DrawContext& context, const TextLines& lines, float scale, float opacity,
+                      ToScreen toScreen, float outlineWidth = 0, Color outline = Color::Black());
 };
 
 } // namespace Orvelle::Engine

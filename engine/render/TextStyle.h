@@ -1,5 +1,5 @@
-// How a text is drawn: size in layout units, colour, weight, rich-text and wrapping switches, alignment inside
-// its box and line spacing.
+// How a text is drawn: size in layout units, colour, weight, rich-text and wrapping switches, alignment
+// inside its box and line spacing.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -9,9 +9,15 @@ namespace Orvelle::Engine
 
 enum class TextAlign
 {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct TextStyle

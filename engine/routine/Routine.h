@@ -1,6 +1,7 @@
-// Timed routines: C++20 coroutines owned by a component. Inside one, `co_await Wait(2.0f)` waits two seconds of
-// game time, `co_await NextFrame()` one frame, `co_await WaitUntil(pred)` until pred() holds (checked once a
-// frame), and `co_await task` a Task<T> (its exception is rethrown there). Resumed on the main loop after Update.
+// Timed routines: C++20 coroutines owned by a component. Inside one, `co_await Wait(2.0f)` waits two seconds
+// of game time, `co_await NextFrame()` one frame, `co_await WaitUntil(pred)` until pred() holds (checked once
+// a frame), and `co_await task` a Task<T> (its exception is rethrown there). Resumed on the main loop after
+// Update.
 #pragma once
 
 #include <coroutine>
@@ -15,8 +16,8 @@ namespace Orvelle::Engine
 
 class Scheduler;
 
-// What every coroutine promise of ours carries: the routine it runs for (0 = none), so that waits inside nested
-// tasks stop with the routine that awaits them.
+// What every coroutine promise of ours carries: the routine it runs for (0 = none), so that waits inside
+// nested tasks stop with the routine that awaits them.
 struct PromiseBase
 {
     uint64_t routineId = 0;
@@ -27,7 +28,10 @@ class Routine
 public:
     struct promise_type : PromiseBase
     {
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter
         {

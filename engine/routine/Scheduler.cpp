@@ -8,7 +8,10 @@
 namespace Orvelle::Engine
 {
 
-Scheduler::~Scheduler() { StopEverything(); }
+Scheduler::~Scheduler()
+{
+    StopEverything();
+}
 
 RoutineHandle Scheduler::Start(Routine routine, Component* owner)
 {
@@ -103,10 +106,18 @@ void Scheduler::ResumeReady(double now, uint64_t frame)
         bool due = false;
         switch (w.kind)
         {
-        case Kind::Time: due = w.until <= now && frame > w.frame; break; // never in the frame it began
-        case Kind::Frame: due = frame > w.frame; break;
-        case Kind::Condition: due = w.condition(); break;
-        case Kind::Flag: due = *w.flag; break;
+        case Kind::Time:
+            due = w.until <= now && frame > w.frame;
+            break; // never in the frame it began
+        case Kind::Frame:
+            due = frame > w.frame;
+            break;
+        case Kind::Condition:
+            due = w.condition();
+            break;
+        case Kind::Flag:
+            due = *w.flag;
+            break;
         }
         (due ? _ready : keep).push_back(std::move(w));
     }
@@ -154,7 +165,8 @@ void Scheduler::AddFrameWait(std::coroutine_handle<> h, uint64_t routineId, uint
     _waiters.push_back(std::move(w));
 }
 
-void Scheduler::AddConditionWait(std::coroutine_handle<> h, uint64_t routineId, std::function<bool()> condition)
+void Scheduler::AddConditionWait(std::coroutine_handle<> h, uint64_t routineId,
+                                 std::function<bool()> condition)
 {
     Waiter w;
     w.handle = h;
@@ -174,7 +186,10 @@ void Scheduler::AddFlagWait(std::coroutine_handle<> h, uint64_t routineId, std::
     _waiters.push_back(std::move(w));
 }
 
-void Scheduler::MarkFinished(uint64_t routineId) { _finished.push_back(routineId); }
+void Scheduler::MarkFinished(uint64_t routineId)
+{
+    _finished.push_back(routineId);
+}
 
 void Scheduler::CollectFinished()
 {

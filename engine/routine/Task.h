@@ -163,16 +163,14 @@ public:
     TaskSource() : _state(std::make_shared<TaskState<T>>()) {}
     Task<T> GetTask() const { return Task<T>(_state); }
     bool IsDone() const { return _state->done; }
-    template <class U = T> void SetResult(U&& value)
-        requires(!std::is_void_v<T>)
+    template <class U = T> void SetResult(U&& value) requires(!std::is_void_v<T>)
     {
         if (_state->done)
             return;
         _state->value.emplace(std::forward<U>(value));
         _state->Finish();
     }
-    void SetResult()
-        requires(std::is_void_v<T>)
+    void SetResult() requires(std::is_void_v<T>)
     {
         if (_state->done)
             return;

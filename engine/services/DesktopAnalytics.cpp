@@ -43,10 +43,13 @@ bool DesktopAnalytics::Open()
     _fd = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (_fd < 0)
     {
-        Log::Once("analytics/open", "Analytics file cannot be opened: " + _file.string() + ": " + std::strerror(errno));
+        Log::Once("analytics/open",
+                  "Analytics file cannot be opened: " + _file.string() + ": " + std::strerror(errno));
         return false;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     _size = ::fstat(_fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
     return true;
 }
@@ -82,7 +85,8 @@ void DesktopAnalytics::Write(const char* client, const char* kind, nlohmann::jso
             continue;
         if (n <= 0)
         {
-            Log::Once("analytics/write", "Analytics file cannot be written: " + std::string(std::strerror(errno)));
+            Log::Once("analytics/write",
+                      "Analytics file cannot be written: " + std::string(std::strerror(errno)));
             return;
         }
         data += n;
@@ -106,8 +110,13 @@ void DesktopAnalytics::LogEvent(const std::string& name, const AnalyticsProperti
 void DesktopAnalytics::LogRevenue(const RevenueRecord& r)
 {
     Write("events", "revenue",
-          {{"productId", r.productId}, {"quantity", r.quantity}, {"price", r.price}, {"receipt", r.receipt},
-           {"signature", r.signature}, {"revenueType", r.revenueType}, {"properties", ToJson(r.properties)}});
+          {{"productId", r.productId},
+           {"quantity", r.quantity},
+           {"price", r.price},
+           {"receipt", r.receipt},
+           {"signature", r.signature},
+           {"revenueType", r.revenueType},
+           {"properties", ToJson(r.properties)}});
 }
 
 void DesktopAnalytics::SetUserProperty(const std::string& name, const std::string& value)
@@ -115,7 +124,10 @@ void DesktopAnalytics::SetUserProperty(const std::string& name, const std::strin
     Write("events", "userProperty", {{"name", name}, {"value", value}});
 }
 
-void DesktopAnalytics::SetUserId(const std::string& userId) { Write("audience", "userId", {{"value", userId}}); }
+void DesktopAnalytics::SetUserId(const std::string& userId)
+{
+    Write("audience", "userId", {{"value", userId}});
+}
 
 void DesktopAnalytics::SetAppVersion(const std::string& version)
 {
@@ -134,6 +146,9 @@ void DesktopAnalytics::Initialize()
     Write("social", "initialize", nlohmann::json::object());
 }
 
-void DesktopAnalytics::ActivateApp() { Write("social", "activate", nlohmann::json::object()); }
+void DesktopAnalytics::ActivateApp()
+{
+    Write("social", "activate", nlohmann::json::object());
+}
 
 } // namespace Orvelle::Engine

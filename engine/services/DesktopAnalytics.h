@@ -1,5 +1,5 @@
-// The analytics clients and the social SDK on a desktop: every call becomes one JSON line appended to a file in
-// the data folder (mode 0600), which is renamed to "<name>.1" once it would pass the size limit (10 MB).
+// The analytics clients and the social SDK on a desktop: every call becomes one JSON line appended to a file
+// in the data folder (mode 0600), which is renamed to "<name>.1" once it would pass the size limit (10 MB).
 // Secrets are never written. A file that cannot be written is logged once and the lines are dropped.
 #pragma once
 

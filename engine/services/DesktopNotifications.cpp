@@ -9,11 +9,15 @@ namespace Orvelle::Engine
 {
 
 DesktopNotifications::DesktopNotifications(INotificationSink* sink, std::function<int64_t()> clock)
-    : _sink(sink), _clock(clock ? std::move(clock) : std::function<int64_t()>([] { return System::UnixTime(); }))
+    : _sink(sink),
+      _clock(clock ? std::move(clock) : std::function<int64_t()>([] { return System::UnixTime(); }))
 {
 }
 
-void DesktopNotifications::CancelAll() { _pending.clear(); }
+void DesktopNotifications::CancelAll()
+{
+    _pending.clear();
+}
 
 int DesktopNotifications::Schedule(const LocalNotification& notification)
 {
@@ -25,7 +29,10 @@ int DesktopNotifications::Schedule(const LocalNotification& notification)
     return id;
 }
 
-std::vector<PendingNotification> DesktopNotifications::Pending() const { return _pending; }
+std::vector<PendingNotification> DesktopNotifications::Pending() const
+{
+    return _pending;
+}
 
 void DesktopNotifications::Update()
 {

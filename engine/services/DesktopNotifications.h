@@ -1,6 +1,6 @@
 // Local notifications on a desktop: a pending list, checked every frame (also while the game is paused in the
-// background); due ones go to the sink. When the sink cannot show one, that is logged once and the notification
-// stays pending, tried again a minute later.
+// background); due ones go to the sink. When the sink cannot show one, that is logged once and the
+// notification stays pending, tried again a minute later.
 #pragma once
 
 #include "engine/core/ISystem.h"

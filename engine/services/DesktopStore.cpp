@@ -15,7 +15,8 @@ StoreSettings StoreSettings::From(const PlatformConfig& config)
     if (auto it = section.find("products"); it != section.end() && it->is_array())
         for (const auto& p : *it)
         {
-            if (!p.is_object() || !p.contains("id") || !p["id"].is_string() || p["id"].get<std::string>().empty())
+            if (!p.is_object() || !p.contains("id") || !p["id"].is_string() ||
+                p["id"].get<std::string>().empty())
             {
                 Log::Once("store/product", "A store product without an id was skipped");
                 continue;
@@ -33,7 +34,10 @@ DesktopStore::DesktopStore(StoreSettings settings, IPurchaseDialog* dialog)
 {
 }
 
-DesktopStore::~DesktopStore() { *_alive = false; }
+DesktopStore::~DesktopStore()
+{
+    *_alive = false;
+}
 
 const StoreProduct* DesktopStore::Product(const std::string& id) const
 {
@@ -45,9 +49,8 @@ const StoreProduct* DesktopStore::Product(const std::string& id) const
 
 void DesktopStore::Purchase(const std::string& productId)
 {
-    auto fail = [this, productId](PurchaseFailure why) {
-        _ready.push_back([this, productId, why] { _failed.Emit(productId, why); });
-    };
+    auto fail = [this, productId](PurchaseFailure why)
+    { _ready.push_back([this, productId, why] { _failed.Emit(productId, why); }); };
     const StoreProduct* product = Product(productId);
     if (!product)
         return fail(PurchaseFailure::ProductUnavailable);
@@ -55,7 +58,8 @@ void DesktopStore::Purchase(const std::string& productId)
         return fail(PurchaseFailure::PurchaseInProgress);
     if (_settings.key.empty())
     {
-        Log::Once("store/key", "The store key is not configured (store.key or ORVELLE_STORE_KEY); purchases fail");
+        Log::Once("store/key",
+                  "The store key is not configured (store.key or ORVELLE_STORE_KEY); purchases fail");
         return fail(PurchaseFailure::StoreUnavailable);
     }
     _busy = true;
@@ -67,10 +71,12 @@ void DesktopStore::Purchase(const std::string& productId)
         return Answer(productId, false);
     }
     std::weak_ptr<bool> alive = _alive;
-    _dialog->Ask(*product, [this, alive, productId](bool confirmed) {
-        if (auto a = alive.lock(); a && *a)
-            Answer(productId, confirmed);
-    });
+    _dialog->Ask(*product,
+                 [this, alive, productId](bool confirmed)
+                 {
+                     if (auto a = alive.lock(); a && *a)
+                         Answer(productId, confirmed);
+                 });
 }
 
 void DesktopStore::Answer(const std::string& productId, bool confirmed)
@@ -83,7 +89,8 @@ void DesktopStore::Answer(const std::string& productId, bool confirmed)
         _ready.push_back([this, productId] { _failed.Emit(productId, PurchaseFailure::UserCancelled); });
         return;
     }
-    PurchasedProduct result{productId, StoreReceipt::Make({productId, "", System::UnixTime()}, _settings.key)};
+    PurchasedProduct result{productId,
+                            StoreReceipt::Make({productId, "", System::UnixTime()}, _settings.key)};
     _ready.push_back([this, result] { _completed.Emit(result); });
 }
 

@@ -1,6 +1,6 @@
-// The store on a desktop: the catalogue from the configuration, a confirmation dialog (or auto-confirm, for tests
-// and tools), and receipts signed with the store key shared with the game server. The key comes from settings
-// only and is never logged. One purchase at a time; results are delivered in PreFrame.
+// The store on a desktop: the catalogue from the configuration, a confirmation dialog (or auto-confirm, for
+// tests and tools), and receipts signed with the store key shared with the game server. The key comes from
+// settings only and is never logged. One purchase at a time; results are delivered in PreFrame.
 #pragma once
 
 #include "engine/core/ISystem.h"

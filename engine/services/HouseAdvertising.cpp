@@ -43,7 +43,8 @@ HouseAdvertising::HouseAdvertising(AdsSettings settings, IAdPresenter* presenter
 
 bool HouseAdvertising::Known(const std::string& placement) const
 {
-    return !placement.empty() && (placement == _settings.rewardedPlacement || placement == _settings.interstitialPlacement);
+    return !placement.empty() &&
+           (placement == _settings.rewardedPlacement || placement == _settings.interstitialPlacement);
 }
 
 void HouseAdvertising::Queue(IAdsListener* listener, Report report)
@@ -57,13 +58,14 @@ void HouseAdvertising::Initialize(const std::string& gameId, bool testMode, IAds
     if (_initialized)
         return Queue(listener, [](IAdsListener& l) { l.OnInitializationComplete(); });
     if (gameId.empty())
-        return Queue(listener, [](IAdsListener& l) {
-            l.OnInitializationFailed(AdError::InvalidArgument, "the game identifier is empty");
-        });
+        return Queue(listener, [](IAdsListener& l)
+                     { l.OnInitializationFailed(AdError::InvalidArgument, "the game identifier is empty"); });
     if (_settings.fill == AdsSettings::Fill::FailInit)
-        return Queue(listener, [](IAdsListener& l) {
-            l.OnInitializationFailed(AdError::InitializationFailed, "advertising is switched off in the settings");
-        });
+        return Queue(listener,
+                     [](IAdsListener& l) {
+                         l.OnInitializationFailed(AdError::InitializationFailed,
+                                                  "advertising is switched off in the settings");
+                     });
     _initialized = true;
     Queue(listener, [](IAdsListener& l) { l.OnInitializationComplete(); });
 }
@@ -71,29 +73,30 @@ void HouseAdvertising::Initialize(const std::string& gameId, bool testMode, IAds
 void HouseAdvertising::Load(const std::string& placement, IAdsListener* listener)
 {
     if (!_initialized)
-        return Queue(listener, [placement](IAdsListener& l) {
-            l.OnAdFailedToLoad(placement, AdError::NotInitialized, "the advertising service is not initialised");
-        });
+        return Queue(listener,
+                     [placement](IAdsListener& l) {
+                         l.OnAdFailedToLoad(placement, AdError::NotInitialized,
+                                            "the advertising service is not initialised");
+                     });
     if (!Known(placement))
-        return Queue(listener, [placement](IAdsListener& l) {
-            l.OnAdFailedToLoad(placement, AdError::InvalidArgument, "unknown placement");
-        });
+        return Queue(listener, [placement](IAdsListener& l)
+                     { l.OnAdFailedToLoad(placement, AdError::InvalidArgument, "unknown placement"); });
     if (_settings.fill == AdsSettings::Fill::NoFill)
-        return Queue(listener, [placement](IAdsListener& l) {
-            l.OnAdFailedToLoad(placement, AdError::NoFill, "no advertisement to show");
-        });
+        return Queue(listener, [placement](IAdsListener& l)
+                     { l.OnAdFailedToLoad(placement, AdError::NoFill, "no advertisement to show"); });
     if (_settings.fill == AdsSettings::Fill::FailLoad)
-        return Queue(listener, [placement](IAdsListener& l) {
-            l.OnAdFailedToLoad(placement, AdError::LoadFailed, "loading failed");
-        });
+        return Queue(listener, [placement](IAdsListener& l)
+                     { l.OnAdFailedToLoad(placement, AdError::LoadFailed, "loading failed"); });
     _loaded.insert(placement);
     Queue(listener, [placement](IAdsListener& l) { l.OnAdLoaded(placement); });
 }
 
 void HouseAdvertising::Show(const std::string& placement, IAdsListener* listener)
 {
-    auto fail = [&](AdError error, const char* message) {
-        Queue(listener, [placement, error, message](IAdsListener& l) { l.OnShowFailure(placement, error, message); });
+    auto fail = [&](AdError error, const char* message)
+    {
+        Queue(listener,
+              [placement, error, message](IAdsListener& l) { l.OnShowFailure(placement, error, message); });
     };
     if (!_initialized)
         return fail(AdError::NotInitialized, "the advertising service is not initialised");
@@ -169,6 +172,9 @@ void HouseAdvertising::Update(float dt)
     }
 }
 
-void HouseAdvertising::PreFrame(World& world) { Update(world.UnscaledDeltaTime()); }
+void HouseAdvertising::PreFrame(World& world)
+{
+    Update(world.UnscaledDeltaTime());
+}
 
 } // namespace Orvelle::Engine

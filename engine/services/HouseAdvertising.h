@@ -1,6 +1,7 @@
 // The advertising service on a desktop: the game's own full-window advertisement with a countdown (a setting,
-// 5 s by default) and a close control. Closing before the countdown ends reports Skipped, afterwards Completed.
-// Settings make loads fail or find no fill, for tests and offline play. Reports are delivered in PreFrame.
+// 5 s by default) and a close control. Closing before the countdown ends reports Skipped, afterwards
+// Completed. Settings make loads fail or find no fill, for tests and offline play. Reports are delivered in
+// PreFrame.
 #pragma once
 
 #include "engine/core/ISystem.h"
@@ -21,10 +22,10 @@ struct AdsSettings
 {
     enum class Fill
     {
-        Fill,       // every load succeeds
-        NoFill,     // loads report NoFill
-        FailLoad,   // loads report LoadFailed
-        FailInit    // initialisation fails
+        Fill,     // every load succeeds
+        NoFill,   // loads report NoFill
+        FailLoad, // loads report LoadFailed
+        FailInit  // initialisation fails
     };
     std::string gameId;
     bool testMode = true;

@@ -1,5 +1,5 @@
-// The reports of the advertising service: initialisation, loading and showing of placements. They arrive on the
-// main loop, never inside the call that caused them.
+// The reports of the advertising service: initialisation, loading and showing of placements. They arrive on
+// the main loop, never inside the call that caused them.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// The advertising service: initialise with the game's identifier, load a placement, show a loaded one. Each call
-// reports to the listener it was given (none = no reports). A listener that goes away calls RemoveListener first.
+// The advertising service: initialise with the game's identifier, load a placement, show a loaded one. Each
+// call reports to the listener it was given (none = no reports). A listener that goes away calls
+// RemoveListener first.
 #pragma once
 
 #include "engine/services/IAdsListener.h"

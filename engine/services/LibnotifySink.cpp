@@ -8,7 +8,8 @@
 namespace Orvelle::Engine
 {
 
-LibnotifySink::LibnotifySink(std::string appName, std::string icon) : _appName(std::move(appName)), _icon(std::move(icon))
+LibnotifySink::LibnotifySink(std::string appName, std::string icon)
+    : _appName(std::move(appName)), _icon(std::move(icon))
 {
 }
 
@@ -41,8 +42,8 @@ bool LibnotifySink::Show(const LocalNotification& n)
         _initialized = true;
     }
     const std::string& icon = !n.largeIcon.empty() ? n.largeIcon : !n.smallIcon.empty() ? n.smallIcon : _icon;
-    NotifyNotification* note = notify_notification_new(n.title.c_str(), n.text.c_str(),
-                                                       icon.empty() ? nullptr : icon.c_str());
+    NotifyNotification* note =
+        notify_notification_new(n.title.c_str(), n.text.c_str(), icon.empty() ? nullptr : icon.c_str());
     if (!note)
         return false;
     GError* error = nullptr;

@@ -21,7 +21,8 @@ void MergeFile(nlohmann::json& root, const std::filesystem::path& path)
     nlohmann::json patch = nlohmann::json::parse(text.str(), nullptr, false);
     if (patch.is_discarded() || !patch.is_object())
     {
-        Log::Once("config/damaged/" + path.string(), "Configuration file is not a JSON object, skipped: " + path.string());
+        Log::Once("config/damaged/" + path.string(),
+                  "Configuration file is not a JSON object, skipped: " + path.string());
         return;
     }
     root.merge_patch(patch);

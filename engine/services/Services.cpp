@@ -68,18 +68,54 @@ INotifications* notifications = &droppingNotifications;
 IStore* store = &droppingStore;
 } // namespace
 
-IAnalytics& Services::Analytics() { return *analytics; }
-IAudienceAnalytics& Services::AudienceAnalytics() { return *audience; }
-ISocialSdk& Services::SocialSdk() { return *social; }
-IAdvertising& Services::Advertising() { return *advertising; }
-INotifications& Services::Notifications() { return *notifications; }
-IStore& Services::Store() { return *store; }
+IAnalytics& Services::Analytics()
+{
+    return *analytics;
+}
+IAudienceAnalytics& Services::AudienceAnalytics()
+{
+    return *audience;
+}
+ISocialSdk& Services::SocialSdk()
+{
+    return *social;
+}
+IAdvertising& Services::Advertising()
+{
+    return *advertising;
+}
+INotifications& Services::Notifications()
+{
+    return *notifications;
+}
+IStore& Services::Store()
+{
+    return *store;
+}
 
-void Services::SetAnalytics(IAnalytics* a) { analytics = a ? a : &droppingAnalytics; }
-void Services::SetAudienceAnalytics(IAudienceAnalytics* a) { audience = a ? a : &droppingAnalytics; }
-void Services::SetSocialSdk(ISocialSdk* s) { social = s ? s : &droppingAnalytics; }
-void Services::SetAdvertising(IAdvertising* a) { advertising = a ? a : &droppingAdvertising; }
-void Services::SetNotifications(INotifications* n) { notifications = n ? n : &droppingNotifications; }
-void Services::SetStore(IStore* s) { store = s ? s : &droppingStore; }
+void Services::SetAnalytics(IAnalytics* a)
+{
+    analytics = a ? a : &droppingAnalytics;
+}
+void Services::SetAudienceAnalytics(IAudienceAnalytics* a)
+{
+    audience = a ? a : &droppingAnalytics;
+}
+void Services::SetSocialSdk(ISocialSdk* s)
+{
+    social = s ? s : &droppingAnalytics;
+}
+void Services::SetAdvertising(IAdvertising* a)
+{
+    advertising = a ? a : &droppingAdvertising;
+}
+void Services::SetNotifications(INotifications* n)
+{
+    notifications = n ? n : &droppingNotifications;
+}
+void Services::SetStore(IStore* s)
+{
+    store = s ? s : &droppingStore;
+}
 
 } // namespace Orvelle::Engine

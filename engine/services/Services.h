@@ -1,6 +1,6 @@
 // Where the game finds the phone's services. The program installs the desktop implementations at start;
-// until then (and in tests that install nothing) calls go to implementations that drop everything (the dropping
-// advertising service reports nothing, the dropping store sells nothing).
+// until then (and in tests that install nothing) calls go to implementations that drop everything (the
+// dropping advertising service reports nothing, the dropping store sells nothing).
 #pragma once
 
 #include "engine/services/IAdvertising.h"

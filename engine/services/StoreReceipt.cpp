@@ -41,8 +41,8 @@ std::string StoreReceipt::Sign(const std::string& bytes, const std::string& key)
 {
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
-              bytes.size(), mac, &length))
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), mac, &length))
         throw std::runtime_error("HMAC-SHA256 failed");
     return Hex(mac, length);
 }
@@ -75,12 +75,14 @@ std::optional<ReceiptPayload> StoreReceipt::Verify(const std::string& receipt, c
         return std::nullopt;
     auto payloadIt = outer.find("Payload");
     auto signatureIt = outer.find("Signature");
-    if (payloadIt == outer.end() || signatureIt == outer.end() || !payloadIt->is_string() || !signatureIt->is_string())
+    if (payloadIt == outer.end() || signatureIt == outer.end() || !payloadIt->is_string() ||
+        !signatureIt->is_string())
         return std::nullopt;
     const std::string& payloadText = payloadIt->get_ref<const std::string&>();
     const std::string& signature = signatureIt->get_ref<const std::string&>();
     std::string expected = Sign(payloadText, key);
-    if (signature.size() != expected.size() || CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) != 0)
+    if (signature.size() != expected.size() ||
+        CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) != 0)
         return std::nullopt;
 
     nlohmann::json payload = nlohmann::json::parse(payloadText, nullptr, false);

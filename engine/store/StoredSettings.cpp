@@ -182,7 +182,10 @@ float StoredSettings::GetFloat(const std::string& key, float def) const
     const auto* v = std::get_if<float>(&it->second);
     return v ? *v : def;
 }
-bool StoredSettings::HasKey(const std::string& key) const { return _values.count(key) != 0; }
+bool StoredSettings::HasKey(const std::string& key) const
+{
+    return _values.count(key) != 0;
+}
 void StoredSettings::DeleteKey(const std::string& key)
 {
     if (_values.erase(key))

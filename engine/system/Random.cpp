@@ -9,7 +9,10 @@ std::mt19937_64& Random::Engine()
     return engine;
 }
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(uint64_t seed)
+{
+    Engine().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive)
 {
@@ -28,6 +31,9 @@ float Random::Range(float minInclusive, float maxInclusive)
     return minInclusive + (maxInclusive - minInclusive) * t;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value()
+{
+    return Range(0.0f, 1.0f);
+}
 
 } // namespace Orvelle::Engine

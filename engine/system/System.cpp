@@ -73,14 +73,18 @@ const std::filesystem::path& System::DataFolder()
     {
         std::filesystem::create_directories(folder, ec);
         if (ec)
-            Log::Once("data-folder", "cannot create the data folder " + folder.string() + ": " + ec.message());
+            Log::Once("data-folder",
+                      "cannot create the data folder " + folder.string() + ": " + ec.message());
         else
             ::chmod(folder.c_str(), 0700);
     }
     return folder;
 }
 
-void System::SetDataFolder(const std::filesystem::path& folder) { FolderOverride() = folder; }
+void System::SetDataFolder(const std::filesystem::path& folder)
+{
+    FolderOverride() = folder;
+}
 
 int64_t System::UnixTime()
 {
@@ -90,7 +94,10 @@ int64_t System::UnixTime()
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void System::SetUnixTimeOverride(std::function<int64_t()> clock) { ClockOverride() = std::move(clock); }
+void System::SetUnixTimeOverride(std::function<int64_t()> clock)
+{
+    ClockOverride() = std::move(clock);
+}
 
 bool System::OpenUrl(const std::string& url)
 {
@@ -118,10 +125,22 @@ bool System::OpenUrl(const std::string& url)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::string System::AppVersion() { return ORVELLE_VERSION; }
+std::string System::AppVersion()
+{
+    return ORVELLE_VERSION;
+}
 
-void System::Quit() { quitRequested = true; }
-bool System::QuitRequested() { return quitRequested; }
-void System::ClearQuit() { quitRequested = false; }
+void System::Quit()
+{
+    quitRequested = true;
+}
+bool System::QuitRequested()
+{
+    return quitRequested;
+}
+void System::ClearQuit()
+{
+    quitRequested = false;
+}
 
 } // namespace Orvelle::Engine

@@ -14,9 +14,9 @@ class TweenManager;
 
 enum class LoopType
 {
-    Restart,     // every loop starts again from the start value
-    Yoyo,        // forwards, then backwards
-    Incremental  // each loop continues from where the last one ended
+    Restart,    // every loop starts again from the start value
+    Yoyo,       // forwards, then backwards
+    Incremental // each loop continues from where the last one ended
 };
 
 class TweenHandle

@@ -157,7 +157,8 @@ void TweenManager::KillAll()
 
 size_t TweenManager::ActiveCount() const
 {
-    return static_cast<size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](auto& t) { return !t->killed; }));
+    return static_cast<size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](auto& t) { return !t->killed; }));
 }
 
 // --- the handle ---
@@ -228,6 +229,9 @@ void TweenHandle::Kill(bool complete)
         t->killed = true;
 }
 
-bool TweenHandle::IsActive() const { return _manager && _manager->Find(_id) != nullptr; }
+bool TweenHandle::IsActive() const
+{
+    return _manager && _manager->Find(_id) != nullptr;
+}
 
 } // namespace Orvelle::Engine

@@ -1,5 +1,5 @@
-// Runs the World's tweens once a frame after LateUpdate. A tween whose target object is destroyed dies with it
-// silently (no completion callback); a killed one too unless killed with complete.
+// Runs the World's tweens once a frame after LateUpdate. A tween whose target object is destroyed dies with
+// it silently (no completion callback); a killed one too unless killed with complete.
 #pragma once
 
 #include "engine/core/Object.h"

@@ -12,7 +12,10 @@ void Button::SetInteractable(bool on)
     Evaluate(false);
 }
 
-bool Button::IsInteractable() const { return _interactable && CanvasGroup::InteractableAt(GetGameObject()); }
+bool Button::IsInteractable() const
+{
+    return _interactable && CanvasGroup::InteractableAt(GetGameObject());
+}
 
 Graphic* Button::TargetGraphic() const
 {
@@ -52,7 +55,10 @@ void Button::OnPointerExit(PointerEventData&)
     Evaluate(false);
 }
 
-void Button::OnEnable() { Evaluate(true); }
+void Button::OnEnable()
+{
+    Evaluate(true);
+}
 
 void Button::OnDisable()
 {
@@ -64,23 +70,27 @@ void Button::OnDisable()
     _stateShown = false;
 }
 
-void Button::Update() { Evaluate(false); }
+void Button::Update()
+{
+    Evaluate(false);
+}
 
 void Button::Evaluate(bool instant)
 {
-    SelectionState s = !IsInteractable()                  ? SelectionState::Disabled
-                       : _pointerDown                     ? SelectionState::Pressed
-                       : _pointerInside                   ? SelectionState::Highlighted
-                                                          : SelectionState::Normal;
+    SelectionState s = !IsInteractable() ? SelectionState::Disabled
+                       : _pointerDown    ? SelectionState::Pressed
+                       : _pointerInside  ? SelectionState::Highlighted
+                                         : SelectionState::Normal;
     if (s == _state && _stateShown)
         return;
     _state = s;
     _stateShown = true;
-    Color c = s == SelectionState::Disabled ? _colors.disabled
-              : s == SelectionState::Pressed ? _colors.pressed
+    Color c = s == SelectionState::Disabled      ? _colors.disabled
+              : s == SelectionState::Pressed     ? _colors.pressed
               : s == SelectionState::Highlighted ? _colors.highlighted
                                                  : _colors.normal;
-    c = {c.r * _colors.colorMultiplier, c.g * _colors.colorMultiplier, c.b * _colors.colorMultiplier, c.a * _colors.colorMultiplier};
+    c = {c.r * _colors.colorMultiplier, c.g * _colors.colorMultiplier, c.b * _colors.colorMultiplier,
+         c.a * _colors.colorMultiplier};
     if (Graphic* g = TargetGraphic())
         g->CrossFadeColor(c, instant ? 0 : _colors.fadeDuration);
     _onStateChanged.Emit(s);

@@ -34,9 +34,11 @@ void Canvas::AllEnabledSorted(std::vector<Canvas*>& out)
         if (c->GetGameObject()->ActiveInHierarchy())
             out.push_back(c);
     // Creation sequences are unique: a plain sort keeps ties in creation order without a merge buffer.
-    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-        return a->_sortOrder != b->_sortOrder ? a->_sortOrder < b->_sortOrder : a->_sequence < b->_sequence;
-    });
+    std::sort(out.begin(), out.end(),
+              [](Canvas* a, Canvas* b) {
+                  return a->_sortOrder != b->_sortOrder ? a->_sortOrder < b->_sortOrder
+                                                        : a->_sequence < b->_sequence;
+              });
 }
 
 float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match)
@@ -59,12 +61,24 @@ void Canvas::Awake()
         GetGameObject()->AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { Registry().push_back(this); }
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnEnable()
+{
+    Registry().push_back(this);
+}
+void Canvas::OnDisable()
+{
+    std::erase(Registry(), this);
+}
 
-float Canvas::ScaleFactor() const { return ScaleFactorFor(Screen::Size(), _reference, _match); }
+float Canvas::ScaleFactor() const
+{
+    return ScaleFactorFor(Screen::Size(), _reference, _match);
+}
 
-Vec2 Canvas::ReferenceSize() const { return Screen::Size() / ScaleFactor(); }
+Vec2 Canvas::ReferenceSize() const
+{
+    return Screen::Size() / ScaleFactor();
+}
 
 Vec2 Canvas::CanvasToScreenPoint(Vec2 p) const
 {

@@ -20,10 +20,12 @@ template <class F> void ForGroups(const GameObject* o, F f)
 float CanvasGroup::AlphaAt(const GameObject* object)
 {
     float a = 1;
-    ForGroups(object, [&](const CanvasGroup& g) {
-        a *= g.Alpha();
-        return true;
-    });
+    ForGroups(object,
+              [&](const CanvasGroup& g)
+              {
+                  a *= g.Alpha();
+                  return true;
+              });
     return a;
 }
 

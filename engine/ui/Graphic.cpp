@@ -6,7 +6,10 @@
 namespace Orvelle::Engine
 {
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const
+{
+    return GetComponent<RectTransform>();
+}
 
 void Graphic::CrossFadeColor(Color target, float seconds)
 {

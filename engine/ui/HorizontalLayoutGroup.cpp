@@ -80,7 +80,9 @@ void HorizontalLayoutGroup::Layout()
         c->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         c->SetSizeDelta(size);
         float yTop = r.y + r.height - _padding.top;
-        float y = row == 0 ? yTop - size.y : row == 1 ? yTop - (innerHeight + size.y) * 0.5f : r.y + _padding.bottom;
+        float y = row == 0   ? yTop - size.y
+                  : row == 1 ? yTop - (innerHeight + size.y) * 0.5f
+                             : r.y + _padding.bottom;
         Vec2 pivotPoint{x + size.x * c->Pivot().x, y + size.y * c->Pivot().y};
         c->SetAnchoredPosition(pivotPoint - Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f});
         x += size.x + _spacing;

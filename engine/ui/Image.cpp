@@ -14,7 +14,8 @@ namespace Orvelle::Engine
 void Image::SetNativeSize()
 {
     if (auto* rt = GetRectTransform(); rt && _sprite)
-        rt->SetSize(ArtLibrary::NaturalSize(_sprite.name) * (100.0f / std::max(_sprite.pixelsPerUnit, 0.0001f)));
+        rt->SetSize(ArtLibrary::NaturalSize(_sprite.name) *
+                    (100.0f / std::max(_sprite.pixelsPerUnit, 0.0001f)));
 }
 
 Rect Image::DrawRect() const
@@ -63,13 +64,17 @@ void Image::FillGeometry(std::vector<Vec2>& points, std::vector<Vec2>& uvs) cons
         float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
         if (_type == Type::Filled && _fillMethod == FillMethod::Horizontal)
         {
-            if (_fillOrigin == Origin::Right) u0 = 1 - f;
-            else u1 = f;
+            if (_fillOrigin == Origin::Right)
+                u0 = 1 - f;
+            else
+                u1 = f;
         }
         else if (_type == Type::Filled && _fillMethod == FillMethod::Vertical)
         {
-            if (_fillOrigin == Origin::Top) v0 = 1 - f;
-            else v1 = f;
+            if (_fillOrigin == Origin::Top)
+                v0 = 1 - f;
+            else
+                v1 = f;
         }
         at(u0, v0);
         at(u1, v0);
@@ -78,7 +83,10 @@ void Image::FillGeometry(std::vector<Vec2>& points, std::vector<Vec2>& uvs) cons
         return;
     }
     // Radial: a fan from the centre, swept from the origin side, on the square the rectangle stretches.
-    float start = _fillOrigin == Origin::Top ? 90.0f : _fillOrigin == Origin::Right ? 0.0f : _fillOrigin == Origin::Bottom ? 270.0f : 180.0f;
+    float start = _fillOrigin == Origin::Top      ? 90.0f
+                  : _fillOrigin == Origin::Right  ? 0.0f
+                  : _fillOrigin == Origin::Bottom ? 270.0f
+                                                  : 180.0f;
     float dir = _clockwise ? -1.0f : 1.0f;
     float sweep = f * 360.0f;
     std::vector<float> angles{0.0f};
@@ -115,7 +123,8 @@ void Image::Draw(DrawContext& context, const Canvas& canvas, float groupAlpha)
     Vec2 lossy = t.LossyScale();
     Rect r = DrawRect();
     const ArtLibrary::Picture picture =
-        _sprite ? context.art->Find(_sprite.name, r.width * scale * std::fabs(lossy.x), r.height * scale * std::fabs(lossy.y))
+        _sprite ? context.art->Find(_sprite.name, r.width * scale * std::fabs(lossy.x),
+                                    r.height * scale * std::fabs(lossy.y))
                 : ArtLibrary::Picture{context.art->White()};
     SDL_Texture* texture = picture.texture;
     // Coordinates over the picture, into its part of the texture (an atlas page holds many).
@@ -123,7 +132,8 @@ void Image::Draw(DrawContext& context, const Canvas& canvas, float groupAlpha)
         uv = {picture.u0 + uv.x * (picture.u1 - picture.u0), picture.v0 + uv.y * (picture.v1 - picture.v0)};
     for (Vec2& p : points)
         p = canvas.CanvasToScreenPoint(t.TransformPoint(p));
-    if (points.size() == 4 && !(_type == Type::Filled && _fillMethod == FillMethod::Radial360 && _fillAmount < 1))
+    if (points.size() == 4 &&
+        !(_type == Type::Filled && _fillMethod == FillMethod::Radial360 && _fillAmount < 1))
     {
         Vec2 corners[4] = {points[0], points[1], points[2], points[3]};
         context.batch->Quad(texture, corners, uvs[0].x, uvs[2].y, uvs[2].x, uvs[0].y, color);

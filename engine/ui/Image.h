@@ -14,10 +14,26 @@ namespace Orvelle::Engine
 class Image : public Graphic
 {
 public:
-    enum class Type { Simple, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
-    // Horizontal: Left, Right. Vertical: Bottom, Top. Radial: Bottom, Right, Top, Left (where the fill starts).
-    enum class Origin { Left = 0, Right = 1, Bottom = 2, Top = 3 };
+    enum class Type
+    {
+        Simple,
+        Filled
+    };
+    enum class FillMethod
+    {
+        Horizontal,
+        Vertical,
+        Radial360
+    };
+    // Horizontal: Left, Right. Vertical: Bottom, Top. Radial: Bottom, Right, Top, Left (where the fill
+    // starts).
+    enum class Origin
+    {
+        Left = 0,
+        Right = 1,
+        Bottom = 2,
+        Top = 3
+    };
 
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
@@ -33,10 +49,12 @@ public:
     void SetFillClockwise(bool c) { _clockwise = c; }
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool p) { _preserveAspect = p; }
-    // Sets the rectangle to the sprite's natural size (at 100 pixels per unit: one reference pixel per pixel).
+    // Sets the rectangle to the sprite's natural size (at 100 pixels per unit: one reference pixel per
+    // pixel).
     void SetNativeSize();
 
-    // The filled shape in local units (a fan: first point the centre for radial fills) with texture coordinates.
+    // The filled shape in local units (a fan: first point the centre for radial fills) with texture
+    // coordinates.
     void FillGeometry(std::vector<Vec2>& points, std::vector<Vec2>& uvs) const;
     void Draw(DrawContext& context, const Canvas& canvas, float groupAlpha) override;
 

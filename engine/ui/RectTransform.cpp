@@ -32,7 +32,8 @@ Vec2 RectTransform::Size() const
         if (auto* canvas = GetComponent<Canvas>())
             return canvas->ReferenceSize();
     Vec2 p = ParentSize();
-    return {p.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x, p.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
+    return {p.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
+            p.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
 }
 
 void RectTransform::SetSize(Vec2 size)
@@ -64,14 +65,16 @@ Vec2 RectTransform::AnchorReference() const
     if (!prt)
         return {};
     Rect pr = prt->LocalRect();
-    Vec2 a{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x, _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
+    Vec2 a{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
+           _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
 }
 
 Vec2 RectTransform::AnchoredPosition() const
 {
     // Until the first layout pass the local position is read as the anchored position.
-    return _hasReference ? GetTransform().LocalPosition() - AnchorReference() : GetTransform().LocalPosition();
+    return _hasReference ? GetTransform().LocalPosition() - AnchorReference()
+                         : GetTransform().LocalPosition();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 p)
@@ -97,7 +100,8 @@ void RectTransform::CanvasCorners(Vec2 out[4]) const
 {
     Rect r = LocalRect();
     const Transform& t = GetTransform();
-    Vec2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    Vec2 local[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     for (int i = 0; i < 4; ++i)
         out[i] = t.TransformPoint(local[i]);
 }

@@ -18,12 +18,30 @@ Text::Text()
     SetRaycastTarget(false);
 }
 
-void Text::SetText(std::string text) { _text = std::move(text); }
-void Text::SetFontSize(float size) { _style.size = size > 0 ? size : 1; }
-void Text::SetAlignment(TextAlign align) { _style.align = align; }
-void Text::SetWrap(bool wrap) { _style.wrap = wrap; }
-void Text::SetRichText(bool rich) { _style.richText = rich; }
-void Text::SetBold(bool bold) { _style.bold = bold; }
+void Text::SetText(std::string text)
+{
+    _text = std::move(text);
+}
+void Text::SetFontSize(float size)
+{
+    _style.size = size > 0 ? size : 1;
+}
+void Text::SetAlignment(TextAlign align)
+{
+    _style.align = align;
+}
+void Text::SetWrap(bool wrap)
+{
+    _style.wrap = wrap;
+}
+void Text::SetRichText(bool rich)
+{
+    _style.richText = rich;
+}
+void Text::SetBold(bool bold)
+{
+    _style.bold = bold;
+}
 
 float Text::Scale() const
 {
@@ -35,9 +53,10 @@ float Text::Scale() const
 bool Text::Same(const Made& made, Vec2 size, float scale) const
 {
     return made.valid && made.scale == scale && made.size.x == size.x && made.size.y == size.y &&
-           made.style.size == _style.size && made.style.align == _style.align && made.style.wrap == _style.wrap &&
-           made.style.richText == _style.richText && made.style.bold == _style.bold &&
-           made.style.lineSpacing == _style.lineSpacing && made.text == _text;
+           made.style.size == _style.size && made.style.align == _style.align &&
+           made.style.wrap == _style.wrap && made.style.richText == _style.richText &&
+           made.style.bold == _style.bold && made.style.lineSpacing == _style.lineSpacing &&
+           made.text == _text;
 }
 
 const TextLines& Text::Lines() const
@@ -65,9 +84,15 @@ float Text::PreferredWidth() const
     return _preferredWidth;
 }
 
-float Text::PreferredHeight() const { return Lines().height; }
+float Text::PreferredHeight() const
+{
+    return Lines().height;
+}
 
-bool Text::Contains(Vec2 canvasPoint) const { return Graphic::Contains(canvasPoint); }
+bool Text::Contains(Vec2 canvasPoint) const
+{
+    return Graphic::Contains(canvasPoint);
+}
 
 void Text::Draw(DrawContext& context, const Canvas& canvas, float groupAlpha)
 {
@@ -90,7 +115,9 @@ void Text::Draw(DrawContext& context, const Canvas& canvas, float groupAlpha)
         g.color = {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a};
     }
     float opacity = color.a;
-    auto toScreen = [&](Vec2 p) { return canvas.CanvasToScreenPoint(t.TransformPoint({r.x + p.x, r.y + r.height - p.y})); };
+    auto toScreen = [&](Vec2 p) {
+        return canvas.CanvasToScreenPoint(t.TransformPoint({r.x + p.x, r.y + r.height - p.y}));
+    };
     TextPainter::Paint(context, tinted, Scale(), opacity, toScreen, _outlineWidth, _outlineColor);
 }
 

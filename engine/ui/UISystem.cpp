@@ -30,16 +30,20 @@ void DrawTree(GameObject* o, DrawContext& context, const Canvas& canvas, float a
 {
     if (!o->ActiveInHierarchy())
         return;
-    o->ForEachComponent<CanvasGroup>([&alpha](CanvasGroup* group) {
-        if (group->Enabled())
-            alpha *= group->Alpha();
-    });
+    o->ForEachComponent<CanvasGroup>(
+        [&alpha](CanvasGroup* group)
+        {
+            if (group->Enabled())
+                alpha *= group->Alpha();
+        });
     if (alpha <= 0.0f)
         return;
-    o->ForEachComponent<Graphic>([&](Graphic* g) {
-        if (g->Enabled())
-            g->Draw(context, canvas, alpha);
-    });
+    o->ForEachComponent<Graphic>(
+        [&](Graphic* g)
+        {
+            if (g->Enabled())
+                g->Draw(context, canvas, alpha);
+        });
     for (Transform* child : o->GetTransform().Children())
         DrawTree(child->GetGameObject(), context, canvas, alpha);
 }
@@ -96,7 +100,10 @@ void UISystem::LayoutAll(float dt)
             LayoutTree(c->GetGameObject(), dt);
 }
 
-void UISystem::PreFrame(World& world) { LayoutAll(world.UnscaledDeltaTime()); }
+void UISystem::PreFrame(World& world)
+{
+    LayoutAll(world.UnscaledDeltaTime());
+}
 
 void UISystem::DrawOverlay(DrawContext& context)
 {

@@ -19,18 +19,54 @@ template <class T> void Keep(Engine::Ref<T>& entry, T* part)
 }
 } // namespace
 
-Animals::AnimalSpawner* FarmSceneContext::Animals() const { return _animals.Get(); }
-Territories::TerritorySpawner* FarmSceneContext::Territories() const { return _territories.Get(); }
-Session::CheckTaskComponent* FarmSceneContext::Tasks() const { return _tasks.Get(); }
-Resources::FlyingResourcesSpawner* FarmSceneContext::Flights() const { return _flights.Get(); }
-UI::Windows::ModalController* FarmSceneContext::Modals() const { return _modals.Get(); }
-UI::Hints::HintsController* FarmSceneContext::Hints() const { return _hints.Get(); }
+Animals::AnimalSpawner* FarmSceneContext::Animals() const
+{
+    return _animals.Get();
+}
+Territories::TerritorySpawner* FarmSceneContext::Territories() const
+{
+    return _territories.Get();
+}
+Session::CheckTaskComponent* FarmSceneContext::Tasks() const
+{
+    return _tasks.Get();
+}
+Resources::FlyingResourcesSpawner* FarmSceneContext::Flights() const
+{
+    return _flights.Get();
+}
+UI::Windows::ModalController* FarmSceneContext::Modals() const
+{
+    return _modals.Get();
+}
+UI::Hints::HintsController* FarmSceneContext::Hints() const
+{
+    return _hints.Get();
+}
 
-void FarmSceneContext::Enter(Animals::AnimalSpawner* part) { Keep(_animals, part); }
-void FarmSceneContext::Enter(Territories::TerritorySpawner* part) { Keep(_territories, part); }
-void FarmSceneContext::Enter(Session::CheckTaskComponent* part) { Keep(_tasks, part); }
-void FarmSceneContext::Enter(Resources::FlyingResourcesSpawner* part) { Keep(_flights, part); }
-void FarmSceneContext::Enter(UI::Windows::ModalController* part) { Keep(_modals, part); }
-void FarmSceneContext::Enter(UI::Hints::HintsController* part) { Keep(_hints, part); }
+void FarmSceneContext::Enter(Animals::AnimalSpawner* part)
+{
+    Keep(_animals, part);
+}
+void FarmSceneContext::Enter(Territories::TerritorySpawner* part)
+{
+    Keep(_territories, part);
+}
+void FarmSceneContext::Enter(Session::CheckTaskComponent* part)
+{
+    Keep(_tasks, part);
+}
+void FarmSceneContext::Enter(Resources::FlyingResourcesSpawner* part)
+{
+    Keep(_flights, part);
+}
+void FarmSceneContext::Enter(UI::Windows::ModalController* part)
+{
+    Keep(_modals, part);
+}
+void FarmSceneContext::Enter(UI::Hints::HintsController* part)
+{
+    Keep(_hints, part);
+}
 
 } // namespace Orvelle::Components

@@ -56,7 +56,6 @@ public:
     void Enter(UI::Hints::HintsController* part);
 
 private:
-
     Engine::Ref<Animals::AnimalSpawner> _animals;
     Engine::Ref<Territories::TerritorySpawner> _territories;
     Engine::Ref<Session::CheckTaskComponent> _tasks;

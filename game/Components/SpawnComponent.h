@@ -19,7 +19,8 @@ public:
 
     struct Settings
     {
-        Engine::Ref<Engine::GameObject> target; // the place: position and scale are copied (own object when unset)
+        Engine::Ref<Engine::GameObject>
+            target; // the place: position and scale are copied (own object when unset)
         std::string templateName;
     };
 

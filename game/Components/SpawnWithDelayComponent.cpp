@@ -8,7 +8,10 @@ SpawnWithDelayComponent::SpawnWithDelayComponent(Settings settings, DelaySetting
 {
 }
 
-void SpawnWithDelayComponent::SpawnWithDelay() { StartRoutine(Run()); }
+void SpawnWithDelayComponent::SpawnWithDelay()
+{
+    StartRoutine(Run());
+}
 
 Engine::Routine SpawnWithDelayComponent::Run()
 {

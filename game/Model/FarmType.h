@@ -18,9 +18,12 @@ constexpr std::string_view FarmTypeName(FarmType type)
 {
     switch (type)
     {
-    case FarmType::Sheep: return "Sheep";
-    case FarmType::Chicken: return "Chicken";
-    case FarmType::Cow: return "Cow";
+    case FarmType::Sheep:
+        return "Sheep";
+    case FarmType::Chicken:
+        return "Chicken";
+    case FarmType::Cow:
+        return "Cow";
     }
     return "";
 }

@@ -12,10 +12,8 @@ namespace Orvelle::Model
 {
 
 GameSession::GameSession()
-    : _user(std::make_unique<Models::UserModel>()),
-      _sheepFarm(std::make_unique<Models::FarmModel>()),
-      _chickenFarm(std::make_unique<Models::FarmModel>()),
-      _cowFarm(std::make_unique<Models::FarmModel>())
+    : _user(std::make_unique<Models::UserModel>()), _sheepFarm(std::make_unique<Models::FarmModel>()),
+      _chickenFarm(std::make_unique<Models::FarmModel>()), _cowFarm(std::make_unique<Models::FarmModel>())
 {
     _sheepFarm->Type = FarmType::Sheep;
     _chickenFarm->Type = FarmType::Chicken;
@@ -67,7 +65,8 @@ Models::FarmModel* GameSession::Farm(FarmType farm) const
 void GameSession::Awake()
 {
     // Every session object, a duplicate too, applies the system's language.
-    Definitions::Localization::LocalizationManager::I().SetLocale(Engine::System::Language() == "ru" ? "ru" : "en");
+    Definitions::Localization::LocalizationManager::I().SetLocale(Engine::System::Language() == "ru" ? "ru"
+                                                                                                     : "en");
 
     if (GetExistsSession())
     {
@@ -92,8 +91,10 @@ void GameSession::SetState(StartState state, std::string failure)
     _failureText = std::move(failure);
 }
 
-void GameSession::ReplaceModels(std::unique_ptr<Models::UserModel> user, std::unique_ptr<Models::FarmModel> sheep,
-                                std::unique_ptr<Models::FarmModel> chicken, std::unique_ptr<Models::FarmModel> cow)
+void GameSession::ReplaceModels(std::unique_ptr<Models::UserModel> user,
+                                std::unique_ptr<Models::FarmModel> sheep,
+                                std::unique_ptr<Models::FarmModel> chicken,
+                                std::unique_ptr<Models::FarmModel> cow)
 {
     _user = std::move(user);
     _sheepFarm = std::move(sheep);

@@ -26,7 +26,8 @@ uint64_t AnimalUtils::GetAnimalPrice(int type, uint64_t animalPrice)
 
 int AnimalUtils::GetMaxTypeForBuy(int fairLevel)
 {
-    return GetMaxTypeForBuy(fairLevel, Model::Definitions::DefsFacade::I().GeneralSettings().BuyBetterBreedAnimal);
+    return GetMaxTypeForBuy(fairLevel,
+                            Model::Definitions::DefsFacade::I().GeneralSettings().BuyBetterBreedAnimal);
 }
 
 int AnimalUtils::GetMaxTypeForBuy(int fairLevel, int buyBetterBreedAnimal)

@@ -5,6 +5,9 @@
 namespace Orvelle::Utils
 {
 
-std::filesystem::path AssetPaths::DataDir() { return Engine::Assets::Root(); }
+std::filesystem::path AssetPaths::DataDir()
+{
+    return Engine::Assets::Root();
+}
 
 } // namespace Orvelle::Utils

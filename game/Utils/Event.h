@@ -13,8 +13,7 @@
 namespace Orvelle::Utils
 {
 
-template <class... Args>
-class Event
+template <class... Args> class Event
 {
 public:
     using Handler = std::function<void(Args...)>;
@@ -31,10 +30,12 @@ public:
         list->push_back({id, std::make_shared<const Handler>(std::move(handler))});
         _state->handlers = std::move(list);
         std::weak_ptr<State> weak = _state;
-        return std::make_shared<Disposables::ActionDisposable>([weak, id] {
-            if (auto state = weak.lock())
-                state->Remove(id);
-        });
+        return std::make_shared<Disposables::ActionDisposable>(
+            [weak, id]
+            {
+                if (auto state = weak.lock())
+                    state->Remove(id);
+            });
     }
 
     // Calls every handler in subscription order. A handler that throws stops the pass; the exception reaches

@@ -18,7 +18,10 @@ public:
     }
 
     // The first component of the object that offers T, or nullptr.
-    template <class T> static T* GetInterface(const Engine::GameObject& object) { return object.GetComponent<T>(); }
+    template <class T> static T* GetInterface(const Engine::GameObject& object)
+    {
+        return object.GetComponent<T>();
+    }
 };
 
 } // namespace Orvelle::Utils

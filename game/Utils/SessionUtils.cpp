@@ -20,7 +20,8 @@ bool IsFarm(FarmType farm)
 
 } // namespace
 
-const std::vector<Model::Definitions::Settings::FarmPartSettings>* SessionUtils::GetFarmPartsSettings(FarmType farm)
+const std::vector<Model::Definitions::Settings::FarmPartSettings>*
+SessionUtils::GetFarmPartsSettings(FarmType farm)
 {
     return IsFarm(farm) ? &Model::Definitions::DefsFacade::I().FarmParts(farm) : nullptr;
 }

@@ -6,8 +6,8 @@
 namespace Orvelle::Utils
 {
 
-Engine::GameObject* SpawnUtils::Spawn(Engine::World& world, const std::string& templateName, Engine::Vec2 position,
-                                      const std::string& containerName)
+Engine::GameObject* SpawnUtils::Spawn(Engine::World& world, const std::string& templateName,
+                                      Engine::Vec2 position, const std::string& containerName)
 {
     Engine::GameObject* container = world.Find(containerName);
     if (!container)

@@ -21,8 +21,8 @@ public:
 
     // An instance of the template at position (no rotation) under the container; nullptr (logged once by
     // the world) for an unknown template.
-    static Engine::GameObject* Spawn(Engine::World& world, const std::string& templateName, Engine::Vec2 position,
-                                     const std::string& containerName = ContainerName);
+    static Engine::GameObject* Spawn(Engine::World& world, const std::string& templateName,
+                                     Engine::Vec2 position, const std::string& containerName = ContainerName);
 };
 
 } // namespace Orvelle::Utils

@@ -52,7 +52,8 @@ std::string TextCase::ToUpper(std::string_view text)
             continue;
         }
         // Two-byte sequences hold every letter this changes; anything else is copied as it is.
-        if ((b0 & 0xE0) == 0xC0 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80)
+        if ((b0 & 0xE0) == 0xC0 && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80)
         {
             const char32_t c = (char32_t(b0 & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
             if (c >= 0x80)

@@ -70,9 +70,8 @@ std::string Utility::Timer(int num)
 
 std::string Utility::ShortTime(float seconds)
 {
-    return ShortTime(seconds, [](const std::string& key) {
-        return Model::Definitions::Localization::LocalizationManager::I().Localize(key);
-    });
+    return ShortTime(seconds, [](const std::string& key)
+                     { return Model::Definitions::Localization::LocalizationManager::I().Localize(key); });
 }
 
 std::string Utility::ShortTime(float seconds, const std::function<std::string(const std::string&)>& localize)
@@ -81,7 +80,8 @@ std::string Utility::ShortTime(float seconds, const std::function<std::string(co
         return "00:00";
     const double s = seconds;
     auto whole = [](double v) { return static_cast<long long>(std::floor(v)); };
-    auto twoUnits = [&](double big, double small, const char* bigKey, const char* smallKey) {
+    auto twoUnits = [&](double big, double small, const char* bigKey, const char* smallKey)
+    {
         return std::to_string(whole(s / big)) + localize(bigKey) + " " +
                std::to_string(whole(std::fmod(s, big) / small)) + localize(smallKey);
     };

@@ -26,7 +26,8 @@ public:
     // "shortMinutes"); below an hour "m : ss", below a minute "00 : ss". 0 (or less) gives "00:00".
     static std::string ShortTime(float seconds);
     // The same, with the unit words looked up by the given function (tests, tools).
-    static std::string ShortTime(float seconds, const std::function<std::string(const std::string&)>& localize);
+    static std::string ShortTime(float seconds,
+                                 const std::function<std::string(const std::string&)>& localize);
     // Whole seconds since 1970-01-01 UTC.
     static int GetUnixTime();
     // length characters drawn uniformly from glyphs with the game's random source.

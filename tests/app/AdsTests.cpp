@@ -29,8 +29,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Orvelle;
@@ -45,7 +45,10 @@ struct AdLog : IAdsListener
     std::vector<std::string> events;
     void OnShowStart(const std::string&) override { events.push_back("start"); }
     void OnShowClick(const std::string&) override { events.push_back("click"); }
-    void OnShowFailure(const std::string&, AdError, const std::string&) override { events.push_back("failure"); }
+    void OnShowFailure(const std::string&, AdError, const std::string&) override
+    {
+        events.push_back("failure");
+    }
     void OnShowComplete(const std::string&, AdCompletion state) override
     {
         events.push_back(state == AdCompletion::Completed ? "completed" : "skipped");
@@ -211,9 +214,9 @@ TEST_F(HouseAd, PressingThePictureClicksAndNothingBelowIsReached)
 {
     Underneath below(world);
     Start(Ads(5.0f));
-    Press(Vec2{360, 640});                                 // the picture's middle
-    Press(world.Find("Play"));                             // the call to action is part of the picture
-    Press(world.Find("Countdown"));                        // the ring is not, but it still covers the game
+    Press(Vec2{360, 640});          // the picture's middle
+    Press(world.Find("Play"));      // the call to action is part of the picture
+    Press(world.Find("Countdown")); // the ring is not, but it still covers the game
     EXPECT_EQ(log.events, (std::vector<std::string>{"start", "click", "click"}));
     EXPECT_EQ(below.presses, 0);
     EXPECT_TRUE(ads->Showing()); // a click does not close it
@@ -264,13 +267,15 @@ protected:
         dialog.emplace(world, App::AdTexts("en"));
         store->SetDialog(&*dialog);
         world.AddSystem(&*store);
-        store->PurchaseCompleted().Connect([this](const PurchasedProduct& p) {
-            results.push_back("bought " + p.productId);
-            receipt = p.receipt;
-        });
-        store->PurchaseFailed().Connect([this](const std::string& id, PurchaseFailure why) {
-            results.push_back((why == PurchaseFailure::UserCancelled ? "cancelled " : "failed ") + id);
-        });
+        store->PurchaseCompleted().Connect(
+            [this](const PurchasedProduct& p)
+            {
+                results.push_back("bought " + p.productId);
+                receipt = p.receipt;
+            });
+        store->PurchaseFailed().Connect(
+            [this](const std::string& id, PurchaseFailure why)
+            { results.push_back((why == PurchaseFailure::UserCancelled ? "cancelled " : "failed ") + id); });
     }
     void TearDown() override
     {
@@ -370,17 +375,19 @@ TEST(AdTexts, RussianForRussianAndEnglishForEveryOtherLanguage)
 }
 TEST_F(Overlays, ThePlatformPutsTheScreensInFrontOfItsServicesUnlessToldOtherwise)
 {
-    auto folder = std::filesystem::temp_directory_path() / ("orvelle-ads-platform-" + std::to_string(::getpid()));
+    auto folder =
+        std::filesystem::temp_directory_path() / ("orvelle-ads-platform-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    auto config = PlatformConfig::FromJson({{"ads", {{"rewardedPlacement", "Rewarded"}, {"houseAdSeconds", 5}}},
-                                            {"store", {{"key", "k"}, {"products", {{{"id", "1"}, {"title", "t"}}}}}}});
+    auto config =
+        PlatformConfig::FromJson({{"ads", {{"rewardedPlacement", "Rewarded"}, {"houseAdSeconds", 5}}},
+                                  {"store", {{"key", "k"}, {"products", {{{"id", "1"}, {"title", "t"}}}}}}});
     {
         App::Platform platform(world, config, folder);
         AdLog log;
         std::vector<std::string> purchases;
-        platform.Store().PurchaseFailed().Connect([&](const std::string& id, PurchaseFailure why) {
-            purchases.push_back(why == PurchaseFailure::UserCancelled ? "cancelled" : "failed");
-        });
+        platform.Store().PurchaseFailed().Connect(
+            [&](const std::string& id, PurchaseFailure why)
+            { purchases.push_back(why == PurchaseFailure::UserCancelled ? "cancelled" : "failed"); });
         IAdvertising& ads = Services::Advertising();
         ads.Initialize("game", true, &log);
         ads.Load("Rewarded", &log);

@@ -7,8 +7,9 @@ using Orvelle::App::Options;
 
 TEST(Options, ReadsEveryOption)
 {
-    Options o = Options::Parse({"--scene", "Showcase", "--screenshot", "a.png", "--after", "1.5", "--size", "720x1280",
-                                "--data-dir", "/tmp/d", "--server", "http://127.0.0.1:8080", "--offscreen"});
+    Options o = Options::Parse({"--scene", "Showcase", "--screenshot", "a.png", "--after", "1.5", "--size",
+                                "720x1280", "--data-dir", "/tmp/d", "--server", "http://127.0.0.1:8080",
+                                "--offscreen"});
     EXPECT_EQ(o.error, "");
     EXPECT_EQ(o.scene, "Showcase");
     EXPECT_EQ(o.screenshot, "a.png");
@@ -27,8 +28,8 @@ TEST(Options, ReadsEveryOption)
 TEST(Options, RefusesWhatCannotWork)
 {
     const char* bad[][2] = {
-        {"--frames", "x"},  {"--after", "-1"},     {"--after", "soon"}, {"--size", "100"},
-        {"--size", "1x1"},  {"--bogus", ""},       {"--scene", ""},
+        {"--frames", "x"}, {"--after", "-1"}, {"--after", "soon"}, {"--size", "100"},
+        {"--size", "1x1"}, {"--bogus", ""},   {"--scene", ""},
     };
     for (auto& b : bad)
     {
@@ -41,15 +42,16 @@ TEST(Options, RefusesWhatCannotWork)
     }
     EXPECT_NE(Options::Parse({"--frames", "3"}).error, "");                       // frames need headless
     EXPECT_NE(Options::Parse({"--headless", "--screenshot", "a.png"}).error, ""); // headless draws nothing
-    EXPECT_NE(Options::Parse({"--headless", "--dump", "a.json"}).error, "");       // nothing to look at
+    EXPECT_NE(Options::Parse({"--headless", "--dump", "a.json"}).error, "");      // nothing to look at
     EXPECT_NE(Options::Parse({"--script-log", "log.jsonl"}).error, "");           // a log of no script
     for (const char* option : {"--script FILE", "--script-log FILE", "--dump FILE"})
         EXPECT_NE(Options::Usage().find(option), std::string::npos) << option;
-    const Options scripted = Options::Parse({"--script", "s.txt", "--script-log", "l.jsonl", "--dump", "d.json"});
+    const Options scripted =
+        Options::Parse({"--script", "s.txt", "--script-log", "l.jsonl", "--dump", "d.json"});
     EXPECT_EQ(scripted.error, "");
     EXPECT_EQ(scripted.scriptLog, "l.jsonl");
     EXPECT_EQ(scripted.dump, "d.json");
-    EXPECT_NE(Options::Parse({"--after", "2"}).error, "");                        // a wait for no picture
+    EXPECT_NE(Options::Parse({"--after", "2"}).error, ""); // a wait for no picture
     EXPECT_NE(Options::Parse({"--script", "s.txt", "--after", "2"}).error, "");
     EXPECT_NE(Options::Usage().find("--script FILE"), std::string::npos);
 }

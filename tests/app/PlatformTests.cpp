@@ -30,7 +30,8 @@ namespace
 
 std::filesystem::path FreshFolder(const std::string& name)
 {
-    auto dir = std::filesystem::temp_directory_path() / ("orvelle-app-" + name + "-" + std::to_string(getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("orvelle-app-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -140,7 +141,8 @@ TEST(Platform, StoredSettingsReachTheDiskOnPauseAndEveryHalfMinute)
 TEST(Program, HeadlessRunsStartANewPlayerThenBringItBack)
 {
     auto folder = FreshFolder("program");
-    const std::vector<std::string> run = {ORVELLE_PROGRAM, "--headless", "--frames", "600", "--server", "embedded", "--data-dir", folder.string()};
+    const std::vector<std::string> run = {ORVELLE_PROGRAM, "--headless", "--frames",   "600",
+                                          "--server",      "embedded",   "--data-dir", folder.string()};
 
     ASSERT_EQ(RunProgram(run), 0);
     auto first = nlohmann::json::parse(ReadAll(folder / "settings.json"), nullptr, false);

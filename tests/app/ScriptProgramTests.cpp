@@ -39,12 +39,13 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // Runs the program on the showcase offscreen with these extra arguments; its exit code (-1 when it did not
-    // run), its standard error in *error.
+    // Runs the program on the showcase offscreen with these extra arguments; its exit code (-1 when it did
+    // not run), its standard error in *error.
     int Run(std::vector<std::string> extra, std::string* error = nullptr)
     {
-        std::vector<std::string> args = {ORVELLE_PROGRAM, "--offscreen", "--scene", "Showcase", "--size", "360x640",
-                                         "--data-dir", (folder / "data").string()};
+        std::vector<std::string> args = {
+            ORVELLE_PROGRAM, "--offscreen", "--scene",    "Showcase",
+            "--size",        "360x640",     "--data-dir", (folder / "data").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args)
@@ -89,7 +90,8 @@ TEST_F(ScriptProgram, ExitStatusTellsRanThroughFailedLineAndBadScript)
          "expect Coins/Count text \"2\"\nexpect Canvas/Button enabled\nquit\n",
          0, ""},
         {"wait 0.1\ntap Canvas/Nope\ntap Canvas/Button\n", 3, "line 2: Canvas/Nope is missing"},
-        {"tap Canvas/Button\nwait 0.3\nexpect Coins/Count text \"2\"\n", 3, "line 3: Coins/Count shows \"1\", not \"2\""},
+        {"tap Canvas/Button\nwait 0.3\nexpect Coins/Count text \"2\"\n", 3,
+         "line 3: Coins/Count shows \"1\", not \"2\""},
         {"expect-state user.diamonds == 5\n", 3, "line 1: the state has no user.diamonds"},
         {"wait 0.1\njump 3\n", 2, "line 2: unknown command \"jump\""},
     };
@@ -104,8 +106,8 @@ TEST_F(ScriptProgram, ExitStatusTellsRanThroughFailedLineAndBadScript)
 TEST_F(ScriptProgram, LogHasALinePerScriptLineWithItsResult)
 {
     const auto log = folder / "log.jsonl";
-    ASSERT_EQ(Run({"--script", Script("tap Canvas/Button\nwait 0.5\nexpect Canvas/Nope visible\n"), "--script-log",
-                   log.string()}),
+    ASSERT_EQ(Run({"--script", Script("tap Canvas/Button\nwait 0.5\nexpect Canvas/Nope visible\n"),
+                   "--script-log", log.string()}),
               3);
     std::istringstream lines(ReadAll(log));
     std::vector<nlohmann::json> entries;

@@ -29,7 +29,8 @@ struct Rgb
 Rgb At(SDL_Surface* s, int x, int y)
 {
     Uint32 p = 0;
-    std::memcpy(&p, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+    std::memcpy(&p, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
     Uint8 r, g, b;
     SDL_GetRGB(p, s->format, &r, &g, &b);
     return {r, g, b};
@@ -54,7 +55,8 @@ TEST(Showcase, ScreenshotHasTheSceneColoursInTheirPlaces)
     auto backend = Open(world);
     for (int i = 0; i < 30; ++i)
         world.Frame(1.0f / 60);
-    auto path = std::filesystem::temp_directory_path() / ("orvelle-shot-" + std::to_string(::getpid()) + ".png");
+    auto path =
+        std::filesystem::temp_directory_path() / ("orvelle-shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(backend->SaveScreenshot(path.string()));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr);
@@ -76,7 +78,8 @@ TEST(Showcase, ScreenshotHasTheSceneColoursInTheirPlaces)
     for (const Expect& e : expects)
     {
         Rgb c = At(shot, e.x, e.y);
-        EXPECT_TRUE(e.test(c)) << e.what << " at " << e.x << "," << e.y << " is " << c.r << "," << c.g << "," << c.b;
+        EXPECT_TRUE(e.test(c)) << e.what << " at " << e.x << "," << e.y << " is " << c.r << "," << c.g << ","
+                               << c.b;
     }
     SDL_FreeSurface(shot);
     std::filesystem::remove(path);
@@ -92,7 +95,8 @@ TEST(Showcase, ScriptedPressOnTheButtonCountsAndClicks)
     std::vector<ScriptCommand> commands;
     std::string error;
     // The button sits 190 reference pixels above the bottom edge, in the middle.
-    ASSERT_TRUE(InputScript::Parse("wait 0.2\npress 360 1090\nwait 0.2\npress 40 1250\nwait 0.2\n", commands, error));
+    ASSERT_TRUE(
+        InputScript::Parse("wait 0.2\npress 360 1090\nwait 0.2\npress 40 1250\nwait 0.2\n", commands, error));
     InputScriptPlayer player(commands, backend->Events());
     for (int i = 0; i < 120 && !player.Finished(); ++i)
     {

@@ -8,10 +8,21 @@
 #include <string>
 #include <vector>
 
-namespace Orvelle::Tests::Data {
+namespace Orvelle::Tests::Data
+{
 
 // Numbers of the enumerations the data uses.
-enum Kind : int { Closed = 0, NotPurchased = 1, Grass = 2, Water = 3, Merging = 4, Repository = 5, House = 6, Cave = 7 };
+enum Kind : int
+{
+    Closed = 0,
+    NotPurchased = 1,
+    Grass = 2,
+    Water = 3,
+    Merging = 4,
+    Repository = 5,
+    House = 6,
+    Cave = 7
+};
 
 inline const std::vector<std::string> FarmNames = {"Sheep", "Chicken", "Cow"};
 
@@ -22,4 +33,4 @@ const nlohmann::json& Locale(const std::string& lang);
 // Keys of a locale table.
 std::set<std::string> LocaleKeys(const std::string& lang);
 
-}  // namespace Orvelle::Tests::Data
+} // namespace Orvelle::Tests::Data

@@ -1,4 +1,5 @@
-// The wire codec: compact text in declaration order, defaults for missing members, errors that name the member.
+// The wire codec: compact text in declaration order, defaults for missing members, errors that name the
+// member.
 #include <gtest/gtest.h>
 
 #include "protocol/BasicRequest.h"
@@ -10,34 +11,47 @@ namespace Structures = Orvelle::Components::Session::Network::Structures;
 using Structures::JsonCodec;
 using Structures::Member;
 
-namespace {
+namespace
+{
 
-enum class Kind { Grass = 0, Water = 1, Cave = 7 };
+enum class Kind
+{
+    Grass = 0,
+    Water = 1,
+    Cave = 7
+};
 
-struct Position {
+struct Position
+{
     int X = 0;
     int Y = 0;
-    static constexpr auto Members() {
+    static constexpr auto Members()
+    {
         return std::tuple{Member<Position, int>{"X", &Position::X}, Member<Position, int>{"Y", &Position::Y}};
     }
 };
 
-struct Cell {
+struct Cell
+{
     Position Where;
     Kind Type = Kind::Grass;
     std::uint64_t Money = 0;
     float Speed = 0;
     std::vector<std::string> Tags;
     std::vector<Position> Path;
-    static constexpr auto Members() {
-        return std::tuple{Member<Cell, Position>{"Where", &Cell::Where}, Member<Cell, Kind>{"Type", &Cell::Type},
-                          Member<Cell, std::uint64_t>{"Money", &Cell::Money}, Member<Cell, float>{"Speed", &Cell::Speed},
+    static constexpr auto Members()
+    {
+        return std::tuple{Member<Cell, Position>{"Where", &Cell::Where},
+                          Member<Cell, Kind>{"Type", &Cell::Type},
+                          Member<Cell, std::uint64_t>{"Money", &Cell::Money},
+                          Member<Cell, float>{"Speed", &Cell::Speed},
                           Member<Cell, std::vector<std::string>>{"Tags", &Cell::Tags},
                           Member<Cell, std::vector<Position>>{"Path", &Cell::Path}};
     }
 };
 
-TEST(JsonCodecTest, EncodesCompactlyInDeclarationOrder) {
+TEST(JsonCodecTest, EncodesCompactlyInDeclarationOrder)
+{
     Structures::CheckUserRequest request;
     request.platform = "android";
     request.pushToken = "0123456789";
@@ -61,16 +75,18 @@ TEST(JsonCodecTest, EncodesCompactlyInDeclarationOrder) {
     EXPECT_EQ(back->Path[0].Y, 2);
 }
 
-TEST(JsonCodecTest, MissingOrNullMembersKeepDefaultsAndExtraMembersAreIgnored) {
+TEST(JsonCodecTest, MissingOrNullMembersKeepDefaultsAndExtraMembersAreIgnored)
+{
     std::string error;
-    auto request = JsonCodec::Decode<Structures::BasicRequest>(R"({"hash":null,"extra":{"deep":[1]},"counter":4})",
-                                                               &error);
+    auto request = JsonCodec::Decode<Structures::BasicRequest>(
+        R"({"hash":null,"extra":{"deep":[1]},"counter":4})", &error);
     ASSERT_TRUE(request) << error;
     EXPECT_EQ(request->id, "");
     EXPECT_EQ(request->hash, "");
     EXPECT_EQ(request->counter, 4);
 
-    auto load = JsonCodec::Decode<Structures::LoadDataResponse>(R"({"OfflineTime":5,"Daily":3,"More":1})", &error);
+    auto load =
+        JsonCodec::Decode<Structures::LoadDataResponse>(R"({"OfflineTime":5,"Daily":3,"More":1})", &error);
     ASSERT_TRUE(load);
     EXPECT_FALSE(load->Session);
     load = JsonCodec::Decode<Structures::LoadDataResponse>(R"({"Session":{"User":{"Id":"a"}}})", &error);
@@ -78,8 +94,10 @@ TEST(JsonCodecTest, MissingOrNullMembersKeepDefaultsAndExtraMembersAreIgnored) {
     EXPECT_EQ((*load->Session)["User"]["Id"], "a");
 }
 
-TEST(JsonCodecTest, WrongTypesAreErrorsNamingTheMember) {
-    struct Case {
+TEST(JsonCodecTest, WrongTypesAreErrorsNamingTheMember)
+{
+    struct Case
+    {
         const char* text;
         const char* error;
     };
@@ -94,14 +112,16 @@ TEST(JsonCodecTest, WrongTypesAreErrorsNamingTheMember) {
              {R"({"Path":{}})", R"(member "Path" must be an array)"},
              {R"([1])", "expected an object"},
              {R"({"Where":{"X":3000000000}})", R"(member "Where.X" must be an integer of 32 bits)"},
-         }) {
+         })
+    {
         std::string error;
         EXPECT_FALSE(JsonCodec::Decode<Cell>(c.text, &error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
 }
 
-TEST(JsonCodecTest, ParseBoundsSizeAndDepth) {
+TEST(JsonCodecTest, ParseBoundsSizeAndDepth)
+{
     std::string error;
     JsonCodec::Limits limits;
     limits.maxBytes = 16;

@@ -7,54 +7,75 @@
 #include "RawClient.h"
 #include "TestServer.h"
 
-namespace Orvelle::Server::Testing {
-namespace {
+namespace Orvelle::Server::Testing
+{
+namespace
+{
 
 using Json = nlohmann::ordered_json;
 
-std::string Post(const std::string& path, const std::string& headers, const std::string& body = {}) {
+std::string Post(const std::string& path, const std::string& headers, const std::string& body = {})
+{
     return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n" + body;
 }
 
-std::string Chunk(const std::string& bytes) {
+std::string Chunk(const std::string& bytes)
+{
     char size[32];
     std::snprintf(size, sizeof size, "%zx\r\n", bytes.size());
     return size + bytes + "\r\n";
 }
 
-TEST_P(ServerTest, BodiesAboveTheCapAreRefusedAsTheyArriveWhateverTheFraming) {
+TEST_P(ServerTest, BodiesAboveTheCapAreRefusedAsTheyArriveWhateverTheFraming)
+{
     auto player = S().NewPlayer();
     const std::string save = TestServer::Session(player, 7).dump();
     const std::string mib(1024 * 1024, 'x');
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::string head;
         std::vector<std::string> parts; // sent one after another until the server answers
         int status;
     };
     std::vector<Case> cases = {
-        {"declared length above the cap, no body sent", Post("/autoSaveKelso", "Content-Length: 52428800\r\n"), {}, 413},
-        {"declared length with Expect", Post("/autoSaveKelso", "Content-Length: 300000\r\nExpect: 100-continue\r\n"), {}, 413},
+        {"declared length above the cap, no body sent",
+         Post("/autoSaveKelso", "Content-Length: 52428800\r\n"),
+         {},
+         413},
+        {"declared length with Expect",
+         Post("/autoSaveKelso", "Content-Length: 300000\r\nExpect: 100-continue\r\n"),
+         {},
+         413},
         {"chunked, fifty chunks of 1 MiB", Post("/autoSaveKelso", "Transfer-Encoding: chunked\r\n"),
          std::vector<std::string>(50, Chunk(mib)), 413},
-        {"chunked save under the cap", Post("/autoSaveKelso", "Transfer-Encoding: chunked\r\n"),
-         {Chunk(save.substr(0, 40)), Chunk(save.substr(40)), "0\r\n\r\n"}, 200},
-        {"headers above their cap", Post("/checkUser", "X-Padding: " + std::string(32 * 1024, 'p') + "\r\n"), {}, 431},
+        {"chunked save under the cap",
+         Post("/autoSaveKelso", "Transfer-Encoding: chunked\r\n"),
+         {Chunk(save.substr(0, 40)), Chunk(save.substr(40)), "0\r\n\r\n"},
+         200},
+        {"headers above their cap",
+         Post("/checkUser", "X-Padding: " + std::string(32 * 1024, 'p') + "\r\n"),
+         {},
+         431},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         RawClient client;
         ASSERT_TRUE(client.Connect(S().Server().Port())) << c.name;
         client.Send(c.head);
         std::size_t sentParts = 0;
-        for (const auto& part : c.parts) {
-            if (!client.Send(part)) {
+        for (const auto& part : c.parts)
+        {
+            if (!client.Send(part))
+            {
                 break; // the server has answered and closed
             }
             ++sentParts;
         }
         const std::string answer = client.Receive();
         EXPECT_EQ(RawClient::Status(answer), c.status) << c.name << ": " << answer.substr(0, 80);
-        if (c.status == 413 && !c.parts.empty()) {
+        if (c.status == 413 && !c.parts.empty())
+        {
             // The server stopped reading near the cap: most of the 50 MiB never left the client.
             EXPECT_LT(sentParts, 50u) << c.name;
         }
@@ -62,17 +83,22 @@ TEST_P(ServerTest, BodiesAboveTheCapAreRefusedAsTheyArriveWhateverTheFraming) {
     EXPECT_EQ(S().Post("loadDataKelso", Json{{"hash", player.hash}}).json["Session"]["SheepFarm"]["Mark"], 7);
 }
 
-TEST_P(ServerTest, DribblingCrowdFromOneAddressLeavesProbesAndOtherPlayersServed) {
-    StartWith([](ServerConfig& config) {
-        config.maxConnectionsPerAddress = 64;
-        config.readTimeout = 1;
-    });
+TEST_P(ServerTest, DribblingCrowdFromOneAddressLeavesProbesAndOtherPlayersServed)
+{
+    StartWith(
+        [](ServerConfig& config)
+        {
+            config.maxConnectionsPerAddress = 64;
+            config.readTimeout = 1;
+        });
     const int port = S().Server().Port();
     // 1,000 connections from 127.0.0.2, each sending the start of a request line and then nothing whole.
     std::vector<RawClient> crowd(1000);
     int connected = 0;
-    for (auto& client : crowd) {
-        if (client.Connect(port, "127.0.0.2")) {
+    for (auto& client : crowd)
+    {
+        if (client.Connect(port, "127.0.0.2"))
+        {
             client.Send("POST /autoSaveKelso HTTP/1.1\r\nContent-Le");
             ++connected;
         }
@@ -86,7 +112,8 @@ TEST_P(ServerTest, DribblingCrowdFromOneAddressLeavesProbesAndOtherPlayersServed
     // Beyond 64 the crowd was turned away when it connected; the 64 it kept are answered 408 at the deadline.
     int turnedAway = 0;
     int late = 0;
-    for (auto& client : crowd) {
+    for (auto& client : crowd)
+    {
         const int status = RawClient::Status(client.Receive(30));
         turnedAway += status == 503;
         late += status == 408;
@@ -97,7 +124,8 @@ TEST_P(ServerTest, DribblingCrowdFromOneAddressLeavesProbesAndOtherPlayersServed
     EXPECT_EQ(S().Server().GetMetrics().Count("connections_refused", "deadline"), 64u);
 }
 
-TEST_P(ServerTest, LogsNameTheFaultNeverTheTextAroundIt) {
+TEST_P(ServerTest, LogsNameTheFaultNeverTheTextAroundIt)
+{
     StartWith([](ServerConfig& config) { config.logLevel = "warn"; });
     auto player = S().NewPlayer();
     const std::string secret = player.hash;
@@ -107,7 +135,8 @@ TEST_P(ServerTest, LogsNameTheFaultNeverTheTextAroundIt) {
         {"newDay", "{\"id\":\"" + player.id + "\",\"hash\":\"" + secret + "\",\"counter\":1e999}"},
         {"autoSaveKelso", "{\"User\":{\"Hash\":\"" + secret + "\",\"Id\":\"" + player.id + "\"},}"},
     };
-    for (const auto& [endpoint, body] : bodies) {
+    for (const auto& [endpoint, body] : bodies)
+    {
         EXPECT_EQ(S().Post(endpoint, body).status, 400) << body;
     }
     RawClient broken;
@@ -120,7 +149,8 @@ TEST_P(ServerTest, LogsNameTheFaultNeverTheTextAroundIt) {
     EXPECT_NE(log.find("\"offset\""), std::string::npos) << log;
 }
 
-TEST_P(ServerTest, StopAnswersTheRequestInFlightAndReadinessSaysDraining) {
+TEST_P(ServerTest, StopAnswersTheRequestInFlightAndReadinessSaysDraining)
+{
     auto player = S().NewPlayer();
     const std::string save = TestServer::Session(player, 11).dump();
     RawClient client;

@@ -4,11 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -16,33 +16,40 @@
 #include "ServerProcess.h"
 #include "TestServer.h"
 
-namespace Orvelle::Server::Testing {
-namespace {
+namespace Orvelle::Server::Testing
+{
+namespace
+{
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
 // Runs a program to its end; its exit status, with what it printed in *output.
-int RunProgram(std::vector<std::string> argv, std::string* output = nullptr, const fs::path& dir = fs::temp_directory_path()) {
+int RunProgram(std::vector<std::string> argv, std::string* output = nullptr,
+               const fs::path& dir = fs::temp_directory_path())
+{
     const std::string out = (dir / ("run-" + std::to_string(::getpid()) + ".out")).string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<char*> args;
-    for (auto& arg : argv) {
+    for (auto& arg : argv)
+    {
         args.push_back(arg.data());
     }
     args.push_back(nullptr);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    if (spawned != 0)
+    {
         return -1;
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (output) {
+    if (output)
+    {
         std::ifstream in(out);
         output->assign(std::istreambuf_iterator<char>(in), {});
     }
@@ -50,12 +57,15 @@ int RunProgram(std::vector<std::string> argv, std::string* output = nullptr, con
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::vector<std::string> Flags(const std::string& database) {
-    return {"--port", "0", "--database", database, "--defs", FixturePath("DefsFacade.json"), "--store-key",
-            kStoreKey, "--ip-rate", "0", "--player-rate", "0", "--log-level", "error"};
+std::vector<std::string> Flags(const std::string& database)
+{
+    return {"--port",      "0",       "--database", database, "--defs",        FixturePath("DefsFacade.json"),
+            "--store-key", kStoreKey, "--ip-rate",  "0",      "--player-rate", "0",
+            "--log-level", "error"};
 }
 
-Player NewPlayer(httplib::Client& client) {
+Player NewPlayer(httplib::Client& client)
+{
     auto check = client.Post("/checkUser", R"({"data":""})", "application/json");
     Player player;
     player.hash = Json::parse(check->body)["hash"];
@@ -66,22 +76,27 @@ Player NewPlayer(httplib::Client& client) {
     return player;
 }
 
-int StoredMark(httplib::Client& client, const Player& player) {
+int StoredMark(httplib::Client& client, const Player& player)
+{
     auto load = client.Post("/loadDataKelso", Json{{"hash", player.hash}}.dump(), "application/json");
     return load ? Json::parse(load->body)["Session"]["SheepFarm"].value("Mark", 0) : -1;
 }
 
-bool SkipWithoutPostgres() {
-    if (PostgresUrl()) {
+bool SkipWithoutPostgres()
+{
+    if (PostgresUrl())
+    {
         return false;
     }
-    if (InCi()) {
+    if (InCi())
+    {
         ADD_FAILURE() << "ORVELLE_TEST_PG_URL is not set (CI=true: PostgreSQL tests may not skip)";
     }
     return true;
 }
 
-TEST(OperationsTest, UpgradeFromThePreviousSchemaKeepsEveryPlayer) {
+TEST(OperationsTest, UpgradeFromThePreviousSchemaKeepsEveryPlayer)
+{
     TempDir dir;
     const auto file = dir.Path() / "server.sqlite";
     fs::copy_file(FixturePath("schema1.sqlite"), file);
@@ -92,8 +107,9 @@ TEST(OperationsTest, UpgradeFromThePreviousSchemaKeepsEveryPlayer) {
     ASSERT_EQ(RunProgram({ORVELLE_SERVER_PROGRAM, "--schema-version"}, &output), 0);
     EXPECT_EQ(output, "2\n");
     // The admin tool brings the file up to date and finds each save the old schema held.
-    ASSERT_EQ(RunProgram({ORVELLE_SERVER_PROGRAM, "admin", "list", players[0]["id"].get<std::string>(), "--database", "sqlite:" + file.string()},
-                  &output),
+    ASSERT_EQ(RunProgram({ORVELLE_SERVER_PROGRAM, "admin", "list", players[0]["id"].get<std::string>(),
+                          "--database", "sqlite:" + file.string()},
+                         &output),
               0)
         << output;
     EXPECT_NE(output.find("upgrade"), std::string::npos) << output;
@@ -104,7 +120,8 @@ TEST(OperationsTest, UpgradeFromThePreviousSchemaKeepsEveryPlayer) {
     std::string error;
     ASSERT_TRUE(server.Start(&error)) << error;
     EXPECT_NE(server.Get("/metrics").text.find("orvelle_schema_version 2\n"), std::string::npos);
-    for (const auto& player : players) {
+    for (const auto& player : players)
+    {
         auto load = server.Post("loadDataKelso", Json{{"hash", player["hash"]}});
         ASSERT_EQ(load.status, 200);
         EXPECT_EQ(load.json["Session"]["SheepFarm"]["Money"], player["money"]);
@@ -122,17 +139,22 @@ TEST(OperationsTest, UpgradeFromThePreviousSchemaKeepsEveryPlayer) {
     EXPECT_EQ(server.Server().GetMetrics().Count("diamonds_flagged", ""), 0u);
 }
 
-class BackupTest : public ::testing::TestWithParam<std::string> {};
+class BackupTest : public ::testing::TestWithParam<std::string>
+{
+};
 
-TEST_P(BackupTest, BackupUnderSavesRestoresEveryAcknowledgedSave) {
+TEST_P(BackupTest, BackupUnderSavesRestoresEveryAcknowledgedSave)
+{
     const bool postgres = GetParam() == "postgres";
-    if (postgres && SkipWithoutPostgres()) {
+    if (postgres && SkipWithoutPostgres())
+    {
         GTEST_SKIP() << "ORVELLE_TEST_PG_URL is not set: no PostgreSQL for this run";
     }
     TempDir dir;
     std::string database = "sqlite:" + (dir.Path() / "server.sqlite").string();
     std::string restoredUrl;
-    if (postgres) {
+    if (postgres)
+    {
         // A database of its own for this test, and an empty one to restore into.
         const std::string suffix = std::to_string(::getpid());
         const std::string base = *PostgresUrl();
@@ -152,7 +174,8 @@ TEST_P(BackupTest, BackupUnderSavesRestoresEveryAcknowledgedSave) {
     std::vector<Player> players;
     {
         httplib::Client client("127.0.0.1", live.Port());
-        for (int i = 0; i < kPlayers; ++i) {
+        for (int i = 0; i < kPlayers; ++i)
+        {
             players.push_back(NewPlayer(client));
         }
     }
@@ -160,54 +183,68 @@ TEST_P(BackupTest, BackupUnderSavesRestoresEveryAcknowledgedSave) {
     std::atomic<bool> stop{false};
     std::atomic<int> total{0};
     std::vector<std::thread> savers;
-    for (int i = 0; i < kPlayers; ++i) {
-        savers.emplace_back([&, i] {
-            httplib::Client client("127.0.0.1", live.Port());
-            client.set_read_timeout(10, 0);
-            for (int mark = 1; mark <= kMaxSaves && !stop; ++mark) {
-                auto result = client.Post("/autoSaveKelso", TestServer::Session(players[i], mark).dump(),
-                                          "application/json");
-                if (result && result->status == 200 && Json::parse(result->body)["error"] == false) {
-                    acknowledged[i] = mark;
-                    ++total;
+    for (int i = 0; i < kPlayers; ++i)
+    {
+        savers.emplace_back(
+            [&, i]
+            {
+                httplib::Client client("127.0.0.1", live.Port());
+                client.set_read_timeout(10, 0);
+                for (int mark = 1; mark <= kMaxSaves && !stop; ++mark)
+                {
+                    auto result = client.Post("/autoSaveKelso", TestServer::Session(players[i], mark).dump(),
+                                              "application/json");
+                    if (result && result->status == 200 && Json::parse(result->body)["error"] == false)
+                    {
+                        acknowledged[i] = mark;
+                        ++total;
+                    }
                 }
-            }
-        });
+            });
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (total < 100 && std::chrono::steady_clock::now() < deadline) {
+    while (total < 100 && std::chrono::steady_clock::now() < deadline)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     // Every save answered before the backup starts must be in it.
     std::vector<int> before(kPlayers);
-    for (int i = 0; i < kPlayers; ++i) {
+    for (int i = 0; i < kPlayers; ++i)
+    {
         before[i] = acknowledged[i];
     }
     const std::string backup = (dir.Path() / (postgres ? "server.dump" : "backup.sqlite")).string();
     std::string output;
     const int backedUp =
-        postgres ? RunProgram({"bash", std::string(ORVELLE_SOURCE_ROOT) + "/scripts/ops/backup-postgres.sh", database, backup},
-                       &output)
-                 : RunProgram({ORVELLE_SERVER_PROGRAM, "backup", "--to", backup, "--database", database}, &output);
+        postgres
+            ? RunProgram({"bash", std::string(ORVELLE_SOURCE_ROOT) + "/scripts/ops/backup-postgres.sh",
+                          database, backup},
+                         &output)
+            : RunProgram({ORVELLE_SERVER_PROGRAM, "backup", "--to", backup, "--database", database}, &output);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     stop = true;
-    for (auto& saver : savers) {
+    for (auto& saver : savers)
+    {
         saver.join();
     }
     ASSERT_EQ(backedUp, 0) << output;
     ASSERT_GE(before[0] + before[1], 1) << "no save was answered before the backup";
     EXPECT_EQ(live.Stop(SIGTERM), 0);
 
-    if (postgres) {
-        ASSERT_EQ(RunProgram({"bash", std::string(ORVELLE_SOURCE_ROOT) + "/scripts/ops/restore-postgres.sh", backup, restoredUrl},
-                      &output),
+    if (postgres)
+    {
+        ASSERT_EQ(RunProgram({"bash", std::string(ORVELLE_SOURCE_ROOT) + "/scripts/ops/restore-postgres.sh",
+                              backup, restoredUrl},
+                             &output),
                   0)
             << output;
-    } else {
+    }
+    else
+    {
         const auto restoredFile = dir.Path() / "restored.sqlite";
-        ASSERT_EQ(RunProgram({"bash", std::string(ORVELLE_SOURCE_ROOT) + "/scripts/ops/restore-sqlite.sh", backup,
-                       restoredFile.string()},
-                      &output),
+        ASSERT_EQ(RunProgram({"bash", std::string(ORVELLE_SOURCE_ROOT) + "/scripts/ops/restore-sqlite.sh",
+                              backup, restoredFile.string()},
+                             &output),
                   0)
             << output;
         restoredUrl = "sqlite:" + restoredFile.string();
@@ -215,7 +252,8 @@ TEST_P(BackupTest, BackupUnderSavesRestoresEveryAcknowledgedSave) {
     ServerProcess restored;
     ASSERT_TRUE(restored.Start((dir.Path() / "port2").string(), Flags(restoredUrl)));
     httplib::Client client("127.0.0.1", restored.Port());
-    for (int i = 0; i < kPlayers; ++i) {
+    for (int i = 0; i < kPlayers; ++i)
+    {
         const int mark = StoredMark(client, players[i]);
         EXPECT_GE(mark, before[i]) << "player " << i;
         EXPECT_LE(mark, acknowledged[i] + 1) << "player " << i;
@@ -226,7 +264,8 @@ TEST_P(BackupTest, BackupUnderSavesRestoresEveryAcknowledgedSave) {
 INSTANTIATE_TEST_SUITE_P(Stores, BackupTest, ::testing::Values("sqlite", "postgres"),
                          [](const ::testing::TestParamInfo<std::string>& store) { return store.param; });
 
-TEST(OperationsTest, DrainedStopLeavesNoSentRequestUnanswered) {
+TEST(OperationsTest, DrainedStopLeavesNoSentRequestUnanswered)
+{
     TempDir dir;
     ServerProcess server;
     auto flags = Flags("sqlite:" + (dir.Path() / "server.sqlite").string());
@@ -237,61 +276,75 @@ TEST(OperationsTest, DrainedStopLeavesNoSentRequestUnanswered) {
     std::vector<Player> players;
     {
         httplib::Client client("127.0.0.1", port);
-        for (int i = 0; i < kPlayers; ++i) {
+        for (int i = 0; i < kPlayers; ++i)
+        {
             players.push_back(NewPlayer(client));
         }
     }
     // A balancer's view: readiness polled every 20 ms; savers send only while the server is ready.
     std::atomic<bool> ready{true};
     std::atomic<bool> done{false};
-    std::thread balancer([&] {
-        httplib::Client probe("127.0.0.1", port);
-        while (!done) {
-            auto answer = probe.Get("/readyz");
-            if (!answer || answer->status != 200) {
-                ready = false;
+    std::thread balancer(
+        [&]
+        {
+            httplib::Client probe("127.0.0.1", port);
+            while (!done)
+            {
+                auto answer = probe.Get("/readyz");
+                if (!answer || answer->status != 200)
+                {
+                    ready = false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
+        });
     std::vector<std::atomic<int>> acknowledged(kPlayers);
     std::atomic<int> unanswered{0};
     std::atomic<int> total{0};
     std::vector<std::thread> savers;
-    for (int i = 0; i < kPlayers; ++i) {
-        savers.emplace_back([&, i] {
-            httplib::Client client("127.0.0.1", port);
-            client.set_read_timeout(10, 0);
-            for (int mark = 1; mark <= 2000 && ready; ++mark) {
-                auto result = client.Post("/autoSaveKelso", TestServer::Session(players[i], mark).dump(),
-                                          "application/json");
-                if (!result || result->status != 200) {
-                    ++unanswered;
-                    return;
+    for (int i = 0; i < kPlayers; ++i)
+    {
+        savers.emplace_back(
+            [&, i]
+            {
+                httplib::Client client("127.0.0.1", port);
+                client.set_read_timeout(10, 0);
+                for (int mark = 1; mark <= 2000 && ready; ++mark)
+                {
+                    auto result = client.Post("/autoSaveKelso", TestServer::Session(players[i], mark).dump(),
+                                              "application/json");
+                    if (!result || result->status != 200)
+                    {
+                        ++unanswered;
+                        return;
+                    }
+                    acknowledged[i] = mark;
+                    ++total;
                 }
-                acknowledged[i] = mark;
-                ++total;
-            }
-        });
+            });
     }
     // At most a minute: a busy machine is slow, never stuck.
     for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-         total < 100 && std::chrono::steady_clock::now() < deadline;) {
+         total < 100 && std::chrono::steady_clock::now() < deadline;)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_GE(total, 100) << "the saves did not get through before the stop";
     EXPECT_EQ(server.Stop(SIGTERM), 0);
     done = true;
     balancer.join();
-    for (auto& saver : savers) {
+    for (auto& saver : savers)
+    {
         saver.join();
     }
     EXPECT_EQ(unanswered, 0);
 
     ServerProcess again;
-    ASSERT_TRUE(again.Start((dir.Path() / "port").string(), Flags("sqlite:" + (dir.Path() / "server.sqlite").string())));
+    ASSERT_TRUE(again.Start((dir.Path() / "port").string(),
+                            Flags("sqlite:" + (dir.Path() / "server.sqlite").string())));
     httplib::Client client("127.0.0.1", again.Port());
-    for (int i = 0; i < kPlayers; ++i) {
+    for (int i = 0; i < kPlayers; ++i)
+    {
         EXPECT_EQ(StoredMark(client, players[i]), acknowledged[i]) << "player " << i;
     }
 }
@@ -299,11 +352,14 @@ TEST(OperationsTest, DrainedStopLeavesNoSentRequestUnanswered) {
 } // namespace
 } // namespace Orvelle::Server::Testing
 
-namespace Orvelle::Server::Testing {
-namespace {
+namespace Orvelle::Server::Testing
+{
+namespace
+{
 
 // A free port on 127.0.0.1 (closed again: whoever binds next gets it).
-int FreePort() {
+int FreePort()
+{
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -315,49 +371,60 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
-TEST(OperationsTest, RestartOfOneProcessBehindTheBalancerDropsNoSave) {
-    if (RunProgram({"haproxy", "-v"}) != 0) {
-        if (InCi()) {
+TEST(OperationsTest, RestartOfOneProcessBehindTheBalancerDropsNoSave)
+{
+    if (RunProgram({"haproxy", "-v"}) != 0)
+    {
+        if (InCi())
+        {
             FAIL() << "haproxy is not installed (scripts/deps.sh installs it)";
         }
         GTEST_SKIP() << "haproxy is not installed";
     }
     TempDir dir;
-    // Several processes share PostgreSQL when this run has one, else one SQLite file (SQLite's locks allow it).
+    // Several processes share PostgreSQL when this run has one, else one SQLite file (SQLite's locks allow
+    // it).
     const std::string database = PostgresUrl().value_or("sqlite:" + (dir.Path() / "server.sqlite").string());
-    const auto flagsOf = [&](const std::string& name) {
+    const auto flagsOf = [&](const std::string& name)
+    {
         auto flags = Flags(database);
         flags.insert(flags.end(), {"--max-connections-per-address", "0", "--drain-delay", "3"});
         return std::make_pair((dir.Path() / name).string(), flags);
     };
     ServerProcess servers[2];
     int ports[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
+    {
         auto [portFile, flags] = flagsOf("port" + std::to_string(i));
         ASSERT_TRUE(servers[i].Start(portFile, flags));
         ports[i] = servers[i].Port();
     }
     const int front = FreePort();
     const auto config = dir.Path() / "haproxy.cfg";
-    std::ofstream(config) << "defaults\n  mode http\n  timeout connect 2s\n  timeout client 10s\n  timeout server 10s\n  timeout check 2s\n"
+    std::ofstream(config) << "defaults\n  mode http\n  timeout connect 2s\n  timeout client 10s\n  timeout "
+                             "server 10s\n  timeout check 2s\n"
                              "  retries 3\n  option redispatch\n  retry-on conn-failure empty-response\n"
-                             "frontend game\n  bind 127.0.0.1:" << front << "\n  default_backend servers\n"
+                             "frontend game\n  bind 127.0.0.1:"
+                          << front
+                          << "\n  default_backend servers\n"
                              "backend servers\n  option httpchk GET /readyz\n  http-check expect status 200\n"
                              "  default-server inter 300ms fall 3 rise 1\n"
-                             "  server a 127.0.0.1:" << ports[0] << " check\n  server b 127.0.0.1:" << ports[1]
-                          << " check\n";
+                             "  server a 127.0.0.1:"
+                          << ports[0] << " check\n  server b 127.0.0.1:" << ports[1] << " check\n";
     pid_t balancer = 0;
     {
         std::vector<std::string> argv = {"haproxy", "-db", "-q", "-f", config.string()};
         std::vector<char*> args;
-        for (auto& arg : argv) {
+        for (auto& arg : argv)
+        {
             args.push_back(arg.data());
         }
         args.push_back(nullptr);
         ASSERT_EQ(posix_spawnp(&balancer, "haproxy", nullptr, nullptr, args.data(), environ), 0);
     }
     bool up = false;
-    for (int i = 0; i < 250 && !up; ++i) {
+    for (int i = 0; i < 250 && !up; ++i)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         httplib::Client probe("127.0.0.1", front);
         auto answer = probe.Get("/readyz");
@@ -369,7 +436,8 @@ TEST(OperationsTest, RestartOfOneProcessBehindTheBalancerDropsNoSave) {
     std::vector<Player> players;
     {
         httplib::Client client("127.0.0.1", front);
-        for (int i = 0; i < kPlayers; ++i) {
+        for (int i = 0; i < kPlayers; ++i)
+        {
             players.push_back(NewPlayer(client));
         }
     }
@@ -378,42 +446,53 @@ TEST(OperationsTest, RestartOfOneProcessBehindTheBalancerDropsNoSave) {
     std::atomic<int> total{0};
     std::vector<std::atomic<int>> acknowledged(kPlayers);
     std::vector<std::thread> savers;
-    for (int i = 0; i < kPlayers; ++i) {
-        savers.emplace_back([&, i] {
-            httplib::Client client("127.0.0.1", front);
-            client.set_read_timeout(10, 0);
-            for (int mark = 1; mark <= 5000 && !stop; ++mark) {
-                auto result = client.Post("/autoSaveKelso", TestServer::Session(players[i], mark).dump(),
-                                          "application/json");
-                if (!result || result->status != 200) {
-                    ++failed;
-                    continue;
+    for (int i = 0; i < kPlayers; ++i)
+    {
+        savers.emplace_back(
+            [&, i]
+            {
+                httplib::Client client("127.0.0.1", front);
+                client.set_read_timeout(10, 0);
+                for (int mark = 1; mark <= 5000 && !stop; ++mark)
+                {
+                    auto result = client.Post("/autoSaveKelso", TestServer::Session(players[i], mark).dump(),
+                                              "application/json");
+                    if (!result || result->status != 200)
+                    {
+                        ++failed;
+                        continue;
+                    }
+                    acknowledged[i] = mark;
+                    ++total;
                 }
-                acknowledged[i] = mark;
-                ++total;
-            }
-        });
+            });
     }
     // Waits for the savers to get `count` saves through, for at most a minute (a busy machine is slow, never
     // stuck): false when they did not.
-    const auto waitFor = [&](int count) {
+    const auto waitFor = [&](int count)
+    {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (total < count && std::chrono::steady_clock::now() < deadline) {
+        while (total < count && std::chrono::steady_clock::now() < deadline)
+        {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return total >= count;
     };
-    const auto finish = [&] {
+    const auto finish = [&]
+    {
         stop = true;
-        for (auto& saver : savers) {
+        for (auto& saver : savers)
+        {
             saver.join();
         }
         kill(balancer, SIGTERM);
         waitpid(balancer, nullptr, 0);
     };
-    if (!waitFor(100)) {
+    if (!waitFor(100))
+    {
         finish();
-        FAIL() << "the saves did not get through the balancer: " << total << " answered, " << failed << " failed";
+        FAIL() << "the saves did not get through the balancer: " << total << " answered, " << failed
+               << " failed";
     }
     // Process a drains and stops, then comes back on its port, while saves stream through the balancer.
     EXPECT_EQ(servers[0].Stop(SIGTERM), 0);
@@ -425,11 +504,12 @@ TEST(OperationsTest, RestartOfOneProcessBehindTheBalancerDropsNoSave) {
     const int afterRestart = total;
     const bool throughAfterRestart = waitFor(afterRestart + 100);
     finish();
-    ASSERT_TRUE(throughAfterRestart) << "the saves stopped after the restart: " << total << " answered, " << failed
-                                     << " failed";
+    ASSERT_TRUE(throughAfterRestart) << "the saves stopped after the restart: " << total << " answered, "
+                                     << failed << " failed";
     EXPECT_EQ(failed, 0);
     httplib::Client client("127.0.0.1", ports[1]);
-    for (int i = 0; i < kPlayers; ++i) {
+    for (int i = 0; i < kPlayers; ++i)
+    {
         EXPECT_EQ(StoredMark(client, players[i]), acknowledged[i]) << "player " << i;
     }
 }

@@ -14,26 +14,32 @@
 #include "server/Metrics.h"
 #include "server/Receipt.h"
 
-namespace Orvelle::Server::Testing {
-namespace {
+namespace Orvelle::Server::Testing
+{
+namespace
+{
 
 using Json = nlohmann::ordered_json;
 
-std::string TransactionId(int n) {
+std::string TransactionId(int n)
+{
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%08x%024x", static_cast<unsigned>(std::random_device{}()), n);
     return buffer;
 }
 
-Json Pay(const Player& player, int packId, const std::string& receipt) {
+Json Pay(const Player& player, int packId, const std::string& receipt)
+{
     auto body = TestServer::Basic(player);
     body["receipt"] = receipt;
     body["packId"] = packId;
     return body;
 }
 
-TEST_P(ServerTest, NewPlayerGetsAFreshIdentityAndAMinimalSession) {
-    auto check = S().Post("checkUser", R"({"platform":"android","data":"","auth":false,"pushToken":"0123456789","login":""})");
+TEST_P(ServerTest, NewPlayerGetsAFreshIdentityAndAMinimalSession)
+{
+    auto check = S().Post(
+        "checkUser", R"({"platform":"android","data":"","auth":false,"pushToken":"0123456789","login":""})");
     ASSERT_EQ(check.status, 200);
     EXPECT_EQ(check.json["status"], "new");
     EXPECT_EQ(check.json["error"], false);
@@ -53,7 +59,8 @@ TEST_P(ServerTest, NewPlayerGetsAFreshIdentityAndAMinimalSession) {
     EXPECT_EQ(user["Counter"], 1);
     EXPECT_EQ(user["Newbie"], true);
 
-    // The stored play id names the same player next time; an unknown one gets a new player, never someone else.
+    // The stored play id names the same player next time; an unknown one gets a new player, never someone
+    // else.
     auto again = S().Post("checkUser", Json{{"platform", "android"}, {"data", hash}});
     EXPECT_EQ(again.json["status"], "ok");
     EXPECT_EQ(again.json["hash"], hash);
@@ -62,38 +69,47 @@ TEST_P(ServerTest, NewPlayerGetsAFreshIdentityAndAMinimalSession) {
     EXPECT_NE(stranger.json["hash"], hash);
 }
 
-TEST_P(ServerTest, ConcurrentFirstStartsMakeDistinctWorkingPlayers) {
+TEST_P(ServerTest, ConcurrentFirstStartsMakeDistinctWorkingPlayers)
+{
     constexpr int kStarts = 16;
     std::vector<Player> players(kStarts);
     std::vector<std::thread> threads;
-    for (int i = 0; i < kStarts; ++i) {
-        threads.emplace_back([&, i] {
-            httplib::Client client("127.0.0.1", S().Server().Port());
-            auto check = client.Post("/checkUser", R"({"data":""})", "application/json");
-            if (!check) {
-                return; // counted below as a missing player
-            }
-            auto hash = Json::parse(check->body)["hash"].get<std::string>();
-            auto load = client.Post("/loadDataKelso", Json{{"hash", hash}}.dump(), "application/json");
-            if (!load) {
-                return;
-            }
-            auto user = Json::parse(load->body)["Session"]["User"];
-            players[i] = Player{user["Id"], hash, user["Counter"]};
-        });
+    for (int i = 0; i < kStarts; ++i)
+    {
+        threads.emplace_back(
+            [&, i]
+            {
+                httplib::Client client("127.0.0.1", S().Server().Port());
+                auto check = client.Post("/checkUser", R"({"data":""})", "application/json");
+                if (!check)
+                {
+                    return; // counted below as a missing player
+                }
+                auto hash = Json::parse(check->body)["hash"].get<std::string>();
+                auto load = client.Post("/loadDataKelso", Json{{"hash", hash}}.dump(), "application/json");
+                if (!load)
+                {
+                    return;
+                }
+                auto user = Json::parse(load->body)["Session"]["User"];
+                players[i] = Player{user["Id"], hash, user["Counter"]};
+            });
     }
-    for (auto& t : threads) {
+    for (auto& t : threads)
+    {
         t.join();
     }
     std::set<std::string> ids;
-    for (const auto& player : players) {
+    for (const auto& player : players)
+    {
         ids.insert(player.id);
         EXPECT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, 1)).json["error"], false);
     }
     EXPECT_EQ(ids.size(), static_cast<std::size_t>(kStarts));
 }
 
-TEST_P(ServerTest, LoadAfterSaveGivesTheSessionBackWithTheOfflineTime) {
+TEST_P(ServerTest, LoadAfterSaveGivesTheSessionBackWithTheOfflineTime)
+{
     S().Server().Clock().Set(1'700'000'000);
     auto player = S().NewPlayer();
     auto saved = S().Post("autoSaveKelso", TestServer::Session(player, 7));
@@ -117,20 +133,23 @@ TEST_P(ServerTest, LoadAfterSaveGivesTheSessionBackWithTheOfflineTime) {
     EXPECT_EQ(S().Post("loadDataKelso", Json{{"hash", player.hash}}).json["OfflineTime"], 0);
 }
 
-std::string StoredSession(Database& database, const std::string& id) {
+std::string StoredSession(Database& database, const std::string& id)
+{
     std::string session;
-    database.Transact([&](DbConnection& db) {
-        session = AsText(db.Query("SELECT session FROM players WHERE id = $1", {id}).at(0).at(0));
-    });
+    database.Transact(
+        [&](DbConnection& db)
+        { session = AsText(db.Query("SELECT session FROM players WHERE id = $1", {id}).at(0).at(0)); });
     return session;
 }
 
-std::string FileText(const std::filesystem::path& path) {
+std::string FileText(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST_P(ServerTest, TheDatabaseNeverHoldsAPlayersHash) {
+TEST_P(ServerTest, TheDatabaseNeverHoldsAPlayersHash)
+{
     auto player = S().NewPlayer();
     auto session = TestServer::Session(player, 4);
     session["Settings"] = {{"Hash", "not the user's"}};
@@ -139,8 +158,10 @@ TEST_P(ServerTest, TheDatabaseNeverHoldsAPlayersHash) {
     EXPECT_EQ(stored.find(player.hash), std::string::npos) << stored;
     EXPECT_NE(stored.find(R"("Hash":"")"), std::string::npos) << stored;
     EXPECT_NE(stored.find(R"("Hash":"not the user's")"), std::string::npos) << stored;
-    if (GetParam() == "sqlite") {
-        for (const char* file : {"server.sqlite", "server.sqlite-wal"}) {
+    if (GetParam() == "sqlite")
+    {
+        for (const char* file : {"server.sqlite", "server.sqlite-wal"})
+        {
             EXPECT_EQ(FileText(_dir.Path() / file).find(player.hash), std::string::npos) << file;
         }
     }
@@ -150,9 +171,10 @@ TEST_P(ServerTest, TheDatabaseNeverHoldsAPlayersHash) {
 
     // A session stored before hashes were left out still loads, and the next save leaves it out.
     session["User"]["Hash"] = player.hash;
-    S().Server().GetDatabase().Transact([&](DbConnection& db) {
-        db.Execute("UPDATE players SET session = $1 WHERE id = $2", {session.dump(), player.id});
-    });
+    S().Server().GetDatabase().Transact(
+        [&](DbConnection& db) {
+            db.Execute("UPDATE players SET session = $1 WHERE id = $2", {session.dump(), player.id});
+        });
     load = S().Post("loadDataKelso", Json{{"hash", player.hash}});
     EXPECT_EQ(load.json["Session"]["User"]["Hash"], player.hash);
     player.counter = load.json["Session"]["User"]["Counter"];
@@ -160,7 +182,8 @@ TEST_P(ServerTest, TheDatabaseNeverHoldsAPlayersHash) {
     EXPECT_EQ(StoredSession(S().Server().GetDatabase(), player.id).find(player.hash), std::string::npos);
 }
 
-TEST_P(ServerTest, SaveFromAnOlderPlaySessionIsRefused) {
+TEST_P(ServerTest, SaveFromAnOlderPlaySessionIsRefused)
+{
     auto player = S().NewPlayer();
     ASSERT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, 1)).json["error"], false);
     // Another device loads: the counter moves on, the first device's copy is stale.
@@ -177,7 +200,8 @@ TEST_P(ServerTest, SaveFromAnOlderPlaySessionIsRefused) {
     EXPECT_EQ(load.json["Session"]["SheepFarm"]["Mark"], 3);
 }
 
-TEST_P(ServerTest, RequestsWithAWrongIdentityAreRefusedAndStoreNothing) {
+TEST_P(ServerTest, RequestsWithAWrongIdentityAreRefusedAndStoreNothing)
+{
     auto player = S().NewPlayer();
     ASSERT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, 1)).json["error"], false);
     Player wrongHash = player;
@@ -186,7 +210,8 @@ TEST_P(ServerTest, RequestsWithAWrongIdentityAreRefusedAndStoreNothing) {
     wrongId.id = "nobody";
     Player ahead = player;
     ahead.counter += 5;
-    for (const auto& bad : {wrongHash, wrongId, ahead}) {
+    for (const auto& bad : {wrongHash, wrongId, ahead})
+    {
         EXPECT_EQ(S().Post("autoSaveKelso", TestServer::Session(bad, 99)).json, Json({{"error", true}}));
         EXPECT_EQ(S().Post("newDay", TestServer::Basic(bad)).json["error"], true);
         EXPECT_EQ(S().Post("getDonate", TestServer::Basic(bad)).json["error"], true);
@@ -196,7 +221,8 @@ TEST_P(ServerTest, RequestsWithAWrongIdentityAreRefusedAndStoreNothing) {
     EXPECT_EQ(S().Post("loadDataKelso", Json{{"hash", player.hash}}).json["Session"]["SheepFarm"]["Mark"], 1);
 }
 
-TEST_P(ServerTest, NewDayOnlyAfterTheBoundary) {
+TEST_P(ServerTest, NewDayOnlyAfterTheBoundary)
+{
     S().Server().Clock().Set(1'700'000'000);
     auto player = S().NewPlayer();
     S().Server().Clock().Advance(86400 - 121); // just outside the tolerance
@@ -212,7 +238,8 @@ TEST_P(ServerTest, NewDayOnlyAfterTheBoundary) {
     EXPECT_EQ(load.json["TimeToNewDay"], 86400 + 120);
 
     // After seven days the cycle starts again at 1; a long absence gives one day, not several.
-    for (int day = 3; day <= 8; ++day) {
+    for (int day = 3; day <= 8; ++day)
+    {
         S().Server().Clock().Advance(86400);
         ASSERT_EQ(S().Post("newDay", TestServer::Basic(player)).json["error"], false) << day;
     }
@@ -223,12 +250,15 @@ TEST_P(ServerTest, NewDayOnlyAfterTheBoundary) {
     EXPECT_EQ(load.json["Daily"], 2); // 2 → 7, 1, then 2
 }
 
-TEST_P(ServerTest, NewbieUntilSevenDailyRewardsAndOnePerDay) {
+TEST_P(ServerTest, NewbieUntilSevenDailyRewardsAndOnePerDay)
+{
     S().Server().Clock().Set(1'700'000'000);
     auto player = S().NewPlayer();
-    for (int day = 1; day <= 7; ++day) {
+    for (int day = 1; day <= 7; ++day)
+    {
         EXPECT_EQ(S().Post("takenNewbieReward", Json{{"hash", player.hash}}).json["error"], false);
-        EXPECT_EQ(S().Post("takenNewbieReward", Json{{"hash", player.hash}}).json["error"], false); // idempotent
+        EXPECT_EQ(S().Post("takenNewbieReward", Json{{"hash", player.hash}}).json["error"],
+                  false); // idempotent
         auto load = S().Post("loadDataKelso", Json{{"hash", player.hash}});
         player.counter = load.json["Session"]["User"]["Counter"];
         EXPECT_EQ(load.json["Session"]["User"]["Newbie"], day < 7) << day;
@@ -237,7 +267,8 @@ TEST_P(ServerTest, NewbieUntilSevenDailyRewardsAndOnePerDay) {
     }
 }
 
-TEST_P(ServerTest, ReceiptsValidTamperedReplayedAndAnotherPlayers) {
+TEST_P(ServerTest, ReceiptsValidTamperedReplayedAndAnotherPlayers)
+{
     auto player = S().NewPlayer();
     auto other = S().NewPlayer();
     const std::string tx = TransactionId(1);
@@ -246,18 +277,21 @@ TEST_P(ServerTest, ReceiptsValidTamperedReplayedAndAnotherPlayers) {
     // Forged: signed with another key, payload changed after signing, product not the pack, unknown pack.
     const std::string wrongKey = Receipt::Sign("another-key", "3", TransactionId(2), 1'700'000'000);
     auto tampered = Json::parse(receipt);
-    tampered["Payload"] = tampered["Payload"].get<std::string>().replace(tampered["Payload"].get<std::string>().find("\"3\""), 3, "\"1\"");
+    tampered["Payload"] = tampered["Payload"].get<std::string>().replace(
+        tampered["Payload"].get<std::string>().find("\"3\""), 3, "\"1\"");
     const std::string unknownPack = Receipt::Sign(kStoreKey, "9", TransactionId(3), 1'700'000'000);
     for (const auto& [pack, text] : std::vector<std::pair<int, std::string>>{
-             {3, wrongKey}, {1, tampered.dump()}, {2, receipt}, {9, unknownPack}, {3, "not json"}, {3, ""}}) {
+             {3, wrongKey}, {1, tampered.dump()}, {2, receipt}, {9, unknownPack}, {3, "not json"}, {3, ""}})
+    {
         EXPECT_EQ(S().Post("callbackPayKelso", Pay(player, pack, text)).json["error"], true) << text;
     }
     EXPECT_EQ(S().Post("getDonate", TestServer::Basic(player)).json["donate"], 0);
 
     EXPECT_EQ(S().Post("callbackPayKelso", Pay(player, 3, receipt)).json["error"], false);
     EXPECT_EQ(S().Post("autoSaveKelso", TestServer::Session(player, 1)).json["donate"], true);
-    EXPECT_EQ(S().Post("callbackPayKelso", Pay(player, 3, receipt)).json["error"], false); // replay adds nothing
-    EXPECT_EQ(S().Post("callbackPayKelso", Pay(other, 3, receipt)).json["error"], true);  // another player's
+    EXPECT_EQ(S().Post("callbackPayKelso", Pay(player, 3, receipt)).json["error"],
+              false); // replay adds nothing
+    EXPECT_EQ(S().Post("callbackPayKelso", Pay(other, 3, receipt)).json["error"], true); // another player's
 
     auto donate = S().Post("getDonate", TestServer::Basic(player));
     EXPECT_EQ(donate.json, (Json{{"error", false}, {"donate", 750}, {"package", 3}}));
@@ -272,31 +306,42 @@ TEST_P(ServerTest, ReceiptsValidTamperedReplayedAndAnotherPlayers) {
     EXPECT_EQ(metrics.Count("purchases", "forged"), 4u);
 }
 
-TEST_P(ServerTest, DonationsComeOldestFirstAndConcurrentCallsCreditOnce) {
+TEST_P(ServerTest, DonationsComeOldestFirstAndConcurrentCallsCreditOnce)
+{
     auto player = S().NewPlayer();
-    ASSERT_EQ(S().Post("callbackPayKelso", Pay(player, 1, Receipt::Sign(kStoreKey, "1", TransactionId(10), 1)))
-                  .json["error"], false);
-    ASSERT_EQ(S().Post("callbackPayKelso", Pay(player, 2, Receipt::Sign(kStoreKey, "2", TransactionId(11), 2)))
-                  .json["error"], false);
+    ASSERT_EQ(
+        S().Post("callbackPayKelso", Pay(player, 1, Receipt::Sign(kStoreKey, "1", TransactionId(10), 1)))
+            .json["error"],
+        false);
+    ASSERT_EQ(
+        S().Post("callbackPayKelso", Pay(player, 2, Receipt::Sign(kStoreKey, "2", TransactionId(11), 2)))
+            .json["error"],
+        false);
     constexpr int kCalls = 12;
     std::vector<Json> answers(kCalls);
     std::vector<std::thread> threads;
-    for (int i = 0; i < kCalls; ++i) {
-        threads.emplace_back([&, i] {
-            httplib::Client client("127.0.0.1", S().Server().Port());
-            auto result = client.Post("/getDonate", TestServer::Basic(player).dump(), "application/json");
-            answers[i] = result ? Json::parse(result->body) : Json();
-        });
+    for (int i = 0; i < kCalls; ++i)
+    {
+        threads.emplace_back(
+            [&, i]
+            {
+                httplib::Client client("127.0.0.1", S().Server().Port());
+                auto result = client.Post("/getDonate", TestServer::Basic(player).dump(), "application/json");
+                answers[i] = result ? Json::parse(result->body) : Json();
+            });
     }
-    for (auto& t : threads) {
+    for (auto& t : threads)
+    {
         t.join();
     }
     std::vector<int> packs;
     int total = 0;
-    for (const auto& answer : answers) {
+    for (const auto& answer : answers)
+    {
         ASSERT_EQ(answer["error"], false);
         total += answer["donate"].get<int>();
-        if (answer["donate"] > 0) {
+        if (answer["donate"] > 0)
+        {
             packs.push_back(answer["package"]);
         }
     }
@@ -305,16 +350,20 @@ TEST_P(ServerTest, DonationsComeOldestFirstAndConcurrentCallsCreditOnce) {
     EXPECT_EQ(packs, (std::vector<int>{1, 2}));
 }
 
-TEST_P(ServerTest, HealthReadinessAndMetrics) {
+TEST_P(ServerTest, HealthReadinessAndMetrics)
+{
     EXPECT_EQ(S().Get("/healthz").status, 200);
     EXPECT_EQ(S().Get("/readyz").status, 200);
     S().Post("autoSaveKelso", R"({"User":{"Id":"x","Hash":"y","Counter":0}})");
     auto metrics = S().Get("/metrics");
     EXPECT_EQ(metrics.status, 200);
-    EXPECT_NE(metrics.text.find("orvelle_requests_total{endpoint=\"autoSaveKelso\",code=\"200\"} 1"), std::string::npos);
-    EXPECT_NE(metrics.text.find("orvelle_request_duration_seconds_bucket{endpoint=\"autoSaveKelso\",le=\"+Inf\"} 1"),
+    EXPECT_NE(metrics.text.find("orvelle_requests_total{endpoint=\"autoSaveKelso\",code=\"200\"} 1"),
               std::string::npos);
-    EXPECT_NE(metrics.text.find("orvelle_saves_refused_total{reason=\"unknown_player\"} 1"), std::string::npos);
+    EXPECT_NE(metrics.text.find(
+                  "orvelle_request_duration_seconds_bucket{endpoint=\"autoSaveKelso\",le=\"+Inf\"} 1"),
+              std::string::npos);
+    EXPECT_NE(metrics.text.find("orvelle_saves_refused_total{reason=\"unknown_player\"} 1"),
+              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServerTest, ::testing::Values("sqlite", "postgres"),

@@ -13,17 +13,21 @@
 #include "server/ServerConfig.h"
 #include "server/SessionFields.h"
 
-namespace Orvelle::Server::Testing {
-namespace {
+namespace Orvelle::Server::Testing
+{
+namespace
+{
 
-TEST(DayRuleTest, BoundariesOfTheRollingAndUtcRules) {
+TEST(DayRuleTest, BoundariesOfTheRollingAndUtcRules)
+{
     DayRule rolling;
     const std::int64_t created = 1'700'000'123;
     EXPECT_EQ(rolling.FirstBoundary(created), created + 86400);
     EXPECT_EQ(rolling.NextAfter(created + 86400, created), created + 2 * 86400); // strictly after
     EXPECT_EQ(rolling.NextAfter(created + 5 * 86400 + 7, created), created + 6 * 86400);
 
-    struct Case {
+    struct Case
+    {
         const char* text;
         std::int64_t t;
         std::int64_t next;
@@ -33,18 +37,21 @@ TEST(DayRuleTest, BoundariesOfTheRollingAndUtcRules) {
                                            {"utc", midnight, midnight + 86400},
                                            {"utc+03:00", midnight + 10, midnight + 21 * 3600},
                                            {"utc-05:00", midnight + 10, midnight + 5 * 3600},
-                                           {"utc-05:00", midnight + 6 * 3600, midnight + 86400 + 5 * 3600}}) {
+                                           {"utc-05:00", midnight + 6 * 3600, midnight + 86400 + 5 * 3600}})
+    {
         DayRule rule;
         ASSERT_TRUE(rule.Parse(c.text)) << c.text;
         EXPECT_EQ(rule.NextAfter(c.t, 0), c.next) << c.text;
     }
-    for (const char* bad : {"", "daily", "utc+3", "utc+25:00", "utc+03:00x"}) {
+    for (const char* bad : {"", "daily", "utc+3", "utc+25:00", "utc+03:00x"})
+    {
         DayRule rule;
         EXPECT_FALSE(rule.Parse(bad)) << bad;
     }
 }
 
-TEST(ReceiptTest, OnlyAnUntouchedReceiptUnderTheStoreKeyVerifies) {
+TEST(ReceiptTest, OnlyAnUntouchedReceiptUnderTheStoreKeyVerifies)
+{
     const std::string tx = Crypto::RandomHex(16);
     const std::string good = Receipt::Sign("key", "3", tx, 1'700'000'000);
     std::string error;
@@ -56,32 +63,36 @@ TEST(ReceiptTest, OnlyAnUntouchedReceiptUnderTheStoreKeyVerifies) {
 
     auto upper = nlohmann::json::parse(good);
     std::string signature = upper["Signature"];
-    for (auto& c : signature) {
+    for (auto& c : signature)
+    {
         c = static_cast<char>(std::toupper(c));
     }
     upper["Signature"] = signature;
     const std::vector<std::string> forged = {
         Receipt::Sign("other", "3", tx, 1),
-        Receipt::Sign("key", "3", "short", 1),          // transaction id not 32 hex
-        Receipt::Sign("key", "", tx, 1),                // no product
-        upper.dump(),                                   // signature must be lower-case hex
+        Receipt::Sign("key", "3", "short", 1), // transaction id not 32 hex
+        Receipt::Sign("key", "", tx, 1),       // no product
+        upper.dump(),                          // signature must be lower-case hex
         R"({"Payload":"{}","Signature":""})",
         R"({"Payload":5,"Signature":"00"})",
         "[]",
     };
-    for (const auto& text : forged) {
+    for (const auto& text : forged)
+    {
         EXPECT_FALSE(Receipt::Verify(text, "key", &error)) << text;
         EXPECT_EQ(error.find("key"), std::string::npos) << error; // the key never shows in a message
     }
     EXPECT_FALSE(Receipt::Verify(good, "", &error)); // no key, no purchases
 }
 
-TEST(ServerConfigTest, FlagsBeatEnvironmentWhichBeatsTheFile) {
+TEST(ServerConfigTest, FlagsBeatEnvironmentWhichBeatsTheFile)
+{
     TempDir dir;
     const auto file = (dir.Path() / "server.json").string();
     std::ofstream(file) << R"({"port":7001,"host":"0.0.0.0","store-key":"from-file","day-tolerance":30})";
     const char* argv[] = {"orvelle-server", "--config", file.c_str(), "--port=7003", "--dev"};
-    const std::vector<std::string> env = {"ORVELLE_SERVER_PORT=7002", "ORVELLE_STORE_KEY=from-env", "PATH=/bin"};
+    const std::vector<std::string> env = {"ORVELLE_SERVER_PORT=7002", "ORVELLE_STORE_KEY=from-env",
+                                          "PATH=/bin"};
     std::string error;
     bool help = false;
     auto config = ServerConfig::FromCommandLine(5, argv, env, &error, &help);
@@ -97,16 +108,23 @@ TEST(ServerConfigTest, FlagsBeatEnvironmentWhichBeatsTheFile) {
     EXPECT_TRUE(help);
     EXPECT_NE(ServerConfig::Help().find("--store-key"), std::string::npos);
 
-    for (const std::vector<const char*>& bad : std::vector<std::vector<const char*>>{
-             {"x", "--port", "70000"}, {"x", "--nope"}, {"x", "--database", "mysql://h"}, {"x", "--port"},
-             {"x", "--day-rule", "weekly"}, {"x", "stray"}}) {
-        EXPECT_FALSE(ServerConfig::FromCommandLine(static_cast<int>(bad.size()), bad.data(), {}, &error, &help))
+    for (const std::vector<const char*>& bad :
+         std::vector<std::vector<const char*>>{{"x", "--port", "70000"},
+                                               {"x", "--nope"},
+                                               {"x", "--database", "mysql://h"},
+                                               {"x", "--port"},
+                                               {"x", "--day-rule", "weekly"},
+                                               {"x", "stray"}})
+    {
+        EXPECT_FALSE(
+            ServerConfig::FromCommandLine(static_cast<int>(bad.size()), bad.data(), {}, &error, &help))
             << bad[1];
         EXPECT_FALSE(error.empty());
     }
 }
 
-TEST(ServerConfigTest, NoStoreKeyNoStartUnlessDev) {
+TEST(ServerConfigTest, NoStoreKeyNoStartUnlessDev)
+{
     TempDir dir;
     auto config = TestServer::DefaultConfig("sqlite", dir);
     config.storeKey.clear();
@@ -119,11 +137,13 @@ TEST(ServerConfigTest, NoStoreKeyNoStartUnlessDev) {
     EXPECT_TRUE(dev.Start(&error)) << error;
 }
 
-TEST(RateLimiterTest, BurstThenSteadyRatePerKey) {
+TEST(RateLimiterTest, BurstThenSteadyRatePerKey)
+{
     RateLimiter limiter(2, 3);
     const auto t0 = RateLimiter::Clock::now();
     int retry = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         EXPECT_TRUE(limiter.Allow("a", t0, &retry));
     }
     EXPECT_FALSE(limiter.Allow("a", t0, &retry));
@@ -132,17 +152,20 @@ TEST(RateLimiterTest, BurstThenSteadyRatePerKey) {
     EXPECT_TRUE(limiter.Allow("a", t0 + std::chrono::milliseconds(500), &retry));
     EXPECT_FALSE(limiter.Allow("a", t0 + std::chrono::milliseconds(500), &retry));
     RateLimiter off(0, 0);
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 1000; ++i)
+    {
         ASSERT_TRUE(off.Allow("a", &retry));
     }
 }
 
-TEST(RateLimiterTest, AFloodOfNewKeysStaysWithinTheCap) {
+TEST(RateLimiterTest, AFloodOfNewKeysStaysWithinTheCap)
+{
     RateLimiter limiter(5, 120, 1000); // a bucket that gave one token is full again 0.2 s later
     const auto t0 = RateLimiter::Clock::now();
     int retry = 0;
     EXPECT_TRUE(limiter.Allow("player", t0, &retry));
-    for (int i = 0; i < 5000; ++i) { // at one instant: the table fills, then newcomers wait
+    for (int i = 0; i < 5000; ++i)
+    { // at one instant: the table fills, then newcomers wait
         EXPECT_EQ(limiter.Allow("made-up-" + std::to_string(i), t0, &retry), i < 999) << i;
     }
     EXPECT_EQ(retry, 1);
@@ -152,25 +175,30 @@ TEST(RateLimiterTest, AFloodOfNewKeysStaysWithinTheCap) {
     // Over ten seconds: swept once a second, never above the cap.
     std::size_t largest = 0;
     int allowed = 0;
-    for (int i = 0; i < 100000; ++i) {
-        allowed += limiter.Allow("later-" + std::to_string(i), t0 + std::chrono::microseconds(i * 100), &retry);
+    for (int i = 0; i < 100000; ++i)
+    {
+        allowed +=
+            limiter.Allow("later-" + std::to_string(i), t0 + std::chrono::microseconds(i * 100), &retry);
         largest = std::max(largest, limiter.Size());
     }
     EXPECT_EQ(largest, 1000u);
     EXPECT_GE(allowed, 9000); // about a table's worth each second
     EXPECT_LE(allowed, 11000);
     // Once quiet, a few requests finish a sweep: only the one still in use is left.
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
+    {
         EXPECT_TRUE(limiter.Allow("newcomer", t0 + std::chrono::seconds(12), &retry));
     }
     EXPECT_EQ(limiter.Size(), 1u);
 }
 
-TEST(ServerConfigTest, APortFileThatCannotBeWrittenStopsTheStart) {
+TEST(ServerConfigTest, APortFileThatCannotBeWrittenStopsTheStart)
+{
     TempDir dir;
     auto config = TestServer::DefaultConfig("sqlite", dir);
     std::filesystem::create_directories(dir.Path() / "taken");
-    for (const auto& portFile : {dir.Path() / "missing" / "port", dir.Path() / "taken"}) {
+    for (const auto& portFile : {dir.Path() / "missing" / "port", dir.Path() / "taken"})
+    {
         config.portFile = portFile.string();
         GameServer server(config);
         std::string error;
@@ -188,7 +216,8 @@ TEST(ServerConfigTest, APortFileThatCannotBeWrittenStopsTheStart) {
     EXPECT_EQ(port, server.Port());
 }
 
-TEST(LogRedactionTest, PasswordsNeverReachTheLog) {
+TEST(LogRedactionTest, PasswordsNeverReachTheLog)
+{
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"sqlite:/var/lib/orvelle/server.sqlite", "sqlite:/var/lib/orvelle/server.sqlite"},
         {"postgresql://orvelle@db:5432/orvelle", "postgresql://orvelle@db:5432/orvelle"},
@@ -206,13 +235,16 @@ TEST(LogRedactionTest, PasswordsNeverReachTheLog) {
         {"host=db sslpassword=k", "host=db sslpassword=***"},
         {"some words then password s3cret", "some words then password=***"},
     };
-    for (const auto& [url, logged] : cases) {
+    for (const auto& [url, logged] : cases)
+    {
         EXPECT_EQ(LogRedaction::DatabaseUrl(url), logged) << url;
     }
 }
 
-TEST(SessionFieldsTest, TheStoredTextHoldsNoHash) {
-    struct Case {
+TEST(SessionFieldsTest, TheStoredTextHoldsNoHash)
+{
+    struct Case
+    {
         std::string text;
         std::string stored;
     };
@@ -220,13 +252,16 @@ TEST(SessionFieldsTest, TheStoredTextHoldsNoHash) {
         {R"({"A":1,"User":{"Id":"i","Hash":"0123abcd","Counter":2},"B":[2]})",
          R"({"A":1,"User":{"Id":"i","Hash":"","Counter":2},"B":[2]})"},
         // Spaces, escapes, a byte order mark, two Users, a Hash elsewhere (not the user's: kept).
-        {"\xEF\xBB\xBF" R"( { "User" : { "Hash" :  "\u0030\"1" } , "Farm":{"Hash":"keep"},)"
+        {"\xEF\xBB\xBF"
+         R"( { "User" : { "Hash" :  "\u0030\"1" } , "Farm":{"Hash":"keep"},)"
          R"( "Us\u0065r":{"Hash":"2","Id":"i"} } )",
-         "\xEF\xBB\xBF" R"( { "User" : { "Hash" :  "" } , "Farm":{"Hash":"keep"}, "Us\u0065r":{"Hash":"","Id":"i"} } )"},
+         "\xEF\xBB\xBF"
+         R"( { "User" : { "Hash" :  "" } , "Farm":{"Hash":"keep"}, "Us\u0065r":{"Hash":"","Id":"i"} } )"},
         {R"({"User":{"Hash":null,"Id":"i"}})", R"({"User":{"Hash":null,"Id":"i"}})"},
         {R"({"User":5,"Hash":"top"})", R"({"User":5,"Hash":"top"})"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         std::string error;
         ASSERT_TRUE(SessionFields::Read(c.text, 64, &error)) << c.text << ": " << error;
         auto stored = SessionFields::WithoutHash(c.text, &error);
@@ -235,7 +270,8 @@ TEST(SessionFieldsTest, TheStoredTextHoldsNoHash) {
     }
 }
 
-TEST(SessionFieldsTest, ReadsTheUserIdentityWhereverItSits) {
+TEST(SessionFieldsTest, ReadsTheUserIdentityWhereverItSits)
+{
     std::string error;
     auto fields = SessionFields::Read(
         R"({"SheepFarm":{"User":{"Id":"decoy"},"Counter":9},"User":{"Tutorials":{"Id":"deep"},"Id":"me","Counter":4,"Hash":"h"}})",
@@ -249,8 +285,9 @@ TEST(SessionFieldsTest, ReadsTheUserIdentityWhereverItSits) {
     EXPECT_TRUE(empty->id.empty());
     // Nulls leave a member unset; escapes are decoded; of two members with one name the later one counts.
     auto lax = SessionFields::Read(
-        "\xEF\xBB\xBF" R"( {"User":{"Id":"first"},"User":{"Id":"a\u0062","Hash":null,"Counter":-7},"User":5} )", 64,
-        &error);
+        "\xEF\xBB\xBF"
+        R"( {"User":{"Id":"first"},"User":{"Id":"a\u0062","Hash":null,"Counter":-7},"User":5} )",
+        64, &error);
     ASSERT_TRUE(lax) << error;
     EXPECT_EQ(lax->id, "ab");
     EXPECT_TRUE(lax->hash.empty());
@@ -258,11 +295,13 @@ TEST(SessionFieldsTest, ReadsTheUserIdentityWhereverItSits) {
     EXPECT_TRUE(SessionFields::Read(R"({"User":{"Counter":2147483647}})", 64, &error));
 }
 
-std::string NestedIn(const std::string& member, int levels) {
+std::string NestedIn(const std::string& member, int levels)
+{
     return "{\"" + member + "\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
 }
 
-TEST(SessionFieldsTest, RefusesTextThatIsNotASessionWithTheReason) {
+TEST(SessionFieldsTest, RefusesTextThatIsNotASessionWithTheReason)
+{
     std::string error;
     // 64 levels with the root, empty or not at the bottom, are within the bound.
     ASSERT_TRUE(SessionFields::Read(NestedIn("SheepFarm", 64), 64, &error)) << error;
@@ -270,7 +309,8 @@ TEST(SessionFieldsTest, RefusesTextThatIsNotASessionWithTheReason) {
                                         std::string(63, ']') + "}",
                                     64, &error))
         << error;
-    struct Case {
+    struct Case
+    {
         std::string text;
         const char* message;
     };
@@ -283,7 +323,8 @@ TEST(SessionFieldsTest, RefusesTextThatIsNotASessionWithTheReason) {
         {R"({"Farm":[01]})", "invalid JSON"},
         {R"({"Farm":[1.]})", "invalid JSON"},
         {R"({"Farm":tru})", "invalid JSON"},
-        {R"({"Farm":[1e400]})", "invalid JSON"}, // numbers must fit 64 bits, as every number the game writes does
+        {R"({"Farm":[1e400]})",
+         "invalid JSON"}, // numbers must fit 64 bits, as every number the game writes does
         {R"({"Farm":[18446744073709551616]})", "invalid JSON"},
         {"{\"Farm\":\"\xff\"}", "invalid JSON"},
         {"{\"Farm\":\"a\tb\"}", "invalid JSON"},
@@ -304,22 +345,26 @@ TEST(SessionFieldsTest, RefusesTextThatIsNotASessionWithTheReason) {
         {R"({"User":{"Counter":-2147483649}})", "\"User.Counter\" must be an integer of 32 bits"},
         {R"({"User":{"Counter":18446744073709551615}})", "\"User.Counter\" must be an integer of 32 bits"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         error.clear();
         EXPECT_FALSE(SessionFields::Read(c.text, 64, &error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;
     }
 }
 
-TEST(SessionFieldsTest, ReadsLargeTextsOneAfterAnotherOnOneThread) {
+TEST(SessionFieldsTest, ReadsLargeTextsOneAfterAnotherOnOneThread)
+{
     // A text above what a thread's reader keeps, then small ones again: each is read on its own.
     std::string big = R"({"User":{"Id":"big","Hash":"h","Counter":3},"Farm":[)";
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 20000; ++i)
+    {
         big += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
     }
     big += "]}";
     std::string error;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 3; ++round)
+    {
         auto large = SessionFields::Read(big, 64, &error);
         ASSERT_TRUE(large) << error;
         EXPECT_EQ(large->id, "big");
@@ -330,14 +375,16 @@ TEST(SessionFieldsTest, ReadsLargeTextsOneAfterAnotherOnOneThread) {
     }
 }
 
-TEST(PackageCatalogTest, PacksGrantDiamondsPlusBonus) {
+TEST(PackageCatalogTest, PacksGrantDiamondsPlusBonus)
+{
     PackageCatalog packs;
     std::string error;
     ASSERT_TRUE(packs.Load(FixturePath("DefsFacade.json"), &error)) << error;
     EXPECT_EQ(packs.Find(3)->diamonds, 750);
     EXPECT_FALSE(packs.Find(4));
     for (const char* bad : {"{}", R"({"PackagesSettings":{"Packages":[]}})",
-                            R"({"PackagesSettings":{"Packages":[{"Id":"1","Diamonds":1}]}})", "nope"}) {
+                            R"({"PackagesSettings":{"Packages":[{"Id":"1","Diamonds":1}]}})", "nope"})
+    {
         EXPECT_FALSE(packs.LoadText(bad, &error)) << bad;
     }
     EXPECT_EQ(packs.Size(), 3u); // a failed load keeps what was there

@@ -13,35 +13,43 @@
 
 extern char** environ;
 
-namespace Orvelle::Server::Testing {
+namespace Orvelle::Server::Testing
+{
 
-class ServerProcess {
+class ServerProcess
+{
 public:
     ~ServerProcess() { Stop(SIGKILL); }
 
     // Starts the program with the flags and waits (up to 20 s) until it listens; false when it did not.
-    bool Start(const std::string& portFile, std::vector<std::string> flags) {
+    bool Start(const std::string& portFile, std::vector<std::string> flags)
+    {
         std::remove(portFile.c_str());
         flags.insert(flags.begin(), ORVELLE_SERVER_PROGRAM);
         flags.push_back("--port-file");
         flags.push_back(portFile);
         std::vector<char*> argv;
-        for (auto& flag : flags) {
+        for (auto& flag : flags)
+        {
             argv.push_back(flag.data());
         }
         argv.push_back(nullptr);
-        if (posix_spawn(&_pid, ORVELLE_SERVER_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) {
+        if (posix_spawn(&_pid, ORVELLE_SERVER_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0)
+        {
             _pid = 0;
             return false;
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
+        while (std::chrono::steady_clock::now() < deadline)
+        {
             std::ifstream in(portFile);
-            if (in >> _port && _port > 0) {
+            if (in >> _port && _port > 0)
+            {
                 return true;
             }
             int status = 0;
-            if (waitpid(_pid, &status, WNOHANG) == _pid) {
+            if (waitpid(_pid, &status, WNOHANG) == _pid)
+            {
                 _pid = 0;
                 return false;
             }
@@ -51,8 +59,10 @@ public:
     }
 
     // Sends the signal and waits for the end; the exit status (or 128 + signal).
-    int Stop(int signal) {
-        if (_pid <= 0) {
+    int Stop(int signal)
+    {
+        if (_pid <= 0)
+        {
             return -1;
         }
         kill(_pid, signal);

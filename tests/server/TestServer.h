@@ -1,5 +1,6 @@
-// A game server for tests: in-process on 127.0.0.1 with a free port, on SQLite in a temporary folder or on the
-// PostgreSQL that ./test starts (ORVELLE_TEST_PG_URL), with a cpp-httplib client and small helpers for players.
+// A game server for tests: in-process on 127.0.0.1 with a free port, on SQLite in a temporary folder or on
+// the PostgreSQL that ./test starts (ORVELLE_TEST_PG_URL), with a cpp-httplib client and small helpers for
+// players.
 #pragma once
 
 #include <cstdlib>
@@ -17,36 +18,46 @@
 #include "server/Metrics.h"
 #include "server/ServerConfig.h"
 
-namespace Orvelle::Server::Testing {
+namespace Orvelle::Server::Testing
+{
 
 inline const char* kStoreKey = "test-store-key";
 
-inline std::string FixturePath(const std::string& name) { return std::string(ORVELLE_TEST_FIXTURES) + "/" + name; }
+inline std::string FixturePath(const std::string& name)
+{
+    return std::string(ORVELLE_TEST_FIXTURES) + "/" + name;
+}
 
 // The PostgreSQL URL of this run, or nothing (the caller skips, or fails under CI=true).
-inline std::optional<std::string> PostgresUrl() {
+inline std::optional<std::string> PostgresUrl()
+{
     const char* url = std::getenv("ORVELLE_TEST_PG_URL");
-    if (url && *url) {
+    if (url && *url)
+    {
         return std::string(url);
     }
     return std::nullopt;
 }
 
-inline bool InCi() {
+inline bool InCi()
+{
     const char* ci = std::getenv("CI");
     return ci && std::string(ci) == "true";
 }
 
 // A fresh temporary folder, removed with the object.
-class TempDir {
+class TempDir
+{
 public:
-    TempDir() {
+    TempDir()
+    {
         std::random_device random;
         _path = std::filesystem::temp_directory_path() /
                 ("orvelle-server-test-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(_path);
     }
-    ~TempDir() {
+    ~TempDir()
+    {
         std::error_code ignored;
         std::filesystem::remove_all(_path, ignored);
     }
@@ -56,28 +67,33 @@ private:
     std::filesystem::path _path;
 };
 
-struct Answer {
+struct Answer
+{
     int status = 0;
     nlohmann::ordered_json json;
     std::string text;
     std::string retryAfter;
 };
 
-struct Player {
+struct Player
+{
     std::string id;
     std::string hash;
     int counter = 0;
 };
 
-class TestServer {
+class TestServer
+{
 public:
     // backend: "sqlite" or "postgres". Rate limits are off unless the config asks for them.
-    static ServerConfig DefaultConfig(const std::string& backend, const TempDir& dir) {
+    static ServerConfig DefaultConfig(const std::string& backend, const TempDir& dir)
+    {
         ServerConfig config;
         config.port = 0;
         config.storeKey = kStoreKey;
         config.defsPath = FixturePath("DefsFacade.json");
-        config.database = backend == "postgres" ? PostgresUrl().value_or("") : "sqlite:" + (dir.Path() / "server.sqlite").string();
+        config.database = backend == "postgres" ? PostgresUrl().value_or("")
+                                                : "sqlite:" + (dir.Path() / "server.sqlite").string();
         config.ipRate = 0;
         config.playerRate = 0;
         config.threads = 32;
@@ -88,8 +104,10 @@ public:
 
     explicit TestServer(const ServerConfig& config) : _server(std::make_unique<GameServer>(config)) {}
 
-    bool Start(std::string* error) {
-        if (!_server->Start(error)) {
+    bool Start(std::string* error)
+    {
+        if (!_server->Start(error))
+        {
             return false;
         }
         _client = std::make_unique<httplib::Client>("127.0.0.1", _server->Port());
@@ -99,10 +117,12 @@ public:
 
     GameServer& Server() { return *_server; }
 
-    Answer Post(const std::string& endpoint, const std::string& body) {
+    Answer Post(const std::string& endpoint, const std::string& body)
+    {
         Answer answer;
         auto result = _client->Post(("/" + endpoint).c_str(), body, "application/json; charset=UTF-8");
-        if (!result) {
+        if (!result)
+        {
             return answer;
         }
         answer.status = result->status;
@@ -112,12 +132,17 @@ public:
         return answer;
     }
     Answer Post(const std::string& endpoint, const char* body) { return Post(endpoint, std::string(body)); }
-    Answer Post(const std::string& endpoint, const nlohmann::ordered_json& body) { return Post(endpoint, body.dump()); }
+    Answer Post(const std::string& endpoint, const nlohmann::ordered_json& body)
+    {
+        return Post(endpoint, body.dump());
+    }
 
-    Answer Get(const std::string& path) {
+    Answer Get(const std::string& path)
+    {
         Answer answer;
         auto result = _client->Get(path.c_str());
-        if (result) {
+        if (result)
+        {
             answer.status = result->status;
             answer.text = result->body;
         }
@@ -125,8 +150,11 @@ public:
     }
 
     // checkUser with an empty play id, then loadDataKelso: a player in its first play session.
-    Player NewPlayer() {
-        auto check = Post("checkUser", R"({"platform":"android","data":"","auth":false,"pushToken":"0123456789","login":""})");
+    Player NewPlayer()
+    {
+        auto check =
+            Post("checkUser",
+                 R"({"platform":"android","data":"","auth":false,"pushToken":"0123456789","login":""})");
         Player player;
         player.hash = check.json.value("hash", "");
         auto load = Post("loadDataKelso", nlohmann::ordered_json{{"hash", player.hash}});
@@ -135,16 +163,19 @@ public:
         return player;
     }
 
-    static nlohmann::ordered_json Session(const Player& player, int mark) {
+    static nlohmann::ordered_json Session(const Player& player, int mark)
+    {
         return {{"ActiveFarm", 0},
                 {"SheepFarm", {{"Money", 100}, {"Mark", mark}}},
                 {"ChickenFarm", nlohmann::ordered_json::object()},
                 {"CowFarm", nlohmann::ordered_json::object()},
                 {"SaveTime", 0},
-                {"User", {{"Id", player.id}, {"Hash", player.hash}, {"Diamonds", 5}, {"Counter", player.counter}}}};
+                {"User",
+                 {{"Id", player.id}, {"Hash", player.hash}, {"Diamonds", 5}, {"Counter", player.counter}}}};
     }
 
-    static nlohmann::ordered_json Basic(const Player& player) {
+    static nlohmann::ordered_json Basic(const Player& player)
+    {
         return {{"id", player.id}, {"hash", player.hash}, {"counter", player.counter}};
     }
 
@@ -154,14 +185,20 @@ private:
 };
 
 // Parameterised fixture: every test runs on SQLite and on PostgreSQL.
-class ServerTest : public ::testing::TestWithParam<std::string> {
+class ServerTest : public ::testing::TestWithParam<std::string>
+{
 protected:
-    void SetUp() override { StartWith([](ServerConfig&) {}); }
+    void SetUp() override
+    {
+        StartWith([](ServerConfig&) {});
+    }
 
-    template <class Adjust>
-    void StartWith(Adjust adjust) {
-        if (GetParam() == "postgres" && !PostgresUrl()) {
-            if (InCi()) {
+    template <class Adjust> void StartWith(Adjust adjust)
+    {
+        if (GetParam() == "postgres" && !PostgresUrl())
+        {
+            if (InCi())
+            {
                 FAIL() << "ORVELLE_TEST_PG_URL is not set (CI=true: PostgreSQL tests may not skip)";
             }
             GTEST_SKIP() << "ORVELLE_TEST_PG_URL is not set: no PostgreSQL for this run";

@@ -9,9 +9,12 @@ const char* BotOptions::ProfileName(Profile p)
 {
     switch (p)
     {
-    case Profile::Patient: return "patient";
-    case Profile::Active: return "active";
-    case Profile::NoAds: return "no-ads";
+    case Profile::Patient:
+        return "patient";
+    case Profile::Active:
+        return "active";
+    case Profile::NoAds:
+        return "no-ads";
     }
     return "active";
 }
@@ -26,7 +29,8 @@ std::string BotOptions::Usage()
 BotOptions BotOptions::Parse(const std::vector<std::string>& args)
 {
     BotOptions o;
-    auto number = [&](const std::string& text, double& out) {
+    auto number = [&](const std::string& text, double& out)
+    {
         char* end = nullptr;
         out = std::strtod(text.c_str(), &end);
         return end && *end == '\0' && !text.empty();

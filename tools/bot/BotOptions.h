@@ -9,22 +9,27 @@
 namespace Orvelle::Tools::Bot
 {
 
-enum class Profile { Patient, Active, NoAds };
+enum class Profile
+{
+    Patient,
+    Active,
+    NoAds
+};
 
 struct BotOptions
 {
     Profile profile = Profile::Active;
     std::string untilFarm = "cow"; // stop once this farm reaches untilPart (the last farm's end by default)
     int untilPart = 1000;
-    std::string dataDir;           // empty: a fresh temporary folder
+    std::string dataDir; // empty: a fresh temporary folder
     uint32_t seed = 1;
-    float speed = 8.0f;            // game seconds per frame, in sixtieths
-    double stuckSeconds = 3600.0;  // game time without progress before the bot gives up
+    float speed = 8.0f;           // game seconds per frame, in sixtieths
+    double stuckSeconds = 3600.0; // game time without progress before the bot gives up
     double maxGameSeconds = 3.0 * 24 * 3600;
     std::string csv = "bot-chapters.csv";
     std::string json = "bot-chapters.json";
     std::string stuckDump = "bot-stuck.json";
-    std::string log;               // every action, one line each; empty: none
+    std::string log; // every action, one line each; empty: none
     bool help = false;
     std::string error;
 

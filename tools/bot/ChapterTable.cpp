@@ -29,8 +29,9 @@ std::string ChapterTable::Csv() const
     char line[256];
     for (const auto& r : _rows)
     {
-        std::snprintf(line, sizeof line, "%s,%d,%.0f,%d,%lld,%lld,%lld,%d,%.0f,%d\n", r.farm.c_str(), r.chapter,
-                      r.gameSeconds, r.taps, r.earned, r.spent, r.diamonds, r.ads, r.awaySeconds, r.finished ? 1 : 0);
+        std::snprintf(line, sizeof line, "%s,%d,%.0f,%d,%lld,%lld,%lld,%d,%.0f,%d\n", r.farm.c_str(),
+                      r.chapter, r.gameSeconds, r.taps, r.earned, r.spent, r.diamonds, r.ads, r.awaySeconds,
+                      r.finished ? 1 : 0);
         out += line;
     }
     return out;
@@ -40,9 +41,16 @@ nlohmann::json ChapterTable::Json() const
 {
     nlohmann::json rows = nlohmann::json::array();
     for (const auto& r : _rows)
-        rows.push_back({{"farm", r.farm}, {"chapter", r.chapter}, {"gameSeconds", r.gameSeconds},
-                        {"taps", r.taps}, {"earned", r.earned}, {"spent", r.spent}, {"diamonds", r.diamonds},
-                        {"ads", r.ads}, {"awaySeconds", r.awaySeconds}, {"finished", r.finished}});
+        rows.push_back({{"farm", r.farm},
+                        {"chapter", r.chapter},
+                        {"gameSeconds", r.gameSeconds},
+                        {"taps", r.taps},
+                        {"earned", r.earned},
+                        {"spent", r.spent},
+                        {"diamonds", r.diamonds},
+                        {"ads", r.ads},
+                        {"awaySeconds", r.awaySeconds},
+                        {"finished", r.finished}});
     return rows;
 }
 

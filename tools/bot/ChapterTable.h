@@ -14,15 +14,15 @@ struct ChapterRow
 {
     std::string farm;
     int chapter = 0;
-    double gameSeconds = 0;  // from the chapter's start to the next one's (time away included)
+    double gameSeconds = 0; // from the chapter's start to the next one's (time away included)
     double awaySeconds = 0;
-    int taps = 0;            // presses and drags
+    int taps = 0; // presses and drags
     long long earned = 0;
     long long spent = 0;
-    long long diamonds = 0;  // at the chapter's end
+    long long diamonds = 0; // at the chapter's end
     int ads = 0;
-    bool finished = false;   // the next chapter was reached
-    double startedAt = 0;    // game time at the chapter's first turn
+    bool finished = false; // the next chapter was reached
+    double startedAt = 0;  // game time at the chapter's first turn
 };
 
 class ChapterTable

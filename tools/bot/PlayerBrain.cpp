@@ -38,9 +38,9 @@ bool StartsWith(const std::string& s, const std::string& head)
 constexpr int MaxAnimals = 10;
 
 // A window's buttons a player goes for first: awards and confirmations before purchases, closing last.
-const std::vector<std::string> WindowButtons = {"Take", "TakeButton", "Claim", "Collect", "Ok", "Continue",
-                                                "Next", "Sell", "Pasture", "Pond", "Repository", "Buy",
-                                                "Improve", "Open", "Play", "Watch"};
+const std::vector<std::string> WindowButtons = {
+    "Take",    "TakeButton", "Claim",      "Collect", "Ok",      "Continue", "Next", "Sell",
+    "Pasture", "Pond",       "Repository", "Buy",     "Improve", "Open",     "Play", "Watch"};
 } // namespace
 
 bool PlayerBrain::Visible(const std::string& path) const
@@ -164,7 +164,8 @@ bool PlayerBrain::Merge(BotAction& out, const std::string& step)
 
 bool PlayerBrain::Tutorial(BotAction& out)
 {
-    static const std::regex stepPath(R"(^((Sheep)?TutorialController|AdditionalTutorialController)/([A-Za-z0-9_]+)$)");
+    static const std::regex stepPath(
+        R"(^((Sheep)?TutorialController|AdditionalTutorialController)/([A-Za-z0-9_]+)$)");
     for (const auto& [path, v] : _views)
     {
         std::smatch m;
@@ -183,7 +184,8 @@ bool PlayerBrain::Tutorial(BotAction& out)
         const std::string step = "tutorial " + controller + " " + name;
         // The bubble's OK (or the step's fallback control when its target is not there).
         for (const auto& [inner, iv] : _views)
-            if (StartsWith(inner, path + "/") && EndsWith(inner, "/Ok") && Pressable(inner) && !Tired(step + " ok"))
+            if (StartsWith(inner, path + "/") && EndsWith(inner, "/Ok") && Pressable(inner) &&
+                !Tired(step + " ok"))
             {
                 out = Tap(inner, step + " ok");
                 return true;
@@ -194,9 +196,10 @@ bool PlayerBrain::Tutorial(BotAction& out)
             !Tired(step + " catch"))
         {
             const View& c = catcher->second;
-            const float x = std::clamp(c.x + c.w / 2, 1.0f, 719.0f), y = std::clamp(c.y + c.h / 2, 1.0f, 1279.0f);
-            out.script = "press " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) +
-                         "\nwait 0.6\n";
+            const float x = std::clamp(c.x + c.w / 2, 1.0f, 719.0f),
+                        y = std::clamp(c.y + c.h / 2, 1.0f, 1279.0f);
+            out.script = "press " + std::to_string(static_cast<int>(x)) + " " +
+                         std::to_string(static_cast<int>(y)) + "\nwait 0.6\n";
             out.step = step + " catch";
             out.taps = 1;
             return true;
@@ -333,7 +336,8 @@ bool PlayerBrain::Field(BotAction& out)
     {
         const long long price = Number(_views[buy].text);
         // Enough animals on the field to keep the money coming without filling it.
-        if (price >= 0 && price <= money && f.contains("animals") && f["animals"].value("count", 0) < MaxAnimals)
+        if (price >= 0 && price <= money && f.contains("animals") &&
+            f["animals"].value("count", 0) < MaxAnimals)
         {
             out = Tap(buy, "buy animal", 1.2);
             return true;

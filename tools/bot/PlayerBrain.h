@@ -19,12 +19,12 @@ namespace Orvelle::Tools::Bot
 
 struct BotAction
 {
-    std::string script;  // script lines to play
-    std::string step;    // what the player is doing, for the log and a stuck report
+    std::string script; // script lines to play
+    std::string step;   // what the player is doing, for the log and a stuck report
     int taps = 0;
-    bool ad = false;     // an advertisement is being watched to its end
-    double away = 0;     // seconds away from the game
-    bool idle = false;   // nothing to do but wait
+    bool ad = false;   // an advertisement is being watched to its end
+    double away = 0;   // seconds away from the game
+    bool idle = false; // nothing to do but wait
 };
 
 class PlayerBrain

@@ -62,8 +62,12 @@ std::string Progress(const nlohmann::json& state)
     if (!state.contains(farm))
         return farm;
     const auto& f = state[farm];
-    nlohmann::json p = {farm, f.value("part", 0), f.value("tutorial", 0), f.value("animals", nlohmann::json{}),
-                        f.value("territories", nlohmann::json{}), f.value("fair", 0)};
+    nlohmann::json p = {farm,
+                        f.value("part", 0),
+                        f.value("tutorial", 0),
+                        f.value("animals", nlohmann::json{}),
+                        f.value("territories", nlohmann::json{}),
+                        f.value("fair", 0)};
     return p.dump();
 }
 
@@ -122,7 +126,8 @@ int Run(const BotOptions& options)
             return 3;
         }
         App::GameStateProvider state(world);
-        auto waitForServer = [&] {
+        auto waitForServer = [&]
+        {
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
             while (platform.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
             {
@@ -144,7 +149,8 @@ int Run(const BotOptions& options)
         std::set<std::string> windowsSeen;
         const float dt = Frame * options.speed;
 
-        auto frame = [&](Engine::InputScriptPlayer* player) {
+        auto frame = [&](Engine::InputScriptPlayer* player)
+        {
             if (!backend.PollEvents())
                 return false;
             if (player)
@@ -180,9 +186,11 @@ int Run(const BotOptions& options)
                 lastMoney = money;
                 where = farm + " chapter " + std::to_string(part) + ", tutorial step " +
                         std::to_string(s[farm].value("tutorial", 0));
-                if (s.contains(options.untilFarm) && s[options.untilFarm].value("part", 0) >= options.untilPart)
+                if (s.contains(options.untilFarm) &&
+                    s[options.untilFarm].value("part", 0) >= options.untilPart)
                 {
-                    why = "finished: reached " + options.untilFarm + " chapter " + std::to_string(options.untilPart);
+                    why = "finished: reached " + options.untilFarm + " chapter " +
+                          std::to_string(options.untilPart);
                     break;
                 }
                 const std::string progress = Progress(s);
@@ -195,8 +203,10 @@ int Run(const BotOptions& options)
             if (gameSeconds - lastProgressAt > options.stuckSeconds)
             {
                 std::ofstream(options.stuckDump) << dump.dump(1) << "\n";
-                why = "stuck: nothing got on for " + std::to_string(static_cast<int>(gameSeconds - lastProgressAt)) +
-                      " s of game time, last step \"" + lastStep + "\"; screen and state in " + options.stuckDump;
+                why = "stuck: nothing got on for " +
+                      std::to_string(static_cast<int>(gameSeconds - lastProgressAt)) +
+                      " s of game time, last step \"" + lastStep + "\"; screen and state in " +
+                      options.stuckDump;
                 result = 4;
                 break;
             }
@@ -211,8 +221,8 @@ int Run(const BotOptions& options)
             const std::string top = s.contains("windows") ? s["windows"].value("top", "") : "";
             if (log.is_open() && !top.empty() && windowsSeen.insert(top).second)
                 for (const auto& o : dump["objects"])
-                    if (o.value("path", "").rfind("ModalUICanvas/" + top + "/", 0) == 0 && o.value("visible", false) &&
-                        o.value("interactable", false))
+                    if (o.value("path", "").rfind("ModalUICanvas/" + top + "/", 0) == 0 &&
+                        o.value("visible", false) && o.value("interactable", false))
                         log << "#\t" << o.value("path", "") << "\t" << o.value("text", "") << "\n";
             BotAction action = brain.Decide(dump);
             lastStep = action.step;
@@ -226,7 +236,8 @@ int Run(const BotOptions& options)
             }
             const std::string before = Look(s);
             Engine::InputScriptPlayer player(std::move(commands), backend.Events(), &world, &state);
-            player.onAway = [&](double seconds, std::string& reason) { return clock.Away(static_cast<int64_t>(seconds), reason); };
+            player.onAway = [&](double seconds, std::string& reason)
+            { return clock.Away(static_cast<int64_t>(seconds), reason); };
             const double started = world.GameTime();
             bool alive = true;
             while (!player.Finished() && alive)
@@ -263,8 +274,7 @@ int Run(const BotOptions& options)
         waitForServer();
     }
     Engine::StoredSettings::I().Save();
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     std::ofstream(options.csv) << table.Csv();
     std::ofstream(options.json) << nlohmann::json{{"profile", BotOptions::ProfileName(options.profile)},
@@ -278,8 +288,8 @@ int Run(const BotOptions& options)
                                 << "\n";
     std::cout << table.Csv();
     std::cout << "orvelle-bot: data folder " << dataDir << "\n";
-    std::cout << "orvelle-bot: " << static_cast<long>(gameSeconds) << " s of game time in " << wall
-              << " s (" << (wall > 0 ? gameSeconds / wall : 0) << "x real time)\n";
+    std::cout << "orvelle-bot: " << static_cast<long>(gameSeconds) << " s of game time in " << wall << " s ("
+              << (wall > 0 ? gameSeconds / wall : 0) << "x real time)\n";
     std::cout << "orvelle-bot: got to " << where << "\n";
     std::cout << "orvelle-bot: " << why << "\n";
     return result;

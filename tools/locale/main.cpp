@@ -19,9 +19,10 @@ using Orvelle::Model::Definitions::Localization::LocaleDef;
 namespace
 {
 
-constexpr const char* Usage = "usage: orvelle-locale import FILE_OR_URL --lang ru|en --out PATH\n"
-                              "  Reads a tab-separated sheet (key, Russian text, English text; a \"#\" key ends it)\n"
-                              "  and writes the chosen language's column as a locale table (JSON).\n";
+constexpr const char* Usage =
+    "usage: orvelle-locale import FILE_OR_URL --lang ru|en --out PATH\n"
+    "  Reads a tab-separated sheet (key, Russian text, English text; a \"#\" key ends it)\n"
+    "  and writes the chosen language's column as a locale table (JSON).\n";
 
 bool IsAddress(const std::string& source)
 {
@@ -87,14 +88,15 @@ int Import(const std::vector<std::string>& args)
         std::string error;
         if (!Orvelle::Engine::AtomicFile::Read(source, sheet, &error))
         {
-            std::cerr << "orvelle-locale: " << source << ": cannot be read" << (error.empty() ? "" : ": " + error)
-                      << "\n";
+            std::cerr << "orvelle-locale: " << source << ": cannot be read"
+                      << (error.empty() ? "" : ": " + error) << "\n";
             return 1;
         }
     }
 
     LocaleDef table;
-    const int skipped = table.ImportSheet(sheet, lang == "ru" ? LocaleDef::Languages::RU : LocaleDef::Languages::EN);
+    const int skipped =
+        table.ImportSheet(sheet, lang == "ru" ? LocaleDef::Languages::RU : LocaleDef::Languages::EN);
     std::string error;
     if (!Orvelle::Engine::AtomicFile::Write(out, table.ToJsonText(), &error))
     {

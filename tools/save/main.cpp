@@ -112,9 +112,10 @@ int Check(const std::string& path)
         return 1;
     }
     std::cout << path << ": a saved session (" << bytes.size() << " bytes, " << document->Objects.size()
-              << " objects, library \"" << (document->Libraries.empty() ? "" : document->Libraries.begin()->second)
-              << "\"), saved at " << session->SaveTime << "; farms hold " << session->SheepFarm.Animals.size()
-              << ", " << session->ChickenFarm.Animals.size() << " and " << session->CowFarm.Animals.size()
+              << " objects, library \""
+              << (document->Libraries.empty() ? "" : document->Libraries.begin()->second) << "\"), saved at "
+              << session->SaveTime << "; farms hold " << session->SheepFarm.Animals.size() << ", "
+              << session->ChickenFarm.Animals.size() << " and " << session->CowFarm.Animals.size()
               << " animals\n";
     return 0;
 }

@@ -1,7 +1,7 @@
-// orvelle-sim: the game without a window, for designers, support and tests. Reads a session JSON (the form the
-// game server stores), advances it offline (one offline-progress computation) or online (the game's own session
-// object, started without a server, with its one-second tick on a headless world and no farm scene, so nothing
-// eats), and prints the session JSON.
+// orvelle-sim: the game without a window, for designers, support and tests. Reads a session JSON (the form
+// the game server stores), advances it offline (one offline-progress computation) or online (the game's own
+// session object, started without a server, with its one-second tick on a headless world and no farm scene,
+// so nothing eats), and prints the session JSON.
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/system/AtomicFile.h"
@@ -45,9 +45,12 @@ constexpr const char* Usage =
     "  offline    advance the session by N seconds away in one offline-progress computation, as the game\n"
     "             does at start-up with the server's offline seconds\n"
     "  online     run N seconds of play on a headless world with the game's own session object, started\n"
-    "             without a server: the one-second tick with all its handlers (territory cooldowns, regrowth,\n"
-    "             balance, produce growth, collector time, the diamond-animal and free-offer timers, the new-day\n"
-    "             countdown, the hidden chicken farm's eggs, autosaves, which go nowhere) and the collectors'\n"
+    "             without a server: the one-second tick with all its handlers (territory cooldowns, "
+    "regrowth,\n"
+    "             balance, produce growth, collector time, the diamond-animal and free-offer timers, the "
+    "new-day\n"
+    "             countdown, the hidden chicken farm's eggs, autosaves, which go nowhere) and the "
+    "collectors'\n"
     "             routines; no farm scene is shown, so no animal eats or drinks and nothing is tapped\n"
     "  --session  the session JSON file (- reads stdin)\n"
     "  --seconds  whole seconds to advance, 0 or more\n"
@@ -109,8 +112,8 @@ std::string Misfit(const SaveFarmModelData& farm, const char* name)
         return where + ".CollectorLevel " + std::to_string(farm.CollectorLevel) + " has no chapter row";
     for (size_t i = 0; i < farm.Animals.size(); ++i)
         if (!defs.Animal(farm.Type, farm.Animals[i].Type))
-            return where + ".Animals[" + std::to_string(i) + "].Type " + std::to_string(farm.Animals[i].Type) +
-                   " has no breed settings";
+            return where + ".Animals[" + std::to_string(i) + "].Type " +
+                   std::to_string(farm.Animals[i].Type) + " has no breed settings";
     for (size_t i = 0; i < farm.Territories.size(); ++i)
     {
         const auto& territory = farm.Territories[i];
@@ -118,8 +121,8 @@ std::string Misfit(const SaveFarmModelData& farm, const char* name)
         const bool needsRow = type == TerritoriesType::Grass || type == TerritoriesType::Repository ||
                               (type == TerritoriesType::Water && territory.Level > 0);
         if (needsRow && !defs.PartRow(farm.Type, territory.Level))
-            return where + ".Territories[" + std::to_string(i) + "].Level " + std::to_string(territory.Level) +
-                   " has no chapter row";
+            return where + ".Territories[" + std::to_string(i) + "].Level " +
+                   std::to_string(territory.Level) + " has no chapter row";
     }
     return "";
 }
@@ -133,8 +136,7 @@ struct Game
     std::unique_ptr<FarmModel> farms[3];
 
     explicit Game(const SaveSession& session)
-        : activeFarm(session.ActiveFarm), saveTime(session.SaveTime),
-          user(ToModel(session.User))
+        : activeFarm(session.ActiveFarm), saveTime(session.SaveTime), user(ToModel(session.User))
     {
         farms[0] = ToModel(session.SheepFarm);
         farms[1] = ToModel(session.ChickenFarm);
@@ -162,15 +164,15 @@ SaveSession RunOffline(const SaveSession& data, int64_t seconds)
     return game.Save();
 }
 
-// N seconds of the game's own session object on a headless world: the game's clock follows the world's, so the
-// tick's catch-up after a suspension never fires on a slow machine and the run is the same every time.
+// N seconds of the game's own session object on a headless world: the game's clock follows the world's, so
+// the tick's catch-up after a suspension never fires on a slow machine and the run is the same every time.
 SaveSession RunOnline(const SaveSession& data, int64_t seconds, float frameDelta, int newDayIn)
 {
     Engine::World world;
     Engine::HeadlessBackend backend(world, frameDelta);
     const int64_t startTime = Engine::System::UnixTime();
-    Engine::System::SetUnixTimeOverride(
-        [&world, startTime] { return startTime + static_cast<int64_t>(world.GameTime()); });
+    Engine::System::SetUnixTimeOverride([&world, startTime]
+                                        { return startTime + static_cast<int64_t>(world.GameTime()); });
 
     Layouts::Session::SessionSettings settings;
     settings.offline = true;
@@ -228,7 +230,8 @@ int main(int argc, char** argv)
         {
             int64_t parsed = 0;
             if (!ParseNumber(value, parsed) || parsed < 0 || parsed > INT32_MAX)
-                return UsageError("--seconds wants whole seconds from 0 to 2147483647, not \"" + std::string(value) + "\"");
+                return UsageError("--seconds wants whole seconds from 0 to 2147483647, not \"" +
+                                  std::string(value) + "\"");
             seconds = parsed;
         }
         else if (option == "--seed")
@@ -239,7 +242,8 @@ int main(int argc, char** argv)
         else if (option == "--new-day-in")
         {
             if (!ParseNumber(value, newDayIn) || newDayIn < 0 || newDayIn > Model::GameSession::DaySeconds)
-                return UsageError("--new-day-in wants whole seconds from 0 to 86400, not \"" + std::string(value) + "\"");
+                return UsageError("--new-day-in wants whole seconds from 0 to 86400, not \"" +
+                                  std::string(value) + "\"");
         }
         else if (option == "--frame-delta")
         {
@@ -279,9 +283,9 @@ int main(int argc, char** argv)
     session->SheepFarm.Type = FarmType::Sheep;
     session->ChickenFarm.Type = FarmType::Chicken;
     session->CowFarm.Type = FarmType::Cow;
-    for (const auto& [farm, name] : {std::pair{&session->SheepFarm, "SheepFarm"},
-                                     std::pair{&session->ChickenFarm, "ChickenFarm"},
-                                     std::pair{&session->CowFarm, "CowFarm"}})
+    for (const auto& [farm, name] :
+         {std::pair{&session->SheepFarm, "SheepFarm"}, std::pair{&session->ChickenFarm, "ChickenFarm"},
+          std::pair{&session->CowFarm, "CowFarm"}})
         if (auto misfit = Misfit(*farm, name); !misfit.empty())
             return InputError(*sessionPath + ": the session does not fit the definitions: " + misfit);
 

@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/system/System.h"
 
-
 namespace Orvelle::Engine
 {
 
@@ -19,9 +18,15 @@ void HeadlessBackend::SetFrameDelta(float seconds)
     _frameDelta = seconds;
 }
 
-void HeadlessBackend::Step() { _world.Frame(_frameDelta); }
+void HeadlessBackend::Step()
+{
+    _world.Frame(_frameDelta);
+}
 
-void HeadlessBackend::Step(float seconds) { _world.Frame(seconds); }
+void HeadlessBackend::Step(float seconds)
+{
+    _world.Frame(seconds);
+}
 
 void HeadlessBackend::StepFrames(int frames)
 {

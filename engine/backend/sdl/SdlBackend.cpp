@@ -16,7 +16,10 @@
 namespace Orvelle::Engine
 {
 
-SdlBackend::SdlBackend(World& world, SdlBackendSettings settings) : _world(world), _settings(std::move(settings)) {}
+SdlBackend::SdlBackend(World& world, SdlBackendSettings settings)
+    : _world(world), _settings(std::move(settings))
+{
+}
 
 SdlBackend::~SdlBackend()
 {
@@ -68,14 +71,16 @@ bool SdlBackend::Open()
     IMG_Init(IMG_INIT_PNG);
     if (_offscreen)
     {
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, _settings.width, _settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, _settings.width, _settings.height, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
         if (_surface)
             _renderer = SDL_CreateSoftwareRenderer(_surface);
     }
     else
     {
-        _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.width,
-                                   _settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   _settings.width, _settings.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (_window)
         {
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -311,8 +316,9 @@ bool SdlBackend::SaveScreenshot(const std::string& path)
     }
     // Written beside the target and renamed, so a reader never sees half a picture.
     std::string partial = path + ".partial";
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, partial.c_str()) == 0 && std::rename(partial.c_str(), path.c_str()) == 0;
+    bool ok =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, partial.c_str()) == 0 && std::rename(partial.c_str(), path.c_str()) == 0;
     SDL_RenderSetViewport(_renderer, &viewport);
     if (!ok)
         std::remove(partial.c_str());

@@ -22,14 +22,16 @@ void AnimalAnimationComponent::Update()
     if (moving && _settings.walkFrames.size() > 1)
     {
         _clock += GetGameObject()->GetWorld().DeltaTime();
-        frame = static_cast<int>(_clock * _settings.framesPerSecond) % static_cast<int>(_settings.walkFrames.size());
+        frame = static_cast<int>(_clock * _settings.framesPerSecond) %
+                static_cast<int>(_settings.walkFrames.size());
     }
     else
     {
         _clock = 0.0f;
     }
     if (auto* body = _settings.body.Get(); body && static_cast<size_t>(frame) < _settings.walkFrames.size())
-        if (const auto& picture = _settings.walkFrames[static_cast<size_t>(frame)]; !(body->GetSprite() == picture))
+        if (const auto& picture = _settings.walkFrames[static_cast<size_t>(frame)];
+            !(body->GetSprite() == picture))
             body->SetSprite(picture);
     _frame = frame;
     if (left != _drawnLeft)

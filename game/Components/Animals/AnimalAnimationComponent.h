@@ -28,9 +28,9 @@ public:
     struct Settings
     {
         Engine::Ref<Engine::SpriteRenderer> body;
-        std::vector<Engine::Sprite> walkFrames; // [0] is also the standing picture
+        std::vector<Engine::Sprite> walkFrames;                    // [0] is also the standing picture
         std::vector<Engine::Ref<Engine::SpriteRenderer>> mirrored; // pictures flipped with the facing
-        Engine::Ref<Engine::GameObject> visual; // scaled while held
+        Engine::Ref<Engine::GameObject> visual;                    // scaled while held
         float framesPerSecond = 6.0f;
         float dragScale = 1.12f;
     };

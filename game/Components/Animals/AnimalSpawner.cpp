@@ -7,8 +7,8 @@
 #include "game/Components/Animals/ControlVolumeComponent.h"
 #include "game/Components/Animals/IAnimalScene.h"
 #include "game/Components/FarmSceneContext.h"
-#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/Economy/CheckTaskComponent.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/GameSession.h"
 #include "game/Utils/Utility.h"
 
@@ -33,7 +33,10 @@ IAnimalScene& AnimalSpawner::Scene() const
     return _settings.scene ? *_settings.scene : NoScene();
 }
 
-void AnimalSpawner::Awake() { FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this); }
+void AnimalSpawner::Awake()
+{
+    FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this);
+}
 
 void AnimalSpawner::Start()
 {
@@ -154,7 +157,8 @@ void AnimalSpawner::RemoveFromList(Engine::GameObject* animal)
     if (auto* volume = animal->GetComponent<ControlVolumeComponent>())
         if (_farmModel && volume->Data())
             _farmModel->RemoveAnimal(volume->Data());
-    std::erase_if(_animals, [&](const Engine::Ref<Engine::GameObject>& a) { return !a || a.Get() == animal; });
+    std::erase_if(_animals,
+                  [&](const Engine::Ref<Engine::GameObject>& a) { return !a || a.Get() == animal; });
 }
 
 Engine::GameObject* AnimalSpawner::GetAnimal(const Model::Data::AnimalData& data) const

@@ -38,11 +38,11 @@ class AnimalSpawner : public Engine::Component
 public:
     struct Settings
     {
-        std::vector<std::string> templates;   // template names by breed
+        std::vector<std::string> templates;     // template names by breed
         Engine::Ref<Engine::GameObject> parent; // animals are created under it (none: under the spawner)
-        IAnimalScene* scene = nullptr;        // the rest of the farm scene; outlives the spawner
-        float spawnSpread = 0.4f;             // random offset of a new animal on each axis
-        float spawnManyDelay = 0.2f;          // seconds between animals of SpawnMany
+        IAnimalScene* scene = nullptr;          // the rest of the farm scene; outlives the spawner
+        float spawnSpread = 0.4f;               // random offset of a new animal on each axis
+        float spawnManyDelay = 0.2f;            // seconds between animals of SpawnMany
     };
 
     AnimalSpawner() = default;

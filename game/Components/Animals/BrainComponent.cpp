@@ -36,28 +36,45 @@ Vec2 BrainComponent::DirectionOf(int code)
     const float b = 1.0f + static_cast<float>(Random::Range(0, 10)) / 10.0f;
     switch (code)
     {
-    case 1: return {a, b};
-    case 2: return {-a, b};
-    case 3: return {-a, -b};
-    case 4: return {a, -b};
-    case 5: return {0.0f, -b};
-    case 6: return {a, 0.0f};
-    case 7: return {0.0f, b};
-    case 8: return {-a, 0.0f};
-    default: return {};
+    case 1:
+        return {a, b};
+    case 2:
+        return {-a, b};
+    case 3:
+        return {-a, -b};
+    case 4:
+        return {a, -b};
+    case 5:
+        return {0.0f, -b};
+    case 6:
+        return {a, 0.0f};
+    case 7:
+        return {0.0f, b};
+    case 8:
+        return {-a, 0.0f};
+    default:
+        return {};
     }
 }
 
 int BrainComponent::CodeOf(Vec2 d, int keep)
 {
-    if (d.x > 0 && d.y > 0) return 1;
-    if (d.x < 0 && d.y > 0) return 2;
-    if (d.x < 0 && d.y < 0) return 3;
-    if (d.x > 0 && d.y < 0) return 4;
-    if (d.x == 0 && d.y < 0) return 5;
-    if (d.x > 0 && d.y == 0) return 6;
-    if (d.x == 0 && d.y > 0) return 7;
-    if (d.x < 0 && d.y == 0) return 8;
+    if (d.x > 0 && d.y > 0)
+        return 1;
+    if (d.x < 0 && d.y > 0)
+        return 2;
+    if (d.x < 0 && d.y < 0)
+        return 3;
+    if (d.x > 0 && d.y < 0)
+        return 4;
+    if (d.x == 0 && d.y < 0)
+        return 5;
+    if (d.x > 0 && d.y == 0)
+        return 6;
+    if (d.x == 0 && d.y > 0)
+        return 7;
+    if (d.x < 0 && d.y == 0)
+        return 8;
     return keep;
 }
 
@@ -261,9 +278,9 @@ void BrainComponent::Teleport()
         if (cell && cell->IsImproved())
             ++counts[key(cell->position)];
     }
-    std::stable_sort(allowed.begin(), allowed.end(), [&](const FieldCell& a, const FieldCell& b) {
-        return counts[key(a.position)] < counts[key(b.position)];
-    });
+    std::stable_sort(allowed.begin(), allowed.end(),
+                     [&](const FieldCell& a, const FieldCell& b)
+                     { return counts[key(a.position)] < counts[key(b.position)]; });
     const FieldCell& target = allowed.front();
     _aim = false;
     _moving = false;

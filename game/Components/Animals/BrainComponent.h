@@ -31,14 +31,14 @@ class BrainComponent : public Engine::Component
 public:
     struct Settings
     {
-        float speed = 0.5f;          // world units per second at direction length 1
+        float speed = 0.5f;           // world units per second at direction length 1
         float territorySize = 1.875f; // cell size
         float animalSize = 0.4f;      // margin kept from cell edges
         float leftSide = -0.6f;       // x limits of the field
         float rightSide = 4.35f;
-        int lastColumn = 2;           // the grid's rightmost column
-        int topRow = 7;               // the grid's top row
-        Engine::Ref<Engine::Collider2D> closedCheck;        // touches forests and the field's edge
+        int lastColumn = 2;                          // the grid's rightmost column
+        int topRow = 7;                              // the grid's top row
+        Engine::Ref<Engine::Collider2D> closedCheck; // touches forests and the field's edge
         Engine::LayerMask closedMask = Engine::Layers::None;
         Engine::Ref<Engine::Collider2D> anotherAnimalCheck; // touches another animal
         Engine::LayerMask animalMask = Engine::Layers::None;

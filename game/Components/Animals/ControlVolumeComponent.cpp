@@ -39,13 +39,15 @@ void ControlVolumeComponent::Subscribe(std::shared_ptr<Model::Data::AnimalData> 
     _data = std::move(data);
     if (!_data)
         return;
-    _trash = _data->Volume.SubscribeAndInvoke([this](int value, int old) {
-        _volume = value;
-        OnVolumeUpdate.Invoke(value);
-        if (value < old && old == _maxVolume && _data->Type() != 0 && !_handCollect)
-            OnCollectedUpdate.Invoke(value);
-        _handCollect = false;
-    });
+    _trash = _data->Volume.SubscribeAndInvoke(
+        [this](int value, int old)
+        {
+            _volume = value;
+            OnVolumeUpdate.Invoke(value);
+            if (value < old && old == _maxVolume && _data->Type() != 0 && !_handCollect)
+                OnCollectedUpdate.Invoke(value);
+            _handCollect = false;
+        });
 }
 
 void ControlVolumeComponent::OnDestroy()
@@ -70,7 +72,8 @@ void ControlVolumeComponent::ClearVolume()
             hooks->DoneStep40();
 
     _handCollect = true;
-    const auto harvest = Model::Models::FarmRules::HarvestByHand(farm, session ? &session->User() : nullptr, *data);
+    const auto harvest =
+        Model::Models::FarmRules::HarvestByHand(farm, session ? &session->User() : nullptr, *data);
     if (tasks)
         for (const auto& report : harvest.tasks)
             tasks->TryDoneTask(report.type, report.state, report.count, report.currentProgress);

@@ -20,7 +20,10 @@ class AnimalSpawner;
 class ControlVolumeComponent : public Engine::Component
 {
 public:
-    explicit ControlVolumeComponent(int maxVolume = Model::Data::AnimalData::FullVolume) : _maxVolume(maxVolume) {}
+    explicit ControlVolumeComponent(int maxVolume = Model::Data::AnimalData::FullVolume)
+        : _maxVolume(maxVolume)
+    {
+    }
 
     // Every new volume.
     Utils::Event<int> OnVolumeUpdate;

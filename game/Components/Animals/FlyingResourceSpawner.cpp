@@ -26,7 +26,8 @@ Engine::GameObject* FlyingResourceSpawner::Spawn()
     if (!farm || !control || !control->Data() || _settings.sprites.empty())
         return nullptr;
     const int breed = control->Data()->Type();
-    const size_t index = farm->Type == Model::FarmType::Sheep ? static_cast<size_t>(std::max(0, breed - 1)) : 0u;
+    const size_t index =
+        farm->Type == Model::FarmType::Sheep ? static_cast<size_t>(std::max(0, breed - 1)) : 0u;
     if (index >= _settings.sprites.size())
         return nullptr;
 
@@ -39,7 +40,8 @@ Engine::GameObject* FlyingResourceSpawner::Spawn()
         const int level = territory->Level.Value();
         if (!parts || level < 1 || static_cast<size_t>(level) > parts->size())
             continue;
-        if (territory->Volume.Value() < (*parts)[static_cast<size_t>(level - 1)].Territory.MaxRepositoryVolume)
+        if (territory->Volume.Value() <
+            (*parts)[static_cast<size_t>(level - 1)].Territory.MaxRepositoryVolume)
         {
             repository = territory;
             break;
@@ -58,10 +60,14 @@ Engine::GameObject* FlyingResourceSpawner::Spawn()
     if (auto* renderer = flying->GetComponentInChildren<Engine::SpriteRenderer>(true))
         renderer->SetSprite(_settings.sprites[index]);
     Engine::Ref<Engine::GameObject> handle(flying);
-    Engine::Tweens::Move(flying, *target, _settings.duration).SetEase(Engine::Ease::Linear).OnComplete([handle] {
-        if (auto* object = handle.Get())
-            object->GetWorld().Destroy(object);
-    });
+    Engine::Tweens::Move(flying, *target, _settings.duration)
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete(
+            [handle]
+            {
+                if (auto* object = handle.Get())
+                    object->GetWorld().Destroy(object);
+            });
     return flying;
 }
 

@@ -13,7 +13,8 @@ void IAnimalScene::OpenExpelWindow(Engine::World& world, std::shared_ptr<Model::
     auto* modals = FarmSceneContext::Of(world).Modals();
     if (!modals)
     {
-        Engine::Log::Once("animals.noModalController", "animals: no window controller in the scene, no expel window");
+        Engine::Log::Once("animals.noModalController",
+                          "animals: no window controller in the scene, no expel window");
         return;
     }
     modals->OpenModal(UI::Windows::Modals::ExpelWindow, std::move(data));

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/Components/Animations/FlyingType.h"
 #include "game/Components/Animals/FieldCell.h"
+#include "game/Components/Animations/FlyingType.h"
 #include "game/Model/Data/AnimalData.h"
 #include "game/Model/Data/ResourceData.h"
 #include "game/Model/Data/TerritoryData.h"
@@ -48,10 +48,14 @@ public:
     virtual void CollectMoney(Engine::Vec2 /*screen*/, Animations::FlyingType /*type*/) {}
     virtual void CollectDiamonds(Engine::Vec2 /*screen*/, int /*count*/) {}
     // Hands a freshly laid egg's view its record.
-    virtual void BindResourceView(Engine::GameObject* /*view*/, std::shared_ptr<Model::Data::ResourceData> /*data*/) {}
+    virtual void BindResourceView(Engine::GameObject* /*view*/,
+                                  std::shared_ptr<Model::Data::ResourceData> /*data*/)
+    {
+    }
     // Asks whether to expel the animal (the scene's window controller); the default opens "ExpelWindow".
     virtual void OpenExpelWindow(Engine::World& world, std::shared_ptr<Model::Data::AnimalData> data);
-    // Steps of the sheep farm's first tutorial that animals complete (40: first harvest, 70: first pen merge).
+    // Steps of the sheep farm's first tutorial that animals complete (40: first harvest, 70: first pen
+    // merge).
     virtual void SheepTutorialStepDone(int /*step*/) {}
     // Starts an additional tutorial by its key ("cave3").
     virtual void ShowAdditionalTutorial(const std::string& /*key*/) {}

@@ -1,5 +1,5 @@
-#include "game/Components/Tutorial/ITutorialHooks.h"
 #include "game/Components/Animals/MergeComponent.h"
+#include "game/Components/Tutorial/ITutorialHooks.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -31,7 +31,8 @@ AnimalSpawner* SpawnerOf(const Engine::Component& c)
 bool MergeComponent::MergeableBreed(int type)
 {
     // The sheep farm's breed list fixes the number of breeds on every farm.
-    const int highest = static_cast<int>(Model::Definitions::DefsFacade::I().AnimalsSettings().SheepFarm.size()) - 1;
+    const int highest =
+        static_cast<int>(Model::Definitions::DefsFacade::I().AnimalsSettings().SheepFarm.size()) - 1;
     return type >= 1 && type < highest;
 }
 
@@ -59,8 +60,8 @@ void MergeComponent::CheckMerge()
     if (!brain || !FirstTutorialCompleted() || !MergeableBreed(brain->Type()))
         return;
     const Engine::Vec2 here = GetTransform().Position();
-    for (const auto& hit : Engine::Physics2D::CircleCastAll(here, _settings.radius, {0.0f, -1.0f}, _settings.radius,
-                                                            _settings.layer))
+    for (const auto& hit : Engine::Physics2D::CircleCastAll(here, _settings.radius, {0.0f, -1.0f},
+                                                            _settings.radius, _settings.layer))
     {
         Engine::GameObject* object = hit.Object();
         auto* other = object ? object->GetComponentInParent<BrainComponent>() : nullptr;

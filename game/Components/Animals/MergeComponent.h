@@ -1,6 +1,7 @@
 // Merging two animals of one breed into one of the next: after a free drop with the first animal of the same
-// breed within reach, or in the pen when the second animal arrives. The farm's fair caps the breeds that merge;
-// the highest breed and diamond animals never do. Keeps an animal placed in the pen at its side's marker.
+// breed within reach, or in the pen when the second animal arrives. The farm's fair caps the breeds that
+// merge; the highest breed and diamond animals never do. Keeps an animal placed in the pen at its side's
+// marker.
 #pragma once
 
 #include "engine/core/Component.h"

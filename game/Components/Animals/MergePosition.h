@@ -18,11 +18,16 @@ constexpr MergePosition Opposite(MergePosition side)
 {
     switch (side)
     {
-    case MergePosition::Top: return MergePosition::Bottom;
-    case MergePosition::Bottom: return MergePosition::Top;
-    case MergePosition::Left: return MergePosition::Right;
-    case MergePosition::Right: return MergePosition::Left;
-    default: return MergePosition::None;
+    case MergePosition::Top:
+        return MergePosition::Bottom;
+    case MergePosition::Bottom:
+        return MergePosition::Top;
+    case MergePosition::Left:
+        return MergePosition::Right;
+    case MergePosition::Right:
+        return MergePosition::Left;
+    default:
+        return MergePosition::None;
     }
 }
 

@@ -18,7 +18,8 @@ namespace Orvelle::Components::Animals
 class UpdateDepthComponent : public Engine::Component
 {
 public:
-    UpdateDepthComponent(Engine::SpriteRenderer* mainSprite, std::vector<Engine::SpriteRenderer*> sprites, bool update);
+    UpdateDepthComponent(Engine::SpriteRenderer* mainSprite, std::vector<Engine::SpriteRenderer*> sprites,
+                         bool update);
 
     // order = integer part of (y * -100).
     static int OrderOf(float y);

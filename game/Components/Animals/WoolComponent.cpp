@@ -35,7 +35,8 @@ void WoolComponent::Update()
     if (!renderer)
         return;
     const auto& list = _side == Sides::Left ? _settings.leftSide : _settings.rightSide;
-    if (static_cast<size_t>(_stage) < list.size() && !(renderer->GetSprite() == list[static_cast<size_t>(_stage)]))
+    if (static_cast<size_t>(_stage) < list.size() &&
+        !(renderer->GetSprite() == list[static_cast<size_t>(_stage)]))
         renderer->SetSprite(list[static_cast<size_t>(_stage)]);
     const bool dragged = _dragComponent && _dragComponent->Drag();
     const char* layer = dragged ? Utils::LayerUtils::DragLayer : Utils::LayerUtils::AnimalLayer;

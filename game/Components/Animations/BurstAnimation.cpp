@@ -19,14 +19,15 @@ BurstAnimation::BurstAnimation() : BurstAnimation(Settings{}) {}
 
 BurstAnimation::BurstAnimation(Settings settings)
     : _startPosition(settings.startPosition), _pieceTemplate(std::move(settings.pieceTemplate)),
-      _resources(std::move(settings.resources)), _randomMin(settings.randomMin), _randomMax(settings.randomMax),
-      _duration(settings.duration), _type(settings.type)
+      _resources(std::move(settings.resources)), _randomMin(settings.randomMin),
+      _randomMax(settings.randomMax), _duration(settings.duration), _type(settings.type)
 {
 }
 
 void BurstAnimation::Awake()
 {
-    _resource = FlyingResource::Find(_resources, AnimationTargets::ActiveFarmCoin(GetGameObject()->GetWorld()));
+    _resource =
+        FlyingResource::Find(_resources, AnimationTargets::ActiveFarmCoin(GetGameObject()->GetWorld()));
 }
 
 void BurstAnimation::StartAnimation(FlyingType type)
@@ -56,7 +57,8 @@ void BurstAnimation::Burst()
     if (_type == FlyingType::Star || _type == FlyingType::Diamond)
         if (const FlyingResource* found = FlyingResource::Find(_resources, _type))
             resource = found;
-    const Engine::Vec2 start = _startPosition ? _startPosition->GetTransform().Position() : GetTransform().Position();
+    const Engine::Vec2 start =
+        _startPosition ? _startPosition->GetTransform().Position() : GetTransform().Position();
 
     for (int i = 0; i < 6; ++i)
     {
@@ -73,24 +75,29 @@ void BurstAnimation::Burst()
         }
 
         auto destroy = [piece] { piece->GetWorld().Destroy(piece); };
-        const bool endsOnX = i < 2; // the first two pieces end with their x move, the others with their y move
+        const bool endsOnX =
+            i < 2; // the first two pieces end with their x move, the others with their y move
         if (direction.x != 0)
         {
-            auto move = Engine::Tweens::MoveX(piece, direction.x * static_cast<float>(Engine::Random::Range(_randomMin, _randomMax)),
-                                              _duration);
+            auto move = Engine::Tweens::MoveX(
+                piece, direction.x * static_cast<float>(Engine::Random::Range(_randomMin, _randomMax)),
+                _duration);
             move.SetRelative().SetEase(Engine::Ease::Linear);
             if (endsOnX)
                 move.OnComplete(destroy);
         }
-        auto moveY = Engine::Tweens::MoveY(piece, direction.y * static_cast<float>(Engine::Random::Range(_randomMin, _randomMax)),
-                                           _duration);
+        auto moveY = Engine::Tweens::MoveY(
+            piece, direction.y * static_cast<float>(Engine::Random::Range(_randomMin, _randomMax)),
+            _duration);
         moveY.SetRelative().SetEase(Engine::Ease::Linear);
         if (!endsOnX)
             moveY.OnComplete(destroy);
 
         if (Engine::IColored* colored = AnimationTargets::Colored(*piece))
             Engine::Tweens::Fade(colored, 0.4f, _duration).SetEase(Engine::Ease::Linear);
-        Engine::Tweens::Scale(piece, 3.0f * scaleX, _duration).SetLoops(2, Engine::LoopType::Yoyo).SetEase(Engine::Ease::Linear);
+        Engine::Tweens::Scale(piece, 3.0f * scaleX, _duration)
+            .SetLoops(2, Engine::LoopType::Yoyo)
+            .SetEase(Engine::Ease::Linear);
     }
 }
 

@@ -22,9 +22,9 @@ public:
         Engine::Ref<Engine::GameObject> startPosition; // where the pieces come out (this object when unset)
         std::string pieceTemplate;
         std::vector<FlyingResource> resources;
-        int randomMin = 60;     // smallest offset per axis
-        int randomMax = 200;    // offsets stay below this
-        float duration = 0.4f;  // seconds of every move
+        int randomMin = 60;    // smallest offset per axis
+        int randomMax = 200;   // offsets stay below this
+        float duration = 0.4f; // seconds of every move
         FlyingType type = FlyingType::SheepMoney;
     };
 

@@ -30,15 +30,23 @@ Engine::GameObject* DoneMarkAnimation::DoAnimation(Engine::Vec2 position)
 
     const Engine::Vec2 target = _doneMarkTarget ? _doneMarkTarget->GetTransform().Position() : position;
     Engine::Tweens::Scale(mark, 1.5f, 1.0f).SetEase(Engine::Ease::Linear);
-    Engine::Tweens::Move(mark, target, 1.0f).SetEase(Engine::Ease::InOutFlash).OnComplete([mark] {
-        Engine::Tweens::Scale(mark, 2.4f, 0.4f).SetEase(Engine::Ease::Linear).OnComplete([mark] {
-            if (Engine::IColored* colored = AnimationTargets::Colored(*mark))
-                Engine::Tweens::Fade(colored, 0.0f, 0.1f).SetEase(Engine::Ease::Linear);
-            Engine::Tweens::Scale(mark, 1.0f, 0.2f).SetEase(Engine::Ease::Linear).OnComplete([mark] {
-                mark->GetWorld().Destroy(mark);
+    Engine::Tweens::Move(mark, target, 1.0f)
+        .SetEase(Engine::Ease::InOutFlash)
+        .OnComplete(
+            [mark]
+            {
+                Engine::Tweens::Scale(mark, 2.4f, 0.4f)
+                    .SetEase(Engine::Ease::Linear)
+                    .OnComplete(
+                        [mark]
+                        {
+                            if (Engine::IColored* colored = AnimationTargets::Colored(*mark))
+                                Engine::Tweens::Fade(colored, 0.0f, 0.1f).SetEase(Engine::Ease::Linear);
+                            Engine::Tweens::Scale(mark, 1.0f, 0.2f)
+                                .SetEase(Engine::Ease::Linear)
+                                .OnComplete([mark] { mark->GetWorld().Destroy(mark); });
+                        });
             });
-        });
-    });
     return mark;
 }
 

@@ -29,10 +29,12 @@ void FadeInUIAnimation::OnEnable()
         _running.push_back(Engine::Tweens::Fade(graphic, _target, _duration)
                                .SetEase(_ease)
                                .SetLoops(_loop ? -1 : 1, _loopType)
-                               .OnComplete([self = Engine::Ref<FadeInUIAnimation>(this)] {
-                if (self)
-                    self->_OnComplete.Emit();
-            }));
+                               .OnComplete(
+                                   [self = Engine::Ref<FadeInUIAnimation>(this)]
+                                   {
+                                       if (self)
+                                           self->_OnComplete.Emit();
+                                   }));
     }
 }
 

@@ -24,7 +24,6 @@ public:
     FadeOutUIAnimation();
     explicit FadeOutUIAnimation(Settings settings);
 
-
 protected:
     void OnEnable() override;
 

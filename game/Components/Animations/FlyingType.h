@@ -1,5 +1,6 @@
-// The kinds of things that fly across the screen as rewards and marks: the three farms' coins (same numbers as
-// the farm types, so a farm type is passed as its coin kind), diamonds, the task board's done mark and stars.
+// The kinds of things that fly across the screen as rewards and marks: the three farms' coins (same numbers
+// as the farm types, so a farm type is passed as its coin kind), diamonds, the task board's done mark and
+// stars.
 #pragma once
 
 namespace Orvelle::Components::Animations

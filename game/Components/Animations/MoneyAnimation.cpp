@@ -34,7 +34,8 @@ MoneyAnimation::MoneyAnimation(Settings settings)
 
 void MoneyAnimation::Awake()
 {
-    _resource = FlyingResource::Find(_resources, AnimationTargets::ActiveFarmCoin(GetGameObject()->GetWorld()));
+    _resource =
+        FlyingResource::Find(_resources, AnimationTargets::ActiveFarmCoin(GetGameObject()->GetWorld()));
 }
 
 void MoneyAnimation::StartAnimation(FlyingType type)
@@ -64,8 +65,10 @@ void MoneyAnimation::Burst()
     Engine::World& world = GetGameObject()->GetWorld();
     if (const FlyingResource* found = FlyingResource::Find(_resources, _type))
         _resource = found;
-    const Engine::Ref<Engine::GameObject> home = _type == FlyingType::Diamond ? _diamondPosition : _targetPosition;
-    const Engine::Vec2 start = _startPosition ? _startPosition->GetTransform().Position() : GetTransform().Position();
+    const Engine::Ref<Engine::GameObject> home =
+        _type == FlyingType::Diamond ? _diamondPosition : _targetPosition;
+    const Engine::Vec2 start =
+        _startPosition ? _startPosition->GetTransform().Position() : GetTransform().Position();
     for (const CoinSpread& spread : Spreads)
     {
         Engine::GameObject* coin = world.Instantiate(_coinTemplate, &GetTransform());
@@ -80,10 +83,12 @@ void MoneyAnimation::Burst()
         }
 
         if (spread.x != 0)
-            Engine::Tweens::MoveX(coin, spread.x * static_cast<float>(Engine::Random::Range(40, 120)), spread.xSeconds)
+            Engine::Tweens::MoveX(coin, spread.x * static_cast<float>(Engine::Random::Range(40, 120)),
+                                  spread.xSeconds)
                 .SetRelative()
                 .SetEase(Engine::Ease::Linear);
-        Engine::Tweens::MoveY(coin, spread.y * static_cast<float>(Engine::Random::Range(40, 120)), spread.ySeconds)
+        Engine::Tweens::MoveY(coin, spread.y * static_cast<float>(Engine::Random::Range(40, 120)),
+                              spread.ySeconds)
             .SetRelative()
             .SetEase(Engine::Ease::Linear);
 
@@ -92,22 +97,25 @@ void MoneyAnimation::Burst()
             .SetLoops(2, Engine::LoopType::Restart)
             .SetEase(Engine::Ease::Linear)
             .OnComplete([coin, scaleX, home] { FlyOut(coin, scaleX, home); });
-        Engine::Tweens::Scale(coin, 2.0f * scaleX, 0.2f).SetLoops(2, Engine::LoopType::Yoyo).SetEase(Engine::Ease::Linear);
+        Engine::Tweens::Scale(coin, 2.0f * scaleX, 0.2f)
+            .SetLoops(2, Engine::LoopType::Yoyo)
+            .SetEase(Engine::Ease::Linear);
         if (Engine::IColored* colored = AnimationTargets::Colored(*coin))
             Engine::Tweens::Fade(colored, 0.8f, 0.4f).SetEase(Engine::Ease::Linear);
     }
 }
 
-void MoneyAnimation::FlyOut(Engine::GameObject* coin, float scaleX, const Engine::Ref<Engine::GameObject>& home)
+void MoneyAnimation::FlyOut(Engine::GameObject* coin, float scaleX,
+                            const Engine::Ref<Engine::GameObject>& home)
 {
     // Called from the coin's own tween, which dies with it: the coin is alive here.
     Engine::Tweens::Scale(coin, 1.5f * scaleX, 0.4f).SetEase(Engine::Ease::Linear);
     if (Engine::IColored* colored = AnimationTargets::Colored(*coin))
         Engine::Tweens::Fade(colored, 1.0f, 0.2f).SetEase(Engine::Ease::Linear);
     const Engine::Vec2 to = home ? home->GetTransform().Position() : coin->GetTransform().Position();
-    Engine::Tweens::Move(coin, to, 0.5f).SetEase(Engine::Ease::InCubic).OnComplete([coin] {
-        coin->GetWorld().Destroy(coin);
-    });
+    Engine::Tweens::Move(coin, to, 0.5f)
+        .SetEase(Engine::Ease::InCubic)
+        .OnComplete([coin] { coin->GetWorld().Destroy(coin); });
 }
 
 } // namespace Orvelle::Components::Animations

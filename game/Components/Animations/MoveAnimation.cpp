@@ -35,10 +35,12 @@ void MoveAnimation::StartAnimation()
     _tween.SetRelative()
         .SetEase(_ease)
         .SetLoops(_loop ? -1 : 1, _loopType)
-        .OnComplete([self = Engine::Ref<MoveAnimation>(this)] {
-            if (self)
-                self->_onComplete.Emit();
-        });
+        .OnComplete(
+            [self = Engine::Ref<MoveAnimation>(this)]
+            {
+                if (self)
+                    self->_onComplete.Emit();
+            });
 }
 
 void MoveAnimation::OnDisable()

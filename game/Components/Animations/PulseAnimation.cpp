@@ -22,7 +22,9 @@ void PulseAnimation::Start()
     Engine::Color c = image->GetColor();
     c.a = 1.0f;
     image->SetColor(c);
-    Engine::Tweens::Fade(image, _target, _duration).SetLoops(-1, Engine::LoopType::Yoyo).SetEase(Engine::Ease::Linear);
+    Engine::Tweens::Fade(image, _target, _duration)
+        .SetLoops(-1, Engine::LoopType::Yoyo)
+        .SetEase(Engine::Ease::Linear);
 }
 
 } // namespace Orvelle::Components::Animations

@@ -10,8 +10,8 @@ RotateAnimation::RotateAnimation() : RotateAnimation(Settings{}) {}
 
 RotateAnimation::RotateAnimation(Settings settings)
     : _loop(settings.loop), _loopCount(settings.loopCount), _loopType(settings.loopType),
-      _startOnEnable(settings.startOnEnable), _targetRotation(settings.targetRotation), _duration(settings.duration),
-      _ease(settings.ease)
+      _startOnEnable(settings.startOnEnable), _targetRotation(settings.targetRotation),
+      _duration(settings.duration), _ease(settings.ease)
 {
 }
 

@@ -10,8 +10,8 @@ ScaleAnimation::ScaleAnimation() : ScaleAnimation(Settings{}) {}
 
 ScaleAnimation::ScaleAnimation(Settings settings)
     : _loop(settings.loop), _loopCount(settings.loopCount), _loopType(settings.loopType),
-      _startOnEnable(settings.startOnEnable), _targetScale(settings.targetScale), _duration(settings.duration),
-      _ease(settings.ease)
+      _startOnEnable(settings.startOnEnable), _targetScale(settings.targetScale),
+      _duration(settings.duration), _ease(settings.ease)
 {
 }
 

@@ -14,7 +14,7 @@ class ScaleAnimation : public TweenAnimation
 public:
     struct Settings
     {
-        bool loop = false;  // endless instead of loopCount loops
+        bool loop = false; // endless instead of loopCount loops
         int loopCount = 1;
         Engine::LoopType loopType = Engine::LoopType::Restart;
         bool startOnEnable = false;

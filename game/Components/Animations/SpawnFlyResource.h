@@ -1,4 +1,5 @@
-// Spawns its template once, at its own position, into the scene's holder of spawned objects when it is created.
+// Spawns its template once, at its own position, into the scene's holder of spawned objects when it is
+// created.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -23,7 +23,10 @@ SpriteAnimation::SpriteAnimation(Settings settings)
 {
 }
 
-void SpriteAnimation::Awake() { _renderer = GetGameObject()->GetComponent<Engine::SpriteRenderer>(); }
+void SpriteAnimation::Awake()
+{
+    _renderer = GetGameObject()->GetComponent<Engine::SpriteRenderer>();
+}
 
 void SpriteAnimation::Start()
 {
@@ -34,7 +37,10 @@ void SpriteAnimation::Start()
     _currentFrame = 0;
 }
 
-void SpriteAnimation::OnEnable() { _nextFrameTime = GetGameObject()->GetWorld().GameTime(); }
+void SpriteAnimation::OnEnable()
+{
+    _nextFrameTime = GetGameObject()->GetWorld().GameTime();
+}
 
 bool SpriteAnimation::OnScreen() const
 {
@@ -44,7 +50,10 @@ bool SpriteAnimation::OnScreen() const
     return Overlaps(_renderer->Bounds(), camera->ViewRect());
 }
 
-void SpriteAnimation::OnBecameInvisible() { _visible = false; }
+void SpriteAnimation::OnBecameInvisible()
+{
+    _visible = false;
+}
 
 void SpriteAnimation::OnBecameVisible()
 {
@@ -55,7 +64,8 @@ void SpriteAnimation::OnBecameVisible()
 
 void SpriteAnimation::Update()
 {
-    // Resting off screen stands for being disabled there: the component keeps its update to notice its return.
+    // Resting off screen stands for being disabled there: the component keeps its update to notice its
+    // return.
     const bool onScreen = OnScreen();
     if (onScreen != _visible)
         onScreen ? OnBecameVisible() : OnBecameInvisible();

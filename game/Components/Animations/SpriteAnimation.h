@@ -1,6 +1,6 @@
 // Frame-by-frame animation of a field object's sprite through named clips, at a fixed frame rate and at most
-// one frame per update. A looping clip starts over; another one either stops the animator on its last frame or
-// hands over to the next clip in the list (after the last, the first). Off screen it rests.
+// one frame per update. A looping clip starts over; another one either stops the animator on its last frame
+// or hands over to the next clip in the list (after the last, the first). Off screen it rests.
 #pragma once
 
 #include "engine/core/Component.h"

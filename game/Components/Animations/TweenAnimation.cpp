@@ -8,10 +8,14 @@ namespace Orvelle::Components::Animations
 Engine::TweenHandle TweenAnimation::Finish(Engine::TweenHandle tween, Engine::Ease ease, int loops,
                                            Engine::LoopType loopType)
 {
-    tween.SetEase(ease).SetLoops(loops, loopType).OnComplete([self = Engine::Ref<TweenAnimation>(this)] {
-        if (self)
-            self->_OnComplete.Emit();
-    });
+    tween.SetEase(ease)
+        .SetLoops(loops, loopType)
+        .OnComplete(
+            [self = Engine::Ref<TweenAnimation>(this)]
+            {
+                if (self)
+                    self->_OnComplete.Emit();
+            });
     return tween;
 }
 

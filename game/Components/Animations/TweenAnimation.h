@@ -16,7 +16,8 @@ public:
 
 protected:
     // Gives the tween the ease and loops (-1: endless) and the completion signal; returns it.
-    Engine::TweenHandle Finish(Engine::TweenHandle tween, Engine::Ease ease, int loops, Engine::LoopType loopType);
+    Engine::TweenHandle Finish(Engine::TweenHandle tween, Engine::Ease ease, int loops,
+                               Engine::LoopType loopType);
 
 private:
     Engine::Signal<> _OnComplete;

@@ -32,7 +32,8 @@ Engine::AudioSource* AudioUtils::FindSfxSource(Engine::World& world)
     Engine::AudioSource* source = holder ? holder->GetComponent<Engine::AudioSource>() : nullptr;
     if (!source)
     {
-        Engine::Log::Once("audio:no-sfx-source", "no audio source tagged SfxAudioSource: effects stay silent");
+        Engine::Log::Once("audio:no-sfx-source",
+                          "no audio source tagged SfxAudioSource: effects stay silent");
         return nullptr;
     }
     if (!Engine::StoredSettings::I().HasKey(SettingsKey(AudioType::Sfx)))

@@ -13,7 +13,10 @@
 namespace Orvelle::Components::Resources
 {
 
-void FlyingResourcesSpawner::Awake() { FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this); }
+void FlyingResourcesSpawner::Awake()
+{
+    FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this);
+}
 
 using Animations::FlyingType;
 
@@ -36,12 +39,14 @@ Engine::Vec2 FlyingResourcesSpawner::DiamondTarget() const
     return target ? target->GetTransform().Position() : Engine::Vec2{};
 }
 
-Engine::GameObject* FlyingResourcesSpawner::FlyResource(Engine::Vec2 screen, Engine::Vec2 target, FlyingType type)
+Engine::GameObject* FlyingResourcesSpawner::FlyResource(Engine::Vec2 screen, Engine::Vec2 target,
+                                                        FlyingType type)
 {
     return FlyFromCanvas(ToCanvas(screen), target, type);
 }
 
-Engine::GameObject* FlyingResourcesSpawner::FlyFromCanvas(Engine::Vec2 canvas, Engine::Vec2 target, FlyingType type)
+Engine::GameObject* FlyingResourcesSpawner::FlyFromCanvas(Engine::Vec2 canvas, Engine::Vec2 target,
+                                                          FlyingType type)
 {
     const Animations::FlyingResource* look = Animations::FlyingResource::Find(_settings.resources, type);
     if (!look)
@@ -65,10 +70,12 @@ Engine::GameObject* FlyingResourcesSpawner::FlyFromCanvas(Engine::Vec2 canvas, E
     Engine::Ref<Engine::GameObject> ref(icon);
     Engine::Tweens::Move(icon, target, _settings.duration)
         .SetEase(Engine::Ease::Linear)
-        .OnComplete([ref] {
-            if (auto* o = ref.Get())
-                o->GetWorld().Destroy(o);
-        });
+        .OnComplete(
+            [ref]
+            {
+                if (auto* o = ref.Get())
+                    o->GetWorld().Destroy(o);
+            });
     return icon;
 }
 

@@ -24,7 +24,7 @@ public:
 
     struct Settings
     {
-        std::string iconTemplate;  // the flying icon; none: a plain picture
+        std::string iconTemplate; // the flying icon; none: a plain picture
         Engine::Vec2 iconSize{72, 72};
         std::vector<Animations::FlyingResource> resources;
         float duration = 3.0f;
@@ -36,14 +36,18 @@ public:
     FlyingResourcesSpawner() = default;
     explicit FlyingResourcesSpawner(Settings settings) : _settings(std::move(settings)) {}
 
-    // One flight from a screen point to a point of the canvas; the icon, or nullptr for a kind without a look.
+    // One flight from a screen point to a point of the canvas; the icon, or nullptr for a kind without a
+    // look.
     Engine::GameObject* FlyResource(Engine::Vec2 screen, Engine::Vec2 target, Animations::FlyingType type);
     // Three coins at once.
     void CollectMoney(Engine::Vec2 screen, Animations::FlyingType type);
     // Up to three diamonds at once.
     void CollectDiamonds(Engine::Vec2 screen, int count);
     // Three chicken coins one after another.
-    void CollectFromEgg(Engine::Vec2 screen) { CollectWithDelay(screen, Animations::FlyingType::ChickenMoney); }
+    void CollectFromEgg(Engine::Vec2 screen)
+    {
+        CollectWithDelay(screen, Animations::FlyingType::ChickenMoney);
+    }
     // Three coins of that kind one after another.
     void CollectWithDelay(Engine::Vec2 screen, Animations::FlyingType type);
 

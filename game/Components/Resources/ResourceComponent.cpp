@@ -45,10 +45,12 @@ void ResourceComponent::SetData(std::shared_ptr<Model::Data::ResourceData> data)
     if (auto* renderer = Renderer())
         if (_data->Type >= 0 && _data->Type < static_cast<int>(_sprites.size()))
             renderer->SetSprite(_sprites[static_cast<size_t>(_data->Type)]);
-    _trash = _data->Collected.SubscribeAndInvoke([this](bool collected, bool) {
-        if (collected)
-            OnCollected();
-    });
+    _trash = _data->Collected.SubscribeAndInvoke(
+        [this](bool collected, bool)
+        {
+            if (collected)
+                OnCollected();
+        });
 }
 
 Territories::TerritorySpawner* ResourceComponent::Spawner() const
@@ -87,8 +89,10 @@ void ResourceComponent::OnTap()
         if (tasks)
             tasks->TryDoneTask(TaskType::HandCollect, 0, 1, -1);
         const auto* breed = Model::Definitions::DefsFacade::I().Animal(field.farmType, _data->Type);
-        const uint64_t price = breed && breed->ResourcePrice > 0 ? static_cast<uint64_t>(breed->ResourcePrice) : 0;
-        const uint64_t boost = farm->FeedBoostMultiply.Value() > 0 ? static_cast<uint64_t>(farm->FeedBoostMultiply.Value()) : 1;
+        const uint64_t price =
+            breed && breed->ResourcePrice > 0 ? static_cast<uint64_t>(breed->ResourcePrice) : 0;
+        const uint64_t boost =
+            farm->FeedBoostMultiply.Value() > 0 ? static_cast<uint64_t>(farm->FeedBoostMultiply.Value()) : 1;
         farm->IncrementMoney(price * boost, Model::Models::SoftIncomePlace::hand_collect);
         if (flights)
             flights->CollectFromEgg(ScreenPosition());
@@ -123,7 +127,8 @@ void ResourceComponent::OnCollected()
         {
             if (territory->Type() != Model::Data::TerritoriesType::Repository)
                 continue;
-            const auto* row = Model::Definitions::DefsFacade::I().PartRow(spawner->Field().farmType, territory->Level.Value());
+            const auto* row = Model::Definitions::DefsFacade::I().PartRow(spawner->Field().farmType,
+                                                                          territory->Level.Value());
             if (!row || territory->Volume.Value() >= row->Territory.MaxRepositoryVolume)
                 continue;
             repository = spawner->GetTerritoryFromData(*territory);
@@ -140,10 +145,12 @@ void ResourceComponent::OnCollected()
     Engine::Ref<Engine::GameObject> self(GetGameObject());
     Engine::Tweens::Move(GetGameObject(), repository->GetTransform().Position(), _duration)
         .SetEase(Engine::Ease::Linear)
-        .OnComplete([self] {
-            if (auto* o = self.Get())
-                o->GetWorld().Destroy(o);
-        });
+        .OnComplete(
+            [self]
+            {
+                if (auto* o = self.Get())
+                    o->GetWorld().Destroy(o);
+            });
 }
 
 void ResourceComponent::OnDestroy()

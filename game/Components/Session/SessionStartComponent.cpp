@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
-#include "game/Components/Session/Network/RequestError.h"
 #include "engine/services/Services.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
@@ -13,6 +12,7 @@
 #include "game/Components/Session/Economy/AutoProgressComponent.h"
 #include "game/Components/Session/Economy/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/Network/RequestError.h"
 #include "game/Components/Session/Save/SaveDataComponent.h"
 #include "game/Components/Session/Save/SaveJson.h"
 #include "game/Components/Session/Save/SaveMapping.h"
@@ -38,7 +38,8 @@ using Model::GameSession;
 bool IsApiKey(const std::string& key)
 {
     return key.size() == 32 &&
-           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+           std::all_of(key.begin(), key.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 } // namespace
@@ -72,10 +73,12 @@ void SessionStartComponent::Awake()
     // A duplicate session object has destroyed itself by now.
     if (!session || session->State() == GameSession::StartState::Duplicate)
         return;
-    session->SetNewDayHandler([self = Engine::Ref<SessionStartComponent>(this)] {
-        if (self)
-            self->StartRoutine(self->UpdateNewDay());
-    });
+    session->SetNewDayHandler(
+        [self = Engine::Ref<SessionStartComponent>(this)]
+        {
+            if (self)
+                self->StartRoutine(self->UpdateNewDay());
+        });
     // Without a server the caller starts the game with StartOffline.
     if (_offline)
         return;
@@ -180,7 +183,8 @@ void SessionStartComponent::SaveGame()
         _parts.saveData->SaveGame();
     else
     {
-        ORVELLE_ASSERT(_parts.network && "the session object saves through its save component or its server client");
+        ORVELLE_ASSERT(_parts.network &&
+                       "the session object saves through its save component or its server client");
         _parts.network->SaveData();
     }
 }
@@ -188,7 +192,8 @@ void SessionStartComponent::SaveGame()
 void SessionStartComponent::StartOffline(const SaveSession& data, const OfflineStart& start)
 {
     GameSession* session = _session.Get();
-    ORVELLE_ASSERT(session && session->State() == GameSession::StartState::Created && "a session object starts once");
+    ORVELLE_ASSERT(session && session->State() == GameSession::StartState::Created &&
+                   "a session object starts once");
     if (!session || session->State() != GameSession::StartState::Created)
         return;
     _offline = true;
@@ -201,7 +206,8 @@ void SessionStartComponent::StartOffline(const SaveSession& data, const OfflineS
         session->SetActiveFarm(data.ActiveFarm);
     else
     {
-        Engine::Log::Once("session.offline-active-farm", "the session's active farm names no farm; the sheep farm is shown");
+        Engine::Log::Once("session.offline-active-farm",
+                          "the session's active farm names no farm; the sheep farm is shown");
         session->SetActiveFarm(FarmType::Sheep);
     }
     session->MarkLoaded();
@@ -212,7 +218,10 @@ void SessionStartComponent::StartOffline(const SaveSession& data, const OfflineS
     session->SetState(GameSession::StartState::Loaded);
 }
 
-void SessionStartComponent::StartOffline(const SaveSession& data) { StartOffline(data, OfflineStart{}); }
+void SessionStartComponent::StartOffline(const SaveSession& data)
+{
+    StartOffline(data, OfflineStart{});
+}
 
 void SessionStartComponent::LoadReturning(const SaveSession& data, int offlineTime)
 {
@@ -243,7 +252,8 @@ void SessionStartComponent::InitTerritories()
     GameSession& session = *_session.Get();
     const auto& basic = Model::Definitions::DefsFacade::I().BasicTerritories();
     auto add = [](Model::Models::FarmModel& farm,
-                  const std::vector<std::shared_ptr<const Model::Data::TerritoryData>>& cells) {
+                  const std::vector<std::shared_ptr<const Model::Data::TerritoryData>>& cells)
+    {
         for (const auto& cell : cells)
             farm.AddTerritory(std::make_shared<Model::Data::TerritoryData>(*cell));
     };
@@ -255,7 +265,8 @@ void SessionStartComponent::InitTerritories()
 void SessionStartComponent::InitAnalytics()
 {
     if (!IsApiKey(_analyticsApiKey))
-        Engine::Log::Once("session.analytics-key", "the analytics API key is not 32 lowercase hexadecimal characters");
+        Engine::Log::Once("session.analytics-key",
+                          "the analytics API key is not 32 lowercase hexadecimal characters");
     auto& analytics = Engine::Services::Analytics();
     analytics.Initialize(_analyticsApiKey);
     analytics.SetUserProperty("test", "A");
@@ -272,7 +283,8 @@ void SessionStartComponent::InitAudio()
         Engine::Log::Once("session.music", "the session object has no music player");
         return;
     }
-    _parts.music->SetVolume(static_cast<float>(settings.GetInt(Keys::Music, SaveData::DefaultVolume)) / 10.0f);
+    _parts.music->SetVolume(static_cast<float>(settings.GetInt(Keys::Music, SaveData::DefaultVolume)) /
+                            10.0f);
     _parts.music->Play();
 }
 
@@ -285,7 +297,8 @@ void SessionStartComponent::LoadFarmScene()
     const char* name = SaveData::FarmName(session.ActiveFarm());
     if (!name)
     {
-        Engine::Log::Once("session.active-farm", "the stored active farm names no farm; no farm scene is loaded");
+        Engine::Log::Once("session.active-farm",
+                          "the stored active farm names no farm; no farm scene is loaded");
         return;
     }
     const std::string doneKey = SaveData::DoneKey(session.ActiveFarm());

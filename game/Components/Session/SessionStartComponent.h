@@ -52,7 +52,7 @@ public:
     {
         int offlineSeconds = 0; // time away, caught up at once by the offline progress
         int timeToNewDay = Model::GameSession::DaySeconds;
-        int daily = 1;          // day of the seven-day award cycle
+        int daily = 1; // day of the seven-day award cycle
     };
 
     // The start-up of a session's object, or nullptr when it has none.

@@ -28,7 +28,8 @@ void BordersControllerComponent::UpdateBorders()
     if (!spawner)
         return;
     const std::vector<Territory*> territories = spawner->Territories();
-    auto fenced = [&](int x, int y) {
+    auto fenced = [&](int x, int y)
+    {
         for (Territory* t : territories)
             if (t->Position.X == x && t->Position.Y == y && OpensSide(t->Type))
                 return false;

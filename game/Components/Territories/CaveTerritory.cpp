@@ -6,8 +6,8 @@
 #include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/GameSession.h"
 #include "game/UI/Hints/HintsController.h"
-#include <cctype>
 #include "game/Utils/Utility.h"
+#include <cctype>
 
 namespace Orvelle::Components::Territories
 {
@@ -15,8 +15,9 @@ namespace Orvelle::Components::Territories
 using Session::AdsUtils;
 
 CaveTerritory::CaveTerritory(Settings settings)
-    : Territory(Model::Data::TerritoriesType::Cave, settings.arrow), _spriteAnimation(settings.spriteAnimation),
-      _canvas(settings.canvas), _text(settings.text), _adIcon(settings.adIcon)
+    : Territory(Model::Data::TerritoriesType::Cave, settings.arrow),
+      _spriteAnimation(settings.spriteAnimation), _canvas(settings.canvas), _text(settings.text),
+      _adIcon(settings.adIcon)
 {
 }
 
@@ -24,9 +25,12 @@ const char* CaveTerritory::AdType(Model::FarmType farm)
 {
     switch (farm)
     {
-    case Model::FarmType::Cow: return "milk_picker";
-    case Model::FarmType::Chicken: return "egg_catcher";
-    default: return "sheep_trimmer";
+    case Model::FarmType::Cow:
+        return "milk_picker";
+    case Model::FarmType::Chicken:
+        return "egg_catcher";
+    default:
+        return "sheep_trimmer";
     }
 }
 
@@ -104,7 +108,8 @@ void CaveTerritory::OnTap()
 {
     auto* farm = FarmModel();
     auto* session = Field().gameSession.Get();
-    if (!TapAllowed() || !farm || farm->Part.Value() < OpenPart || !session || !session->User().Tutorials.Cave)
+    if (!TapAllowed() || !farm || farm->Part.Value() < OpenPart || !session ||
+        !session->User().Tutorials.Cave)
         return;
     Engine::Ref<Animals::AnimalSpawner> spawner = Field().animalSpawner;
     if (farm->DiamondAnimalTime.Value() <= 0)
@@ -121,11 +126,13 @@ void CaveTerritory::OnTap()
     }
     else
     {
-        AdsUtils::ShowRewarded("ad_rewarded_diamond_animal", AdType(Field().farmType), [farm, spawner] {
-            farm->TakeAdDiamondAnimal();
-            if (auto* s = spawner.Get())
-                s->Spawn(0, true);
-        });
+        AdsUtils::ShowRewarded("ad_rewarded_diamond_animal", AdType(Field().farmType),
+                               [farm, spawner]
+                               {
+                                   farm->TakeAdDiamondAnimal();
+                                   if (auto* s = spawner.Get())
+                                       s->Spawn(0, true);
+                               });
     }
 }
 

@@ -19,7 +19,8 @@ void ClosedTerritory::OnTap()
     if (!TapAllowed() || !Data)
         return;
     if (auto* modal = ModalControllerComponent())
-        modal->OpenModal(Data->Cooldown.Value() > 0 ? Modals::ConfirmBuyCooldownWindow : Modals::BuyTerritoryWindow, Data);
+        modal->OpenModal(
+            Data->Cooldown.Value() > 0 ? Modals::ConfirmBuyCooldownWindow : Modals::BuyTerritoryWindow, Data);
 }
 
 void ClosedTerritory::SetForestSprite(int index)

@@ -1,5 +1,5 @@
-// A forest cell: it shows one of the farm's forest pictures and, when tapped, offers to buy the cell or, while
-// its purchase counts down, to finish it at once.
+// A forest cell: it shows one of the farm's forest pictures and, when tapped, offers to buy the cell or,
+// while its purchase counts down, to finish it at once.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -21,7 +21,7 @@ class ClosedTerritory : public Territory
 public:
     struct Settings
     {
-        std::vector<Engine::Sprite> forests;          // the forest pictures the grid's counter picks from
+        std::vector<Engine::Sprite> forests; // the forest pictures the grid's counter picks from
         Engine::Ref<Engine::SpriteRenderer> forestSprite;
         ArrowSettings arrow;
     };

@@ -28,7 +28,8 @@ void CooldownComponent::Start()
     Territory* territory = Owner();
     if (!territory || !territory->Data)
         return;
-    _trash.Retain(territory->Data->Cooldown.SubscribeAndInvoke([this](int value, int) { OnCooldown(value); }));
+    _trash.Retain(
+        territory->Data->Cooldown.SubscribeAndInvoke([this](int value, int) { OnCooldown(value); }));
 }
 
 void CooldownComponent::OnCooldown(int value)
@@ -68,13 +69,15 @@ void CooldownComponent::UpdateTerritory()
     if (auto* spawner = field.spawner.Get())
         spawner->UpdateTerritory(data);
     if (auto* tasks = field.checkTaskComponent.Get())
-        tasks->TryDoneTask(Model::Definitions::Tasks::TaskType::BuyTerritory, static_cast<int>(bought), 1, -1);
+        tasks->TryDoneTask(Model::Definitions::Tasks::TaskType::BuyTerritory, static_cast<int>(bought), 1,
+                           -1);
 }
 
 void CooldownComponent::SkipCooldown()
 {
     Territory* territory = Owner();
-    if (!territory || !territory->Data || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Moving)
+    if (!territory || !territory->Data ||
+        Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Moving)
         return;
     if (auto* modal = territory->ModalControllerComponent())
         modal->OpenModal(UI::Windows::Modals::ConfirmBuyCooldownWindow, territory->Data);

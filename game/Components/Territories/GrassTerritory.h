@@ -9,7 +9,10 @@ namespace Orvelle::Components::Territories
 class GrassTerritory : public ImprovedTerritory
 {
 public:
-    explicit GrassTerritory(Settings settings) : ImprovedTerritory(Model::Data::TerritoriesType::Grass, std::move(settings)) {}
+    explicit GrassTerritory(Settings settings)
+        : ImprovedTerritory(Model::Data::TerritoriesType::Grass, std::move(settings))
+    {
+    }
 };
 
 } // namespace Orvelle::Components::Territories

@@ -10,10 +10,12 @@ void HouseTerritory::Subscribe(std::shared_ptr<Model::Data::TerritoryData> data)
 {
     Territory::Subscribe(std::move(data));
     if (auto* farm = FarmModel())
-        Trash.Retain(farm->CollectorLevel.SubscribeAndInvoke([this](int value, int old) {
-            if (value != old)
-                _onImprovement.Emit();
-        }));
+        Trash.Retain(farm->CollectorLevel.SubscribeAndInvoke(
+            [this](int value, int old)
+            {
+                if (value != old)
+                    _onImprovement.Emit();
+            }));
 }
 
 void HouseTerritory::OnTap()

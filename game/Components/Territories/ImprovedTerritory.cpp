@@ -21,11 +21,13 @@ void ImprovedTerritory::Subscribe(std::shared_ptr<Model::Data::TerritoryData> da
 {
     Territory::Subscribe(data);
     Trash.Retain(data->Level.SubscribeAndInvoke([this](int value, int old) { OnLevel(value, old); }));
-    Trash.Retain(data->Volume.SubscribeAndInvoke([this](int value, int) {
-        _volume = value;
-        UpdateStage();
-        UpdateSprite();
-    }));
+    Trash.Retain(data->Volume.SubscribeAndInvoke(
+        [this](int value, int)
+        {
+            _volume = value;
+            UpdateStage();
+            UpdateSprite();
+        }));
 }
 
 void ImprovedTerritory::OnLevel(int value, int old)
@@ -41,7 +43,10 @@ void ImprovedTerritory::OnLevel(int value, int old)
     UpdateSprite();
 }
 
-void ImprovedTerritory::UpdateStage() { _stage = std::clamp(_volume / 250, 0, 3); }
+void ImprovedTerritory::UpdateStage()
+{
+    _stage = std::clamp(_volume / 250, 0, 3);
+}
 
 void ImprovedTerritory::UpdateSprite()
 {

@@ -26,7 +26,7 @@ public:
 
     struct Settings
     {
-        std::vector<TerritoryStageSettings> stages;  // one per band of five levels
+        std::vector<TerritoryStageSettings> stages; // one per band of five levels
         Engine::Ref<Engine::SpriteRenderer> renderer;
         Engine::Ref<Engine::SpriteRenderer> grassRenderer; // optional ground picture
         Borders borders;
@@ -37,7 +37,10 @@ public:
 
     void OnTap() override;
     void Subscribe(std::shared_ptr<Model::Data::TerritoryData> data) override;
-    void UpdateBorders(bool top, bool left, bool right, bool bottom) override { _borders.Show(top, left, right, bottom); }
+    void UpdateBorders(bool top, bool left, bool right, bool bottom) override
+    {
+        _borders.Show(top, left, right, bottom);
+    }
     virtual void UpdateStage();
 
     Engine::Signal<>& OnImprovement() { return _onImprovement; }

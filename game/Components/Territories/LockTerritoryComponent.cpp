@@ -18,7 +18,8 @@ void LockTerritoryComponent::Start()
     if (!territory)
         return;
     const auto& unlocks = Model::Definitions::DefsFacade::I().FarmUnlocks(territory->Field().farmType);
-    if (const auto* entry = Model::Definitions::Settings::UnlockTerritoriesSettings::Find(unlocks, territory->Position))
+    if (const auto* entry =
+            Model::Definitions::Settings::UnlockTerritoriesSettings::Find(unlocks, territory->Position))
         _unlock = entry->PartUnlock;
 
     if (auto* text = _text.Get())
@@ -26,10 +27,12 @@ void LockTerritoryComponent::Start()
                       std::to_string(_unlock));
 
     if (auto* farm = territory->FarmModel())
-        _trash.Retain(farm->Part.SubscribeAndInvoke([this](int value, int) {
-            if (_unlock > 0 && value >= _unlock)
-                GetGameObject()->GetWorld().Destroy(GetGameObject());
-        }));
+        _trash.Retain(farm->Part.SubscribeAndInvoke(
+            [this](int value, int)
+            {
+                if (_unlock > 0 && value >= _unlock)
+                    GetGameObject()->GetWorld().Destroy(GetGameObject());
+            }));
 }
 
 } // namespace Orvelle::Components::Territories

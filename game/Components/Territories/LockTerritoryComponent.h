@@ -26,7 +26,10 @@ public:
     };
 
     LockTerritoryComponent() = default;
-    explicit LockTerritoryComponent(Settings settings) : _text(settings.text), _territoryComponent(settings.territory) {}
+    explicit LockTerritoryComponent(Settings settings)
+        : _text(settings.text), _territoryComponent(settings.territory)
+    {
+    }
 
     // The chapter that unlocks the cell; 0 when the cell has no unlock entry.
     int Unlock() const { return _unlock; }

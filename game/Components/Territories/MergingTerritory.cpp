@@ -28,12 +28,14 @@ void MergingTerritory::Subscribe(std::shared_ptr<Model::Data::TerritoryData> dat
 {
     Territory::Subscribe(std::move(data));
     if (auto* farm = FarmModel())
-        Trash.Retain(farm->Fair.SubscribeAndInvoke([this](int value, int old) {
-            if (auto* text = _levelText.Get())
-                text->SetText(std::to_string(value));
-            if (value != old)
-                _onImprovement.Emit();
-        }));
+        Trash.Retain(farm->Fair.SubscribeAndInvoke(
+            [this](int value, int old)
+            {
+                if (auto* text = _levelText.Get())
+                    text->SetText(std::to_string(value));
+                if (value != old)
+                    _onImprovement.Emit();
+            }));
 }
 
 void MergingTerritory::OnTap()
@@ -68,12 +70,14 @@ void MergingTerritory::AddAnimal(Engine::GameObject* animal, MergePosition posit
         return;
     }
     std::erase_if(_mergingAnimals, [](const Engine::Ref<Engine::GameObject>& a) { return !a; });
-    const bool inPen = std::any_of(_mergingAnimals.begin(), _mergingAnimals.end(),
-                                   [animal](const Engine::Ref<Engine::GameObject>& a) { return a.Get() == animal; });
+    const bool inPen =
+        std::any_of(_mergingAnimals.begin(), _mergingAnimals.end(),
+                    [animal](const Engine::Ref<Engine::GameObject>& a) { return a.Get() == animal; });
     if (inPen || _mergingAnimals.size() >= Capacity)
         return;
     // The highest breed is the last entry of the sheep farm's breeds, on every farm.
-    const int highest = static_cast<int>(Model::Definitions::DefsFacade::I().AnimalsSettings().SheepFarm.size()) - 1;
+    const int highest =
+        static_cast<int>(Model::Definitions::DefsFacade::I().AnimalsSettings().SheepFarm.size()) - 1;
     if (type == highest)
     {
         ShowHint("mergingMessageBreedMax");
@@ -121,11 +125,20 @@ Engine::Vec2 MergingTerritory::SidePosition(MergePosition side) const
     const Engine::Ref<Engine::GameObject>* marker = nullptr;
     switch (side)
     {
-    case MergePosition::Top: marker = &_topPosition; break;
-    case MergePosition::Bottom: marker = &_bottomPosition; break;
-    case MergePosition::Left: marker = &_leftPosition; break;
-    case MergePosition::Right: marker = &_rightPosition; break;
-    default: break;
+    case MergePosition::Top:
+        marker = &_topPosition;
+        break;
+    case MergePosition::Bottom:
+        marker = &_bottomPosition;
+        break;
+    case MergePosition::Left:
+        marker = &_leftPosition;
+        break;
+    case MergePosition::Right:
+        marker = &_rightPosition;
+        break;
+    default:
+        break;
     }
     if (marker && marker->Get())
         return marker->Get()->GetTransform().Position();

@@ -12,7 +12,8 @@ void NotPurchasedTerritory::OnTap()
     if (!TapAllowed() || !Data)
         return;
     if (auto* modal = ModalControllerComponent())
-        modal->OpenModal(Data->Cooldown.Value() > 0 ? Modals::ConfirmBuyCooldownWindow : Modals::SetTerritoryWindow, Data);
+        modal->OpenModal(
+            Data->Cooldown.Value() > 0 ? Modals::ConfirmBuyCooldownWindow : Modals::SetTerritoryWindow, Data);
 }
 
 } // namespace Orvelle::Components::Territories

@@ -24,7 +24,10 @@ public:
     }
 
     void OnTap() override;
-    void UpdateBorders(bool top, bool left, bool right, bool bottom) override { _borders.Show(top, left, right, bottom); }
+    void UpdateBorders(bool top, bool left, bool right, bool bottom) override
+    {
+        _borders.Show(top, left, right, bottom);
+    }
 
 private:
     Borders _borders;

@@ -18,17 +18,27 @@ Territory::Territory(Model::Data::TerritoriesType type, ArrowSettings arrow)
 
 Territory::~Territory() = default;
 
-void Territory::Subscribe(std::shared_ptr<Model::Data::TerritoryData> data) { Data = std::move(data); }
+void Territory::Subscribe(std::shared_ptr<Model::Data::TerritoryData> data)
+{
+    Data = std::move(data);
+}
 
 void Territory::UpdateBorders(bool, bool, bool, bool) {}
 
-UI::Windows::ModalController* Territory::ModalControllerComponent() const { return _field.modalController.Get(); }
+UI::Windows::ModalController* Territory::ModalControllerComponent() const
+{
+    return _field.modalController.Get();
+}
 
-void Territory::OnPointerClick(Engine::PointerEventData&) { OnTap(); }
+void Territory::OnPointerClick(Engine::PointerEventData&)
+{
+    OnTap();
+}
 
 bool Territory::TapAllowed() const
 {
-    return !InterfaceState::Of(GetGameObject()->GetWorld()).Moving && _field.farmModel && _field.farmModel->TutorialCompleted();
+    return !InterfaceState::Of(GetGameObject()->GetWorld()).Moving && _field.farmModel &&
+           _field.farmModel->TutorialCompleted();
 }
 
 void Territory::ShowArrow()
@@ -58,6 +68,9 @@ void Territory::Update()
         HideArrow();
 }
 
-void Territory::OnDestroy() { Trash.Dispose(); }
+void Territory::OnDestroy()
+{
+    Trash.Dispose();
+}
 
 } // namespace Orvelle::Components::Territories

@@ -39,7 +39,10 @@ public:
     // The tap on the cell; the base does nothing.
     virtual void OnTap() {}
     virtual void Subscribe(std::shared_ptr<Model::Data::TerritoryData> data);
-    void SetSettings(const Model::Definitions::Settings::TerritorySettings& settings) { TerritorySettings = settings; }
+    void SetSettings(const Model::Definitions::Settings::TerritorySettings& settings)
+    {
+        TerritorySettings = settings;
+    }
     void UpdateBorders(bool top, bool left, bool right, bool bottom) override;
 
     void ShowArrow() override;

@@ -25,9 +25,15 @@ namespace Orvelle::Components::Territories
 
 using Model::Data::TerritoriesType;
 
-void TerritorySpawner::Awake() { FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this); }
+void TerritorySpawner::Awake()
+{
+    FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this);
+}
 
-void TerritorySpawner::Start() { BuildGrid(); }
+void TerritorySpawner::Start()
+{
+    BuildGrid();
+}
 
 void TerritorySpawner::Update()
 {
@@ -101,7 +107,8 @@ void TerritorySpawner::IndexCells()
             const auto at = territory->Position;
             if (at.X < 0 || at.Y < 0)
                 continue;
-            auto& cell = _cells[static_cast<size_t>(at.Y) * static_cast<size_t>(_columns) + static_cast<size_t>(at.X)];
+            auto& cell =
+                _cells[static_cast<size_t>(at.Y) * static_cast<size_t>(_columns) + static_cast<size_t>(at.X)];
             if (!cell)
                 cell = territory;
         }
@@ -118,21 +125,30 @@ const std::string& TerritorySpawner::TemplateFor(TerritoriesType type) const
     const Templates& t = _settings.templates;
     switch (type)
     {
-    case TerritoriesType::Closed: return t.closed;
-    case TerritoriesType::NotPurchased: return t.notPurchased;
-    case TerritoriesType::Grass: return t.grass;
-    case TerritoriesType::Water: return t.water;
-    case TerritoriesType::Merging: return t.merging;
-    case TerritoriesType::Repository: return t.repository;
-    case TerritoriesType::House: return t.house;
-    default: return t.cave;
+    case TerritoriesType::Closed:
+        return t.closed;
+    case TerritoriesType::NotPurchased:
+        return t.notPurchased;
+    case TerritoriesType::Grass:
+        return t.grass;
+    case TerritoriesType::Water:
+        return t.water;
+    case TerritoriesType::Merging:
+        return t.merging;
+    case TerritoriesType::Repository:
+        return t.repository;
+    case TerritoriesType::House:
+        return t.house;
+    default:
+        return t.cave;
     }
 }
 
 Engine::Vec2 TerritorySpawner::CellPosition(int x, int y) const
 {
     const Engine::Vec2 origin = GetTransform().Position();
-    return {origin.x + _settings.size * static_cast<float>(x), origin.y - _settings.size * static_cast<float>(y)};
+    return {origin.x + _settings.size * static_cast<float>(x),
+            origin.y - _settings.size * static_cast<float>(y)};
 }
 
 Engine::GameObject* TerritorySpawner::Spawn(std::shared_ptr<Model::Data::TerritoryData> data)
@@ -212,7 +228,8 @@ Territory* TerritorySpawner::GetTerritoryFromPosition(Engine::Vec2 point) const
     const int row = -static_cast<int>(std::ceil((point.y - _settings.topOffset) / s));
     if (column < 0 || row < 0 || column >= _columns)
         return nullptr;
-    const size_t index = static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column);
+    const size_t index =
+        static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column);
     return index < _cells.size() ? _cells[index].Get() : nullptr;
 }
 

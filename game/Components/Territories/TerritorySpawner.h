@@ -40,9 +40,9 @@ public:
     struct Settings
     {
         Templates templates;
-        Engine::Ref<Engine::GameObject> parent;     // cells are created under it (none: under the spawner)
-        float size = 1.875f;                         // cell edge in world units
-        float topOffset = 0.9375f;                   // world y of the top edge of row 0
+        Engine::Ref<Engine::GameObject> parent; // cells are created under it (none: under the spawner)
+        float size = 1.875f;                    // cell edge in world units
+        float topOffset = 0.9375f;              // world y of the top edge of row 0
         Engine::Ref<BordersControllerComponent> bordersController;
         Engine::Ref<Engine::GameObject> followPoint; // the camera's follow point; only its y is read
         // Shown until a session root has loaded (previews and tests); the loaded session's farm wins.
@@ -58,7 +58,10 @@ public:
     void UpdateTerritory(const std::shared_ptr<Model::Data::TerritoryData>& data);
 
     Territory* GetTerritoryFromPosition(Engine::Vec2 point) const;
-    Territory* GetTerritoryFromPosition(float x, float y) const { return GetTerritoryFromPosition(Engine::Vec2{x, y}); }
+    Territory* GetTerritoryFromPosition(float x, float y) const
+    {
+        return GetTerritoryFromPosition(Engine::Vec2{x, y});
+    }
     Territory* GetTerritoryFromData(const Model::Data::TerritoryData& data) const;
     Territory* GetTerritoryByType(Model::Data::TerritoriesType type) const;
     // The first forest without a lock badge.
@@ -100,7 +103,8 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> _territories;
     // The territory of each object of _territories, found once when the cell is spawned.
     std::vector<Engine::Ref<Territory>> _listed;
-    // The territories by grid position, row * _columns + column: the cell under a point is found by arithmetic.
+    // The territories by grid position, row * _columns + column: the cell under a point is found by
+    // arithmetic.
     std::vector<Engine::Ref<Territory>> _cells;
     int _columns = 0;
     int _forest = 0;

@@ -9,7 +9,10 @@ namespace Orvelle::Components::Territories
 class WaterTerritory : public ImprovedTerritory
 {
 public:
-    explicit WaterTerritory(Settings settings) : ImprovedTerritory(Model::Data::TerritoriesType::Water, std::move(settings)) {}
+    explicit WaterTerritory(Settings settings)
+        : ImprovedTerritory(Model::Data::TerritoriesType::Water, std::move(settings))
+    {
+    }
 };
 
 } // namespace Orvelle::Components::Territories

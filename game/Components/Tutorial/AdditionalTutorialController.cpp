@@ -1,6 +1,6 @@
+#include "game/Components/Tutorial/AdditionalTutorialController.h"
 #include "game/Components/Session/SessionStartComponent.h"
 #include "game/Utils/Cameras/InterfaceState.h"
-#include "game/Components/Tutorial/AdditionalTutorialController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -84,7 +84,9 @@ void AdditionalTutorialController::Update()
         }
         return;
     }
-    if (Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation)
+    if (Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal ||
+        Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial ||
+        Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation)
         return;
 
     Model::Models::FarmModel& sheep = session->SheepFarm();
@@ -101,7 +103,8 @@ void AdditionalTutorialController::Update()
     }
     const auto* balanceComponent = ::Orvelle::Components::Session::SessionStartComponent::BalanceOf(session);
     const auto* balance = balanceComponent ? balanceComponent->SheepFarm() : nullptr;
-    if (sheep.TutorialCompleted() && !flags.Balance && !BackgroundShown() && balance && balance->Alarm.Value())
+    if (sheep.TutorialCompleted() && !flags.Balance && !BackgroundShown() && balance &&
+        balance->Alarm.Value())
     {
         ShowTutorial("balance");
         return;
@@ -249,7 +252,10 @@ void AdditionalTutorialController::DoneCaveTutor2()
     }
 }
 
-void AdditionalTutorialController::DoneCaveTutor3() { HideTutorial(); }
+void AdditionalTutorialController::DoneCaveTutor3()
+{
+    HideTutorial();
+}
 
 void AdditionalTutorialController::DoneBoostTutor1()
 {
@@ -261,6 +267,9 @@ void AdditionalTutorialController::DoneBoostTutor1()
     Schedule("boost2", _settings.boostShopDelay);
 }
 
-void AdditionalTutorialController::DoneBoostTutor2() { HideTutorial(); }
+void AdditionalTutorialController::DoneBoostTutor2()
+{
+    HideTutorial();
+}
 
 } // namespace Orvelle::Components::Tutorial

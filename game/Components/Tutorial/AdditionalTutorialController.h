@@ -48,13 +48,13 @@ public:
     {
         Engine::Ref<Engine::GameObject> background; // the dimming behind a step
         std::vector<AdditionalTutorialStep> steps;
-        Engine::Vec2 cave2Position;                 // world point where the diamond animal is shown in "cave2"
-        float collectorDelay = 10.0f;               // seconds without a collector before "collector" shows
-        float caveDelay = 1.0f;                     // before "cave1" and between "cave1" and "cave2"
-        float boostDelay = 1.0f;                    // before "boost1"
-        float boostShopDelay = 0.3f;                // between "boost1" and "boost2" (over the open shop)
-        int caveChapter = 3;                        // the sheep chapter in which the cave opens
-        int boostChapter = 6;                       // the sheep chapter in which boosts are explained
+        Engine::Vec2 cave2Position;   // world point where the diamond animal is shown in "cave2"
+        float collectorDelay = 10.0f; // seconds without a collector before "collector" shows
+        float caveDelay = 1.0f;       // before "cave1" and between "cave1" and "cave2"
+        float boostDelay = 1.0f;      // before "boost1"
+        float boostShopDelay = 0.3f;  // between "boost1" and "boost2" (over the open shop)
+        int caveChapter = 3;          // the sheep chapter in which the cave opens
+        int boostChapter = 6;         // the sheep chapter in which boosts are explained
         Engine::Ref<Animals::AnimalSpawner> animalSpawner;
         Engine::Ref<UI::Windows::ModalController> modalController;
         Engine::Ref<Utils::Cameras::FollowPointController> followPoint;

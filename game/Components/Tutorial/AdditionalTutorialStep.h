@@ -14,7 +14,9 @@ class AdditionalTutorialStep
 {
 public:
     AdditionalTutorialStep() = default;
-    AdditionalTutorialStep(std::string id, Engine::GameObject* object) : _id(std::move(id)), _object(object) {}
+    AdditionalTutorialStep(std::string id, Engine::GameObject* object) : _id(std::move(id)), _object(object)
+    {
+    }
 
     const std::string& Id() const { return _id; }
     Engine::GameObject* Object() const { return _object.Get(); }

@@ -1,5 +1,6 @@
 // What the field and the windows tell the tutorials: a step's action done, an additional tutorial to offer.
-// The tutorial controllers of the shown farm fill the World's TutorialHooks slot; nobody there means no tutorial.
+// The tutorial controllers of the shown farm fill the World's TutorialHooks slot; nobody there means no
+// tutorial.
 #pragma once
 
 #include <string>

@@ -12,7 +12,10 @@ namespace Orvelle::Components::Tutorial
 
 using Engine::GameObject;
 
-void MergeAnimationComponent::SetController(SheepTutorialController* controller) { _settings.controller = controller; }
+void MergeAnimationComponent::SetController(SheepTutorialController* controller)
+{
+    _settings.controller = controller;
+}
 
 GameObject* MergeAnimationComponent::Hand() const
 {

@@ -1,6 +1,6 @@
-// The hand that shows the merge in the sheep farm's tutorial: it moves again and again from a sheep (or, while
-// the step's overlay is up, from a fixed point) to the pen. While the overlay is hidden and neither of the
-// first two sheep stands in the pen for a while, the step's overlay comes back.
+// The hand that shows the merge in the sheep farm's tutorial: it moves again and again from a sheep (or,
+// while the step's overlay is up, from a fixed point) to the pen. While the overlay is hidden and neither of
+// the first two sheep stands in the pen for a while, the step's overlay comes back.
 //
 // On the hand's own object, under the tutorial's canvas; points are in that canvas's units. Hidden until the
 // step's progress action shows it.

@@ -21,7 +21,8 @@ inline Engine::GameObject* FindByPath(Engine::World& world, const std::string& p
     {
         start = slash + 1;
         slash = path.find('/', start);
-        Engine::Transform* child = found->Find(path.substr(start, slash == std::string::npos ? slash : slash - start));
+        Engine::Transform* child =
+            found->Find(path.substr(start, slash == std::string::npos ? slash : slash - start));
         found = child && child->GetGameObject()->ActiveInHierarchy() ? child->GetGameObject() : nullptr;
     }
     return found;

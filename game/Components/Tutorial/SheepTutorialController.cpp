@@ -1,5 +1,5 @@
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Components/Tutorial/SheepTutorialController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -214,15 +214,18 @@ void SheepTutorialController::DoneStep20()
     {
         Engine::Tweens::Kill(animal);
         Engine::Ref<GameObject> walker(animal);
-        Engine::Tweens::Move(animal, _sheep.step20Position, _sheep.walkSeconds).OnComplete([walker] {
-            GameObject* arrived = walker.Get();
-            if (!arrived)
-                return;
-            if (auto* brain = arrived->GetComponent<Animals::BrainComponent>())
-                brain->SetVector(FacesLeft);
-            if (auto* hearts = arrived->GetComponentInChildren<SpawnWithDelayComponent>())
-                hearts->SpawnWithDelay();
-        });
+        Engine::Tweens::Move(animal, _sheep.step20Position, _sheep.walkSeconds)
+            .OnComplete(
+                [walker]
+                {
+                    GameObject* arrived = walker.Get();
+                    if (!arrived)
+                        return;
+                    if (auto* brain = arrived->GetComponent<Animals::BrainComponent>())
+                        brain->SetVector(FacesLeft);
+                    if (auto* hearts = arrived->GetComponentInChildren<SpawnWithDelayComponent>())
+                        hearts->SpawnWithDelay();
+                });
         if (auto* brain = animal->GetComponent<Animals::BrainComponent>())
             brain->SetVector(FacesRight);
     }
@@ -255,18 +258,21 @@ void SheepTutorialController::ProgressStep40()
         bar->SetActive(true);
     _trash.Dispose();
     auto data = volume->Data();
-    _trash.Retain(data->Volume.SubscribeAndInvoke([this, data](const int& value, const int&) {
-        if (auto* fill = _sheep.animalBarImage.Get())
-            fill->SetFillAmount(static_cast<float>(value) / static_cast<float>(Model::Data::AnimalData::FullVolume));
-        if (value < _sheep.arrowVolume)
-            return;
-        if (GameObject* arrow = _sheep.arrowStep40.Get())
-            arrow->SetActive(true);
-        if (GameObject* bar = _sheep.animalProgressBar.Get())
-            bar->SetActive(false);
-        // Stop following once the handler has returned: the subscription is being called right now.
-        Engine::Tweens::Delay(GetGameObject(), 0.0f, [this] { _trash.Dispose(); });
-    }));
+    _trash.Retain(data->Volume.SubscribeAndInvoke(
+        [this, data](const int& value, const int&)
+        {
+            if (auto* fill = _sheep.animalBarImage.Get())
+                fill->SetFillAmount(static_cast<float>(value) /
+                                    static_cast<float>(Model::Data::AnimalData::FullVolume));
+            if (value < _sheep.arrowVolume)
+                return;
+            if (GameObject* arrow = _sheep.arrowStep40.Get())
+                arrow->SetActive(true);
+            if (GameObject* bar = _sheep.animalProgressBar.Get())
+                bar->SetActive(false);
+            // Stop following once the handler has returned: the subscription is being called right now.
+            Engine::Tweens::Delay(GetGameObject(), 0.0f, [this] { _trash.Dispose(); });
+        }));
 }
 
 void SheepTutorialController::DoneStep40()

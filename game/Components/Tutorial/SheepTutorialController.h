@@ -44,12 +44,12 @@ class SheepTutorialController : public TutorialController
 public:
     struct SheepSettings
     {
-        Engine::Vec2 step10Position;             // world point the first sheep walks to once bought
-        Engine::Vec2 step20Position;             // world point on the new pasture
-        Engine::Vec2 step75Position;             // where the merged sheep is shown
+        Engine::Vec2 step10Position; // world point the first sheep walks to once bought
+        Engine::Vec2 step20Position; // world point on the new pasture
+        Engine::Vec2 step75Position; // where the merged sheep is shown
         float walkSeconds = 2.5f;
-        int step75Volume = 500;                  // the merged sheep's wool when shown
-        int arrowVolume = 900;                   // the sheep is ready: the pointer replaces the bar
+        int step75Volume = 500; // the merged sheep's wool when shown
+        int arrowVolume = 900;  // the sheep is ready: the pointer replaces the bar
         // The skip control is offered from this step on: by then the farm has a sheep, a pasture and a pond,
         // so a player who skips can earn the coins for everything else.
         int skipFromStep = 40;

@@ -36,6 +36,9 @@ void TutorialAvailableComponent::Apply(int value)
     GetGameObject()->SetActive(available);
 }
 
-void TutorialAvailableComponent::OnDestroy() { _trash.Dispose(); }
+void TutorialAvailableComponent::OnDestroy()
+{
+    _trash.Dispose();
+}
 
 } // namespace Orvelle::Components::Tutorial

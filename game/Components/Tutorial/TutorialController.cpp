@@ -1,5 +1,5 @@
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Components/Tutorial/TutorialController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -188,7 +188,8 @@ void TutorialController::ShowAdditionalTutorial(const std::string& name)
     if (auto* additional = _settings.additional.Get())
         additional->ShowTutorial(name);
     else
-        Engine::Log::Once("tutorial.additional." + name, "no additional tutorial in this scene for '" + name + "'");
+        Engine::Log::Once("tutorial.additional." + name,
+                          "no additional tutorial in this scene for '" + name + "'");
 }
 
 } // namespace Orvelle::Components::Tutorial

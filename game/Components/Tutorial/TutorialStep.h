@@ -13,7 +13,8 @@ class TutorialStep
 {
 public:
     TutorialStep() = default;
-    TutorialStep(int step, Engine::GameObject* object, int doneCount, bool generalClick, float delayToNextStep)
+    TutorialStep(int step, Engine::GameObject* object, int doneCount, bool generalClick,
+                 float delayToNextStep)
         : _step(step), _object(object), _doneCount(doneCount), _generalClick(generalClick),
           _delayToNextStep(delayToNextStep)
     {

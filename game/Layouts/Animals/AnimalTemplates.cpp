@@ -42,7 +42,7 @@ namespace
 // Layout values of an animal.
 constexpr float PixelsPerUnit = 200.0f;
 constexpr float MarkPixelsPerUnit = 260.0f;
-constexpr float BodyRadius = 0.42f;       // pick-up and merge circle at scale 1
+constexpr float BodyRadius = 0.42f;        // pick-up and merge circle at scale 1
 constexpr float ClosedSensorRadius = 0.3f; // touches forests and the field's edge
 constexpr float AnimalSensorRadius = 0.36f;
 constexpr float Speed = 0.45f;
@@ -56,9 +56,12 @@ const char* FarmName(FarmType farm)
 {
     switch (farm)
     {
-    case FarmType::Chicken: return "Chicken";
-    case FarmType::Cow: return "Cow";
-    default: return "Sheep";
+    case FarmType::Chicken:
+        return "Chicken";
+    case FarmType::Cow:
+        return "Cow";
+    default:
+        return "Sheep";
     }
 }
 
@@ -66,9 +69,12 @@ const char* FarmFolder(FarmType farm)
 {
     switch (farm)
     {
-    case FarmType::Chicken: return "chicken";
-    case FarmType::Cow: return "cow";
-    default: return "sheep";
+    case FarmType::Chicken:
+        return "chicken";
+    case FarmType::Cow:
+        return "cow";
+    default:
+        return "sheep";
     }
 }
 
@@ -123,7 +129,8 @@ GameObject* BuildAnimal(World& world, Transform* parent, FarmType farm, int bree
     {
         std::vector<Sprite> stages;
         for (int stage = 0; stage < 4; ++stage)
-            stages.emplace_back(folder + "wool" + std::to_string(breed) + "_" + std::to_string(stage), PixelsPerUnit);
+            stages.emplace_back(folder + "wool" + std::to_string(breed) + "_" + std::to_string(stage),
+                                PixelsPerUnit);
         SpriteRenderer* woolPicture = Picture(world, "Wool", visualT, stages[0]);
         extra.push_back(woolPicture);
         mirrored.emplace_back(woolPicture);
@@ -145,7 +152,8 @@ GameObject* BuildAnimal(World& world, Transform* parent, FarmType farm, int bree
         extra.push_back(left);
         lifted.push_back(right);
         lifted.push_back(left);
-        horns = root->AddComponent<HornControllerComponent>(HornControllerComponent::Settings{stages, left, right});
+        horns = root->AddComponent<HornControllerComponent>(
+            HornControllerComponent::Settings{stages, left, right});
     }
 
     // The ready mark, over the head on the side the animal faces.
@@ -194,19 +202,23 @@ GameObject* BuildAnimal(World& world, Transform* parent, FarmType farm, int bree
     animation.mirrored = mirrored;
     animation.visual = visual;
     root->AddComponent<AnimalAnimationComponent>(animation);
-    root->AddComponent<AnimalEffects>(std::vector<AnimalEffects::Entry>{{"firework", AnimalTemplates::FireworkTemplate}},
-                                      0.75f * scale);
+    root->AddComponent<AnimalEffects>(
+        std::vector<AnimalEffects::Entry>{{"firework", AnimalTemplates::FireworkTemplate}}, 0.75f * scale);
 
     // Reactions.
-    dragComponent->OnDragStartEvent.Subscribe([brainComponent, sortLayer, dragState] {
-        brainComponent->OnDragStart();
-        sortLayer->OnDragStart();
-        dragState->UpdateDragState(true);
-    });
-    dragComponent->OnDragEndEvent.Subscribe([sortLayer, dragState] {
-        sortLayer->OnDragEnd();
-        dragState->UpdateDragState(false);
-    });
+    dragComponent->OnDragStartEvent.Subscribe(
+        [brainComponent, sortLayer, dragState]
+        {
+            brainComponent->OnDragStart();
+            sortLayer->OnDragStart();
+            dragState->UpdateDragState(true);
+        });
+    dragComponent->OnDragEndEvent.Subscribe(
+        [sortLayer, dragState]
+        {
+            sortLayer->OnDragEnd();
+            dragState->UpdateDragState(false);
+        });
     dragComponent->OnClickEvent.Subscribe([volume] { volume->ClearVolume(); });
     (void)merge;
 
@@ -284,43 +296,58 @@ void AnimalTemplates::Register(World& world)
     RegisterLayers();
     for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
         for (int breed = 0; breed < BreedCount; ++breed)
-            world.RegisterTemplate(TemplateName(farm, breed), [farm, breed](World& w, Transform* parent) {
-                return BuildAnimal(w, parent, farm, breed);
-            });
+            world.RegisterTemplate(TemplateName(farm, breed), [farm, breed](World& w, Transform* parent)
+                                   { return BuildAnimal(w, parent, farm, breed); });
 
-    world.RegisterTemplate(EggTemplate, [](World& w, Transform* parent) {
-        GameObject* egg = w.CreateObject("Egg", parent);
-        auto* renderer = egg->AddComponent<SpriteRenderer>();
-        // A fixed size, so the picture the egg's breed or its resource view sets keeps it.
-        renderer->SetSprite(Sprite(EggSprite(1), PixelsPerUnit));
-        renderer->SetSize(EggSize);
-        renderer->SetSortingLayerName(Utils::LayerUtils::AnimalLayer);
-        egg->AddComponent<Engine::CircleCollider2D>(0.22f, Vec2{}, true);
-        return egg;
-    });
+    world.RegisterTemplate(EggTemplate,
+                           [](World& w, Transform* parent)
+                           {
+                               GameObject* egg = w.CreateObject("Egg", parent);
+                               auto* renderer = egg->AddComponent<SpriteRenderer>();
+                               // A fixed size, so the picture the egg's breed or its resource view sets keeps
+                               // it.
+                               renderer->SetSprite(Sprite(EggSprite(1), PixelsPerUnit));
+                               renderer->SetSize(EggSize);
+                               renderer->SetSortingLayerName(Utils::LayerUtils::AnimalLayer);
+                               egg->AddComponent<Engine::CircleCollider2D>(0.22f, Vec2{}, true);
+                               return egg;
+                           });
     const RisingMarkComponent::Settings mark{0.55f, 1.0f, 1.6f};
-    world.RegisterTemplate(GrassMarkTemplate, [mark](World& w, Transform* parent) {
-        return BuildMark(w, parent, "GrassMark", Sprite("animals/marks/hunger", MarkPixelsPerUnit), mark);
-    });
-    world.RegisterTemplate(WaterMarkTemplate, [mark](World& w, Transform* parent) {
-        return BuildMark(w, parent, "WaterMark", Sprite("animals/marks/thirst", MarkPixelsPerUnit), mark);
-    });
+    world.RegisterTemplate(GrassMarkTemplate,
+                           [mark](World& w, Transform* parent) {
+                               return BuildMark(w, parent, "GrassMark",
+                                                Sprite("animals/marks/hunger", MarkPixelsPerUnit), mark);
+                           });
+    world.RegisterTemplate(WaterMarkTemplate,
+                           [mark](World& w, Transform* parent) {
+                               return BuildMark(w, parent, "WaterMark",
+                                                Sprite("animals/marks/thirst", MarkPixelsPerUnit), mark);
+                           });
     for (int multiply = 2; multiply <= 4; ++multiply)
-        world.RegisterTemplate(BoostMarkTemplate(multiply), [mark, multiply](World& w, Transform* parent) {
-            return BuildMark(w, parent, "BoostX" + std::to_string(multiply),
-                             Sprite("animals/marks/boost_x" + std::to_string(multiply), MarkPixelsPerUnit), mark);
-        });
-    world.RegisterTemplate(FireworkTemplate, [](World& w, Transform* parent) {
-        return BuildMark(w, parent, "Firework", Sprite("animals/fx/firework", PixelsPerUnit),
-                         RisingMarkComponent::Settings{0.0f, 2.2f, 0.7f});
-    });
-    world.RegisterTemplate(ProduceFlightTemplate, [](World& w, Transform* parent) {
-        GameObject* flight = w.CreateObject("ProduceFlight", parent);
-        auto* renderer = flight->AddComponent<SpriteRenderer>();
-        renderer->SetSprite(Sprite("animals/produce/wool", MarkPixelsPerUnit));
-        renderer->SetSortingLayerName(Utils::LayerUtils::DragLayer);
-        return flight;
-    });
+        world.RegisterTemplate(BoostMarkTemplate(multiply),
+                               [mark, multiply](World& w, Transform* parent)
+                               {
+                                   return BuildMark(w, parent, "BoostX" + std::to_string(multiply),
+                                                    Sprite("animals/marks/boost_x" + std::to_string(multiply),
+                                                           MarkPixelsPerUnit),
+                                                    mark);
+                               });
+    world.RegisterTemplate(FireworkTemplate,
+                           [](World& w, Transform* parent)
+                           {
+                               return BuildMark(w, parent, "Firework",
+                                                Sprite("animals/fx/firework", PixelsPerUnit),
+                                                RisingMarkComponent::Settings{0.0f, 2.2f, 0.7f});
+                           });
+    world.RegisterTemplate(ProduceFlightTemplate,
+                           [](World& w, Transform* parent)
+                           {
+                               GameObject* flight = w.CreateObject("ProduceFlight", parent);
+                               auto* renderer = flight->AddComponent<SpriteRenderer>();
+                               renderer->SetSprite(Sprite("animals/produce/wool", MarkPixelsPerUnit));
+                               renderer->SetSortingLayerName(Utils::LayerUtils::DragLayer);
+                               return flight;
+                           });
 }
 
 AnimalSpawner* AnimalTemplates::BuildSpawner(World& world, FarmType farm, Transform* parent, Vec2 position,

@@ -68,7 +68,7 @@ public:
 
     // Picture names.
     static std::string BreedSprite(Model::FarmType farm, int breed, int frame); // walk frame 0 or 1
-    static std::string EggSprite(int breed);                                  // breed 0: the diamond egg
+    static std::string EggSprite(int breed);                                    // breed 0: the diamond egg
 
     // An object "Animals" under parent at position carrying the farm's AnimalSpawner and AnimalHeartSpawner.
     // scene must outlive the spawner (the farm scene's own services).

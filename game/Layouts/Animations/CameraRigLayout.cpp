@@ -14,12 +14,13 @@ namespace Orvelle::Layouts::Animations
 
 namespace
 {
-Engine::BoxCollider2D* Marker(Engine::World& world, const char* name, float y, const CameraRigLayout::Values& v)
+Engine::BoxCollider2D* Marker(Engine::World& world, const char* name, float y,
+                              const CameraRigLayout::Values& v)
 {
     Engine::GameObject* marker = world.CreateObject(name);
     marker->GetTransform().SetPosition({v.start.x, y});
-    return marker->AddComponent<Engine::BoxCollider2D>(Engine::Vec2{v.markerWidth, v.markerThickness}, Engine::Vec2{},
-                                                       true);
+    return marker->AddComponent<Engine::BoxCollider2D>(Engine::Vec2{v.markerWidth, v.markerThickness},
+                                                       Engine::Vec2{}, true);
 }
 } // namespace
 
@@ -41,7 +42,8 @@ CameraRigLayout::Rig CameraRigLayout::Build(Engine::World& world, const Values& 
     point->GetTransform().SetPosition(values.start);
     point->AddComponent<Engine::Rigidbody2D>(Engine::BodyType::Kinematic);
     auto* box = point->AddComponent<Engine::BoxCollider2D>(
-        Engine::Vec2{values.initialSize * 2.0f * 720.0f / 1280.0f, values.initialSize * 2.0f}, Engine::Vec2{}, true);
+        Engine::Vec2{values.initialSize * 2.0f * 720.0f / 1280.0f, values.initialSize * 2.0f}, Engine::Vec2{},
+        true);
     Utils::Cameras::FollowPointController::Settings follow;
     follow.speed = values.followSpeed;
     follow.topColider = top;

@@ -31,14 +31,14 @@ public:
 
     struct Values
     {
-        float initialSize = 6.4f;        // half the visible height at 720 x 1280, world units
-        float widthOrHeight = 0.0f;      // keep the design width on every screen shape
-        float smooth = 5.0f;             // camera catch-up, share per second
-        float followSpeed = 8.0f;        // follow point catch-up, share per second
+        float initialSize = 6.4f;         // half the visible height at 720 x 1280, world units
+        float widthOrHeight = 0.0f;       // keep the design width on every screen shape
+        float smooth = 5.0f;              // camera catch-up, share per second
+        float followSpeed = 8.0f;         // follow point catch-up, share per second
         Engine::Vec2 start{1.875f, 0.0f}; // where the follow point and the camera start
-        float fieldTop = 14.0f;          // world heights of the two limits
+        float fieldTop = 14.0f;           // world heights of the two limits
         float fieldBottom = -14.0f;
-        float markerWidth = 40.0f;       // wide enough for every screen shape
+        float markerWidth = 40.0f; // wide enough for every screen shape
         float markerThickness = 0.2f;
     };
 

@@ -26,12 +26,12 @@ public:
 
     struct Values
     {
-        float iconSize = 56.0f;        // flying icons, reference pixels at 720 x 1280
-        int sparks = 10;               // parts of one firework
-        float sparkSize = 0.3f;        // world units
-        float sparkReach = 1.5f;       // how far a spark flies, world units
+        float iconSize = 56.0f;  // flying icons, reference pixels at 720 x 1280
+        int sparks = 10;         // parts of one firework
+        float sparkSize = 0.3f;  // world units
+        float sparkReach = 1.5f; // how far a spark flies, world units
         float sparkSeconds = 0.9f;
-        int sparkOrder = 500;          // drawn above the field
+        int sparkOrder = 500; // drawn above the field
     };
 
     static void Register(Engine::World& world, const Values& values);

@@ -77,7 +77,8 @@ void FarmFieldServices::CollectDiamonds(Engine::Vec2 screen, int count)
         flights->CollectDiamonds(screen, count);
 }
 
-void FarmFieldServices::BindResourceView(Engine::GameObject* view, std::shared_ptr<Model::Data::ResourceData> data)
+void FarmFieldServices::BindResourceView(Engine::GameObject* view,
+                                         std::shared_ptr<Model::Data::ResourceData> data)
 {
     TerritoryTemplates::BindResourceView(view, std::move(data));
 }

@@ -45,28 +45,28 @@ struct FarmLayout
     // Overlays over a cell.
     static constexpr float ArrowHeight = 1.1f;
     static constexpr float ArrowWidth = 0.55f;
-    static constexpr float ArrowRise = 0.95f;      // above the cell's centre
-    static constexpr float ArrowCooldown = 4.0f;   // seconds the guide arrow stays
-    static constexpr float ArrowBob = 0.15f;       // how far it bobs
+    static constexpr float ArrowRise = 0.95f;    // above the cell's centre
+    static constexpr float ArrowCooldown = 4.0f; // seconds the guide arrow stays
+    static constexpr float ArrowBob = 0.15f;     // how far it bobs
     static constexpr float BadgeY = -0.5f;
-    static constexpr float BadgeWidth = 1.6f;       // the plate keeps its picture's 2:1 shape
+    static constexpr float BadgeWidth = 1.6f; // the plate keeps its picture's 2:1 shape
     static constexpr float BadgeHeight = 0.8f;
-    static constexpr float BadgeTextSize = 0.26f;   // largest size of the chapter label
-    static constexpr float BadgeTextX = 0.28f;      // the label's centre, right of the lock
-    static constexpr float BadgeTextRoom = 0.8f;    // the plate's width right of the lock
+    static constexpr float BadgeTextSize = 0.26f;     // largest size of the chapter label
+    static constexpr float BadgeTextX = 0.28f;        // the label's centre, right of the lock
+    static constexpr float BadgeTextRoom = 0.8f;      // the plate's width right of the lock
     static constexpr float TextMeasureScale = 128.0f; // pixels per world unit when a label is measured
     static constexpr float CountdownY = -0.55f;
     static constexpr float CountdownWidth = 1.35f;
     static constexpr float CountdownHeight = 0.56f;
-    static constexpr float CountdownTextSize = 0.27f;  // largest size of the timer
-    static constexpr float CountdownTextX = 0.2f;      // the timer's centre, right of the clock
-    static constexpr float CountdownTextRoom = 0.78f;  // the plate's width right of the clock
+    static constexpr float CountdownTextSize = 0.27f; // largest size of the timer
+    static constexpr float CountdownTextX = 0.2f;     // the timer's centre, right of the clock
+    static constexpr float CountdownTextRoom = 0.78f; // the plate's width right of the clock
     static constexpr float SkipSize = 0.5f;
     static constexpr float LevelPlateSize = 0.46f;
     static constexpr float LevelTextSize = 0.26f;
     static constexpr float LevelX = 0.62f; // the level plate sits at the cell's upper right
     static constexpr float LevelY = 0.62f;
-    static constexpr int LevelBands = 3;   // pictures for levels 1-4, 5-9 and 10 on
+    static constexpr int LevelBands = 3; // pictures for levels 1-4, 5-9 and 10 on
 
     // The pen: waiting animals stand at the markers, the merged one appears at the spawn point.
     static constexpr float PenMarkerOffset = 0.52f;

@@ -24,8 +24,8 @@
 #include "game/Layouts/Farm/FarmFieldServices.h"
 #include "game/Layouts/Farm/FarmLayout.h"
 #include "game/Layouts/Farm/TerritoryTemplates.h"
-#include "game/Layouts/UI/HudLayout.h"
 #include "game/Layouts/UI/FieldWindowTemplates.h"
+#include "game/Layouts/UI/HudLayout.h"
 #include "game/Layouts/UI/ModalLayer.h"
 #include "game/Layouts/UI/ProgressLayout.h"
 #include "game/Layouts/UI/TutorialLayout.h"
@@ -35,8 +35,8 @@
 #include "game/UI/Hints/HintWidget.h"
 #include "game/UI/Hints/HintsController.h"
 #include "game/UI/Windows/ModalController.h"
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Utils/Cameras/FollowPointController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Utils/LayerUtils.h"
 
 #include <initializer_list>
@@ -97,19 +97,24 @@ void HintBubble(World& world)
     RectTransform* root = UiKit::Rect(world, "Hint", parent, {0.5f, 0.0f}, {0, L::HintY}, {700, 260});
     ::Orvelle::UI::Hints::HintWidget::Layout layout;
     layout.mainBg = UiKit::Picture(root, "ui/hint-shade");
-    RectTransform* farmer = UiKit::Rect(world, "Farmer", &root->GetTransform(), {0.0f, 0.5f}, {105, 0}, {180, 216});
+    RectTransform* farmer =
+        UiKit::Rect(world, "Farmer", &root->GetTransform(), {0.0f, 0.5f}, {105, 0}, {180, 216});
     layout.farmer = UiKit::Picture(farmer, "ui/farmer");
-    RectTransform* panel = UiKit::Rect(world, "TextBg", &root->GetTransform(), {1.0f, 0.5f}, {-250, 0}, {470, 244});
+    RectTransform* panel =
+        UiKit::Rect(world, "TextBg", &root->GetTransform(), {1.0f, 0.5f}, {-250, 0}, {470, 244});
     layout.textBg = UiKit::Picture(panel, "ui/hint-panel");
-    RectTransform* triangle = UiKit::Rect(world, "Triangle", &root->GetTransform(), {1.0f, 0.5f}, {-497, 10}, {36, 48});
+    RectTransform* triangle =
+        UiKit::Rect(world, "Triangle", &root->GetTransform(), {1.0f, 0.5f}, {-497, 10}, {36, 48});
     layout.triangle = UiKit::Picture(triangle, "ui/hint-triangle");
-    RectTransform* text = UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {436, 220});
+    RectTransform* text =
+        UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {436, 220});
     layout.text = UiKit::Label(text, "", 24, UiStyle::Ink);
     layout.text->SetRichText(false);
     layout.delay = L::HintDelay;
     layout.duration = L::HintFade;
     // The bubble waits fully transparent for its first message.
-    for (Graphic* g : std::initializer_list<Graphic*>{layout.mainBg, layout.farmer, layout.textBg, layout.triangle, layout.text})
+    for (Graphic* g : std::initializer_list<Graphic*>{layout.mainBg, layout.farmer, layout.textBg,
+                                                      layout.triangle, layout.text})
     {
         g->SetRaycastTarget(false);
         Color c = g->GetColor();
@@ -123,7 +128,10 @@ void HintBubble(World& world)
 
 } // namespace
 
-std::string FarmScenes::SceneName(Model::FarmType farm) { return std::string(Model::FarmTypeName(farm)) + "Farm"; }
+std::string FarmScenes::SceneName(Model::FarmType farm)
+{
+    return std::string(Model::FarmTypeName(farm)) + "Farm";
+}
 
 void RegisterFarmScenes(World& world)
 {
@@ -137,7 +145,8 @@ void RegisterFarmScenes(World& world)
 void FarmScenes::Build(World& world, Model::FarmType farm, const Options& options)
 {
     if (!PhysicsSystem::Of(world))
-        Log::Once("farm.physics", "the farm scene is built in a world without physics: animals and taps will not work");
+        Log::Once("farm.physics",
+                  "the farm scene is built in a world without physics: animals and taps will not work");
     if (!world.HasTemplate(TerritoryTemplates::Closed))
     {
         Animals::AnimalTemplates::Register(world);
@@ -191,17 +200,19 @@ void FarmScenes::Build(World& world, Model::FarmType farm, const Options& option
     services.followPoint = rig.followPoint;
     services.flights = flights;
     auto* scene = field->AddComponent<FarmFieldServices>(services);
-    auto* animals = Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(), {L::CellSize, 0.0f}, scene);
+    auto* animals = Animals::AnimalTemplates::BuildSpawner(world, farm, &field->GetTransform(),
+                                                           {L::CellSize, 0.0f}, scene);
     UI::HudLayout::Connect(hud, modals, check, animals);
     UI::FieldWindowTemplates::AttachScene(world, {check, spawner, flights, animals, modals});
 
     // The task board, its list and help, and the windows that open by themselves.
     if (!world.HasTemplate(UI::ProgressLayout::CardTemplate(farm)))
         UI::ProgressLayout::Register(world);
-    UI::ProgressLayout::BuildFarmHud(world, {farm, flights->GetTransform().Parent(), check, flights, spawner,
-                                             rig.followPoint});
+    UI::ProgressLayout::BuildFarmHud(
+        world, {farm, flights->GetTransform().Parent(), check, flights, spawner, rig.followPoint});
 
-    UI::TutorialLayout::Build(world, farm, {modals, animals, check, spawner, rig.followPoint, options.previewFarm});
+    UI::TutorialLayout::Build(world, farm,
+                              {modals, animals, check, spawner, rig.followPoint, options.previewFarm});
     world.EndBuild();
 }
 

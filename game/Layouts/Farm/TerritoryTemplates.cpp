@@ -42,7 +42,8 @@ namespace
 
 constexpr Color Ink = Color::Hex(0x4a2e16);
 
-SpriteRenderer* Picture(GameObject* object, const std::string& picture, Vec2 size, const char* layer, int order)
+SpriteRenderer* Picture(GameObject* object, const std::string& picture, Vec2 size, const char* layer,
+                        int order)
 {
     auto* renderer = object->AddComponent<SpriteRenderer>();
     renderer->SetSprite(Sprite(picture));
@@ -97,7 +98,8 @@ TerritoryArrowSettings Arrow(World& w, GameObject* root)
 Borders Fences(World& w, GameObject* root)
 {
     const float half = L::CellSize / 2.0f;
-    auto piece = [&](const char* name, Vec2 at, const char* picture, Vec2 size) {
+    auto piece = [&](const char* name, Vec2 at, const char* picture, Vec2 size)
+    {
         GameObject* o = Child(w, name, root, at);
         Picture(o, picture, size, L::FieldLayer, L::FenceOrder);
         return Ref<GameObject>(o);
@@ -114,10 +116,13 @@ Borders Fences(World& w, GameObject* root)
 void Countdown(World& w, GameObject* root, Territory* territory)
 {
     GameObject* display = Child(w, "Countdown", root, {0, L::CountdownY});
-    Picture(display, "field/countdown", {L::CountdownWidth, L::CountdownHeight}, L::FrontLayer, L::OverlayOrder);
+    Picture(display, "field/countdown", {L::CountdownWidth, L::CountdownHeight}, L::FrontLayer,
+            L::OverlayOrder);
     // Territory countdowns stay below an hour: "MM:SS" is the widest timer.
-    const float timerSize = TerritoryTemplates::FittedLabelSize("88:88", L::CountdownTextSize, L::CountdownTextRoom);
-    WorldText* timer = Label(w, display, {L::CountdownTextX, 0}, timerSize, L::FrontLayer, L::OverlayOrder + 1);
+    const float timerSize =
+        TerritoryTemplates::FittedLabelSize("88:88", L::CountdownTextSize, L::CountdownTextRoom);
+    WorldText* timer =
+        Label(w, display, {L::CountdownTextX, 0}, timerSize, L::FrontLayer, L::OverlayOrder + 1);
     GameObject* skip = Child(w, "Skip", display, {L::CountdownWidth / 2.0f + L::SkipSize * 0.45f, 0});
     Picture(skip, "field/skip", {L::SkipSize, L::SkipSize}, L::FrontLayer, L::OverlayOrder + 1);
     skip->AddComponent<CircleCollider2D>(L::SkipSize / 2.0f, Vec2{}, true);
@@ -137,7 +142,8 @@ GameObject* BuildClosed(World& w, Transform* parent)
     ClosedTerritory::Settings settings;
     for (int i = 0; i < TerritorySpawner::ForestCount; ++i)
         settings.forests.emplace_back(L::Forest(i));
-    settings.forestSprite = Picture(root, L::Forest(0), {L::CellSize, L::CellSize}, L::FieldLayer, L::PictureOrder);
+    settings.forestSprite =
+        Picture(root, L::Forest(0), {L::CellSize, L::CellSize}, L::FieldLayer, L::PictureOrder);
     settings.arrow = Arrow(w, root);
     auto* territory = root->AddComponent<ClosedTerritory>(settings);
 
@@ -166,7 +172,8 @@ ImprovedTerritory::Settings Improved(World& w, GameObject* root, const std::stri
 {
     ImprovedTerritory::Settings settings;
     if (ground)
-        settings.grassRenderer = Picture(root, L::Ground(0), {L::CellSize, L::CellSize}, L::FieldLayer, L::GroundOrder);
+        settings.grassRenderer =
+            Picture(root, L::Ground(0), {L::CellSize, L::CellSize}, L::FieldLayer, L::GroundOrder);
     GameObject* picture = Child(w, "Picture", root, {});
     settings.renderer = Picture(picture, "", {L::CellSize, L::CellSize}, L::FieldLayer, L::PictureOrder);
     for (int band = 0; band < L::LevelBands; ++band)
@@ -176,7 +183,8 @@ ImprovedTerritory::Settings Improved(World& w, GameObject* root, const std::stri
             stage.Sprites[static_cast<size_t>(s)] = Sprite(L::Stage(kind, band, s));
         stage.Grass = Sprite(L::Ground(band));
         GameObject* plate = Child(w, "Level" + std::to_string(band), root, {L::LevelX, L::LevelY});
-        Picture(plate, "field/level_plate", {L::LevelPlateSize, L::LevelPlateSize}, L::FieldLayer, L::LabelOrder);
+        Picture(plate, "field/level_plate", {L::LevelPlateSize, L::LevelPlateSize}, L::FieldLayer,
+                L::LabelOrder);
         Label(w, plate, {}, L::LevelTextSize, L::FieldLayer, L::LabelOrder + 1);
         plate->SetActive(false);
         stage.Text = plate;
@@ -190,14 +198,16 @@ ImprovedTerritory::Settings Improved(World& w, GameObject* root, const std::stri
 void Pulse(GameObject* root, Signal<>& signal)
 {
     Ref<GameObject> ref(root);
-    signal.Connect([ref] {
-        if (auto* o = ref.Get())
+    signal.Connect(
+        [ref]
         {
-            Tweens::Kill(o);
-            o->GetTransform().SetLocalScale({1, 1});
-            Tweens::Scale(o, 1.08f, 0.15f).SetLoops(2, LoopType::Yoyo);
-        }
-    });
+            if (auto* o = ref.Get())
+            {
+                Tweens::Kill(o);
+                o->GetTransform().SetLocalScale({1, 1});
+                Tweens::Scale(o, 1.08f, 0.15f).SetLoops(2, LoopType::Yoyo);
+            }
+        });
 }
 
 void Resources(GameObject* root, Territory* territory)
@@ -234,14 +244,18 @@ GameObject* BuildRepository(World& w, Transform* parent)
     Pulse(root, territory->OnImprovement());
     // A full repository glows warm; one with room again looks as usual.
     Ref<SpriteRenderer> picture(territory->Renderer());
-    territory->OnFullRepository().Connect([picture] {
-        if (auto* r = picture.Get())
-            r->SetColor(Color::Hex(0xffe0a0));
-    });
-    territory->OnNotFullRepository().Connect([picture] {
-        if (auto* r = picture.Get())
-            r->SetColor(Color::White());
-    });
+    territory->OnFullRepository().Connect(
+        [picture]
+        {
+            if (auto* r = picture.Get())
+                r->SetColor(Color::Hex(0xffe0a0));
+        });
+    territory->OnNotFullRepository().Connect(
+        [picture]
+        {
+            if (auto* r = picture.Get())
+                r->SetColor(Color::White());
+        });
     return root;
 }
 
@@ -263,9 +277,11 @@ GameObject* BuildMerging(World& w, Transform* parent)
     Picture(plate, "field/level_plate", {L::LevelPlateSize, L::LevelPlateSize}, L::FieldLayer, L::LabelOrder);
     settings.levelText = Label(w, plate, {}, L::LevelTextSize, L::FieldLayer, L::LabelOrder + 1);
     settings.spawnPosition = Child(w, "SpawnPoint", root, {});
-    auto marker = [&](const char* name, Vec2 at) {
+    auto marker = [&](const char* name, Vec2 at)
+    {
         GameObject* o = Child(w, name, root, at);
-        Picture(o, "field/pen_marker", {L::PenMarkerSize, L::PenMarkerSize}, L::FieldLayer, L::PictureOrder + 1);
+        Picture(o, "field/pen_marker", {L::PenMarkerSize, L::PenMarkerSize}, L::FieldLayer,
+                L::PictureOrder + 1);
         return Ref<GameObject>(o);
     };
     const float d = L::PenMarkerOffset;
@@ -293,7 +309,8 @@ GameObject* BuildCave(World& w, Transform* parent)
     Picture(root, "field/cave_disable", {L::CellSize, L::CellSize}, L::FieldLayer, L::PictureOrder);
     Components::Animations::SpriteAnimation::Settings clips;
     clips.frameRate = L::CaveFrameRate;
-    auto clip = [](const char* name, std::vector<Sprite> frames) {
+    auto clip = [](const char* name, std::vector<Sprite> frames)
+    {
         Components::Animations::AnimationClip c;
         c.Name = name;
         c.Frames = std::move(frames);
@@ -301,12 +318,14 @@ GameObject* BuildCave(World& w, Transform* parent)
         return c;
     };
     clips.clips.push_back(clip(CaveTerritory::DisableClip, {Sprite("field/cave_disable")}));
-    clips.clips.push_back(clip(CaveTerritory::IdleClip, {Sprite("field/cave_idle0"), Sprite("field/cave_idle1")}));
+    clips.clips.push_back(
+        clip(CaveTerritory::IdleClip, {Sprite("field/cave_idle0"), Sprite("field/cave_idle1")}));
     clips.clips.push_back(clip(CaveTerritory::TakenClip, {Sprite("field/cave_taken")}));
     auto* animation = root->AddComponent<Components::Animations::SpriteAnimation>(clips);
 
     GameObject* canvas = Child(w, "Timer", root, {0, L::CountdownY});
-    Picture(canvas, "field/countdown", {L::CountdownWidth, L::CountdownHeight}, L::FrontLayer, L::OverlayOrder);
+    Picture(canvas, "field/countdown", {L::CountdownWidth, L::CountdownHeight}, L::FrontLayer,
+            L::OverlayOrder);
     // The same plate as a territory's countdown: the timer sits right of the clock, sized so that the widest
     // cave timer (past an hour: "H:MM:SS") stays off the clock.
     const float timerSize =
@@ -340,7 +359,8 @@ GameObject* BuildResource(World& w, Transform* parent)
 {
     GameObject* root = w.CreateObject("Egg", parent);
     auto settings = ResourceSettings();
-    settings.renderer = Picture(root, settings.sprites[1].name, Layouts::Animals::AnimalTemplates::EggSize, Utils::LayerUtils::AnimalLayer, 0);
+    settings.renderer = Picture(root, settings.sprites[1].name, Layouts::Animals::AnimalTemplates::EggSize,
+                                Utils::LayerUtils::AnimalLayer, 0);
     root->AddComponent<CircleCollider2D>(L::ResourceRadius, Vec2{}, true);
     root->AddComponent<Components::Resources::ResourceComponent>(settings);
     return root;
@@ -350,14 +370,17 @@ GameObject* BuildResource(World& w, Transform* parent)
 GameObject* BuildChangeEffect(World& w, Transform* parent)
 {
     GameObject* root = w.CreateObject("ChangeEffect", parent);
-    auto* renderer = Picture(root, "field/puff", {L::CellSize, L::CellSize}, L::FrontLayer, L::OverlayOrder - 1);
+    auto* renderer =
+        Picture(root, "field/puff", {L::CellSize, L::CellSize}, L::FrontLayer, L::OverlayOrder - 1);
     Tweens::Scale(root, L::EffectGrowth, L::EffectSeconds).SetEase(Ease::OutQuad);
     Tweens::Fade(renderer, 0.0f, L::EffectSeconds).SetEase(Ease::InQuad);
     Ref<GameObject> ref(root);
-    Tweens::Delay(root, L::EffectSeconds, [ref] {
-        if (auto* o = ref.Get())
-            o->GetWorld().Destroy(o);
-    });
+    Tweens::Delay(root, L::EffectSeconds,
+                  [ref]
+                  {
+                      if (auto* o = ref.Get())
+                          o->GetWorld().Destroy(o);
+                  });
     return root;
 }
 
@@ -377,7 +400,8 @@ float TerritoryTemplates::FittedLabelSize(const std::string& widest, float large
 float TerritoryTemplates::BadgeTextSize()
 {
     // The widest label the badge shows: the chapter word of the current language and two digits.
-    const std::string widest = Model::Definitions::Localization::LocalizationManager::I().Localize("part") + " 88";
+    const std::string widest =
+        Model::Definitions::Localization::LocalizationManager::I().Localize("part") + " 88";
     return FittedLabelSize(widest, L::BadgeTextSize, L::BadgeTextRoom);
 }
 

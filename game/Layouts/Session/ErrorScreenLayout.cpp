@@ -50,8 +50,7 @@ Text* LocalizedText(RectTransform* rect, const char* key, float size, Color colo
 }
 
 Text* AddButton(World& world, Transform* parent, const char* name, const char* key, Vec2 position,
-                const ErrorScreenLayout& layout, std::function<void()> action,
-                GameObject** made = nullptr)
+                const ErrorScreenLayout& layout, std::function<void()> action, GameObject** made = nullptr)
 {
     RectTransform* rect = Panel(world, name, parent, position, layout.buttonSize);
     rect->GetGameObject()->AddComponent<Image>()->SetSprite(Sprite(layout.buttonPicture));
@@ -99,9 +98,8 @@ ErrorScreen* BuildErrorScreen(World& world, const ErrorScreenLayout& layout)
                   layout.titleFontSize, layout.titleColor, true);
     parts.title->SetWrap(false); // one line, smaller in a language with longer words
     parts.title->GetGameObject()->AddComponent<UI::ShrinkToFit>(layout.titleFontSize);
-    parts.text =
-        PlainText(Panel(world, "Text", &card->GetTransform(), layout.textPosition, layout.textSize),
-                  layout.textFontSize, layout.textColor, false);
+    parts.text = PlainText(Panel(world, "Text", &card->GetTransform(), layout.textPosition, layout.textSize),
+                           layout.textFontSize, layout.textColor, false);
     parts.detail =
         PlainText(Panel(world, "Detail", &card->GetTransform(), layout.detailPosition, layout.detailSize),
                   layout.detailFontSize, layout.detailColor, false);

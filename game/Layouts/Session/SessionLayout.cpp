@@ -5,30 +5,30 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
 #include "engine/system/System.h"
-#include "game/Components/Session/Services/AdsManager.h"
-#include "game/Components/Session/Services/AdsUtils.h"
-#include "game/Components/Session/Services/AudienceAnalyticsManager.h"
 #include "game/Components/Session/Economy/AutoProgressComponent.h"
 #include "game/Components/Session/Economy/BalanceComponent.h"
-#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Components/Session/Economy/CheckResourceComponent.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Components/Session/Economy/DecrementTimersComponent.h"
 #include "game/Components/Session/Economy/IncrementAnimalVolumeComponent.h"
 #include "game/Components/Session/Economy/IncrementResourceTimerComponent.h"
 #include "game/Components/Session/Economy/IntervalComponent.h"
+#include "game/Components/Session/Economy/OfflineCreateResourceComponent.h"
+#include "game/Components/Session/Economy/RecoveryTerritoryComponent.h"
+#include "game/Components/Session/Economy/TaskIntervalComponent.h"
+#include "game/Components/Session/Economy/UpdateCooldownComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Session/Notifications/NotificationComponent.h"
 #include "game/Components/Session/Notifications/PushNotificationsComponent.h"
-#include "game/Components/Session/Economy/OfflineCreateResourceComponent.h"
-#include "game/Components/Session/Economy/RecoveryTerritoryComponent.h"
 #include "game/Components/Session/Save/SaveDataComponent.h"
+#include "game/Components/Session/Services/AdsManager.h"
+#include "game/Components/Session/Services/AdsUtils.h"
+#include "game/Components/Session/Services/AudienceAnalyticsManager.h"
 #include "game/Components/Session/Services/SocialSdkManager.h"
 #include "game/Components/Session/SessionStartComponent.h"
-#include "game/Components/Session/Economy/TaskIntervalComponent.h"
-#include "game/Components/Session/Economy/UpdateCooldownComponent.h"
 #include "game/Components/Territories/EatingTerritoryComponent.h"
-#include "game/Model/GameSession.h"
 #include "game/Layouts/Session/ErrorScreenLayout.h"
+#include "game/Model/GameSession.h"
 #include "game/UI/ErrorScreen/ErrorScreen.h"
 #include "game/Utils/AssetPaths.h"
 
@@ -90,7 +90,8 @@ Network::NetworkComponent* AddServerClient(Engine::GameObject& object, Model::Ga
 
 void SessionLayout::Register(Engine::World& world, SessionSettings settings)
 {
-    world.RegisterScene(BootScene, [settings = std::move(settings)](Engine::World& w) { Build(w, settings); });
+    world.RegisterScene(BootScene,
+                        [settings = std::move(settings)](Engine::World& w) { Build(w, settings); });
 }
 
 std::string SessionLayout::StartScene(const std::string& requested)
@@ -220,7 +221,8 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
                                    server->RepairRestored() ? RestoredTextKey : ResetTextKey,
                                    server->RepairNote());
             else if (!stored.DamagedCopy().empty())
-                screen->ShowNotice(SettingsTitleKey, SettingsTextKey, stored.DamagedCopy().filename().string());
+                screen->ShowNotice(SettingsTitleKey, SettingsTextKey,
+                                   stored.DamagedCopy().filename().string());
         };
         screen->onRetry = [start, server, network]
         {

@@ -8,7 +8,8 @@
 namespace Orvelle::Layouts::Session
 {
 
-SessionSettings SessionSettings::FromConfig(const Engine::PlatformConfig& config, const std::string& serverOverride)
+SessionSettings SessionSettings::FromConfig(const Engine::PlatformConfig& config,
+                                            const std::string& serverOverride)
 {
     SessionSettings settings;
     settings.server = config.GetString("/session/server", settings.server);
@@ -25,7 +26,8 @@ SessionSettings SessionSettings::FromConfig(const Engine::PlatformConfig& config
     settings.adsGameId = config.GetString("/ads/gameId", settings.adsGameId);
     settings.adsTestMode = config.GetBool("/ads/testMode", settings.adsTestMode);
     settings.rewardedPlacement = config.GetString("/ads/rewardedPlacement", settings.rewardedPlacement);
-    settings.interstitialPlacement = config.GetString("/ads/interstitialPlacement", settings.interstitialPlacement);
+    settings.interstitialPlacement =
+        config.GetString("/ads/interstitialPlacement", settings.interstitialPlacement);
     settings.audienceAppId = config.GetString("/analytics/audienceAppId", settings.audienceAppId);
     settings.audienceAppSecret = config.GetString("/analytics/audienceAppSecret", settings.audienceAppSecret);
     return settings;

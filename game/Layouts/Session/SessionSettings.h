@@ -34,7 +34,7 @@ struct SessionSettings
     std::string pushToken;
     std::string fixedPushToken = "0000000000";
     float tickDelay = 1.0f;
-    std::string saveLibrary;     // the library the local save file names; empty: the game's own
+    std::string saveLibrary; // the library the local save file names; empty: the game's own
     // The advertising holder's identifiers.
     std::string adsGameId;
     bool adsTestMode = true;
@@ -45,7 +45,8 @@ struct SessionSettings
     std::string audienceAppSecret;
 
     // From the configuration; a non-empty serverOverride (the command line) wins over everything.
-    static SessionSettings FromConfig(const Engine::PlatformConfig& config, const std::string& serverOverride = {});
+    static SessionSettings FromConfig(const Engine::PlatformConfig& config,
+                                      const std::string& serverOverride = {});
     // The same from the shipped configuration folder.
     static SessionSettings Load(const std::string& serverOverride = {});
 };

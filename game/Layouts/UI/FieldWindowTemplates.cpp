@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
-#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Session/Economy/CheckResourceComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Layouts/UI/ImproveIconsArt.h"
 #include "game/Layouts/UI/UiKit.h"
@@ -60,10 +60,10 @@ constexpr float PriceWidth = 116;
 constexpr Vec2 ButtonIconSize{56, 56};
 constexpr Vec2 ShortageSize{48, 48};
 constexpr Vec2 PlateSize{560, 170};
-constexpr float PlateY = 180;         // the picture plate under the ribbon of a tall window
-constexpr float MiddleY = -15;        // the text or panel under the plate
+constexpr float PlateY = 180;  // the picture plate under the ribbon of a tall window
+constexpr float MiddleY = -15; // the text or panel under the plate
 constexpr Vec2 MiddleSize{540, 190};
-constexpr float ImproveY = -190;      // the improve button of a tall window
+constexpr float ImproveY = -190; // the improve button of a tall window
 constexpr float ChangeY = -312;
 constexpr Vec2 ChangeButtonSize{420, 96};
 constexpr Vec2 PlateIconSize{150, 150};
@@ -77,16 +77,17 @@ constexpr FieldWindow::Column PairColumn{-190, 128};
 const std::vector<Sprite>& ButtonIcons()
 {
     // Indexed by ButtonIconType.
-    static const std::vector<Sprite> icons = {Sprite("ui/lock"), Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"),
-                                              Sprite("ui/coin-cow"), Sprite("ui/diamond")};
+    static const std::vector<Sprite> icons = {Sprite("ui/lock"), Sprite("ui/coin-sheep"),
+                                              Sprite("ui/coin-chicken"), Sprite("ui/coin-cow"),
+                                              Sprite("ui/diamond")};
     return icons;
 }
 
 const std::vector<Sprite>& Coins()
 {
     // By farm, then the diamond (IconType).
-    static const std::vector<Sprite> icons = {Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"), Sprite("ui/coin-cow"),
-                                              Sprite("ui/diamond")};
+    static const std::vector<Sprite> icons = {Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"),
+                                              Sprite("ui/coin-cow"), Sprite("ui/diamond")};
     return icons;
 }
 
@@ -105,8 +106,8 @@ Text* Caption(World& world, const char* name, Transform* parent, Vec2 position, 
 
 // The game's button with a left text, a price (icon and number) on the right, and a centre text that
 // replaces both when set.
-MeshProButton* PriceButton(World& world, const std::string& name, Transform* parent, const std::string& picture,
-                           Vec2 position, Vec2 size, Color outline)
+MeshProButton* PriceButton(World& world, const std::string& name, Transform* parent,
+                           const std::string& picture, Vec2 position, Vec2 size, Color outline)
 {
     RectTransform* rect = UiKit::Rect(world, name, parent, {0.5f, 0.5f}, position, size);
     Image* background = UiKit::Picture(rect, picture);
@@ -124,10 +125,10 @@ MeshProButton* PriceButton(World& world, const std::string& name, Transform* par
     MeshProButton::Slots slots;
     slots.leftText = Caption(world, "Left", t, {-half + margin + leftWidth / 2, 5}, {leftWidth, size.y - 30},
                              PriceTextSize, outline, TextAlign::MiddleLeft);
-    slots.rightText = Caption(world, "Right", t, {rightX, 5}, {PriceWidth, size.y - 30}, PriceTextSize, outline,
-                              TextAlign::MiddleCenter);
-    slots.centerText = Caption(world, "Center", t, {0, 5}, {size.x - 40, size.y - 30}, UiStyle::ButtonTextSize, outline,
-                               TextAlign::MiddleCenter);
+    slots.rightText = Caption(world, "Right", t, {rightX, 5}, {PriceWidth, size.y - 30}, PriceTextSize,
+                              outline, TextAlign::MiddleCenter);
+    slots.centerText = Caption(world, "Center", t, {0, 5}, {size.x - 40, size.y - 30},
+                               UiStyle::ButtonTextSize, outline, TextAlign::MiddleCenter);
     RectTransform* icon = UiKit::Rect(world, "Icon", t, {0.5f, 0.5f}, {iconX, 6}, ButtonIconSize);
     slots.icon = UiKit::Picture(icon, "ui/coin-sheep");
     slots.icon->SetRaycastTarget(false);
@@ -136,7 +137,8 @@ MeshProButton* PriceButton(World& world, const std::string& name, Transform* par
     button->SetSlots(slots);
     slots.centerText->GetGameObject()->SetActive(false);
     // A price the player cannot pay carries the shortage sign on the button's corner.
-    RectTransform* shortage = UiKit::Rect(world, "Shortage", t, {0.5f, 0.5f}, {half - 16, size.y / 2 - 12}, ShortageSize);
+    RectTransform* shortage =
+        UiKit::Rect(world, "Shortage", t, {0.5f, 0.5f}, {half - 16, size.y / 2 - 12}, ShortageSize);
     UiKit::Picture(shortage, "ui/shortage")->SetRaycastTarget(false);
     shortage->GetGameObject()->SetActive(false);
     UiKit::ClickSound(button);
@@ -144,8 +146,9 @@ MeshProButton* PriceButton(World& world, const std::string& name, Transform* par
 }
 
 // A button with only a centre text (and an optional picture on its right, the advertisement's mark).
-MeshProButton* PlainButton(World& world, const std::string& name, Transform* parent, const std::string& picture,
-                           Vec2 position, Vec2 size, Color outline, const std::string& mark = {})
+MeshProButton* PlainButton(World& world, const std::string& name, Transform* parent,
+                           const std::string& picture, Vec2 position, Vec2 size, Color outline,
+                           const std::string& mark = {})
 {
     RectTransform* rect = UiKit::Rect(world, name, parent, {0.5f, 0.5f}, position, size);
     Image* background = UiKit::Picture(rect, picture);
@@ -160,8 +163,8 @@ MeshProButton* PlainButton(World& world, const std::string& name, Transform* par
                                UiStyle::ButtonTextSize, outline, TextAlign::MiddleCenter);
     if (!mark.empty())
     {
-        RectTransform* icon = UiKit::Rect(world, "Mark", t, {0.5f, 0.5f}, {size.x / 2 - 28 - ButtonIconSize.x / 2, 6},
-                                          ButtonIconSize);
+        RectTransform* icon = UiKit::Rect(world, "Mark", t, {0.5f, 0.5f},
+                                          {size.x / 2 - 28 - ButtonIconSize.x / 2, 6}, ButtonIconSize);
         UiKit::Picture(icon, mark)->SetRaycastTarget(false);
     }
     slots.background = background;
@@ -170,8 +173,8 @@ MeshProButton* PlainButton(World& world, const std::string& name, Transform* par
     return button;
 }
 
-Text* Body(World& world, const char* name, Transform* parent, Vec2 position, Vec2 size, float textSize = NoteTextSize,
-           TextAlign align = TextAlign::MiddleCenter)
+Text* Body(World& world, const char* name, Transform* parent, Vec2 position, Vec2 size,
+           float textSize = NoteTextSize, TextAlign align = TextAlign::MiddleCenter)
 {
     RectTransform* rect = UiKit::Rect(world, name, parent, {0.5f, 0.5f}, position, size);
     Text* text = UiKit::Label(rect, "", textSize, UiStyle::Ink, align);
@@ -180,7 +183,8 @@ Text* Body(World& world, const char* name, Transform* parent, Vec2 position, Vec
     return text;
 }
 
-Text* LocalizedBody(World& world, const char* name, Transform* parent, Vec2 position, Vec2 size, const std::string& key)
+Text* LocalizedBody(World& world, const char* name, Transform* parent, Vec2 position, Vec2 size,
+                    const std::string& key)
 {
     RectTransform* rect = UiKit::Rect(world, name, parent, {0.5f, 0.5f}, position, size);
     Text* text = UiKit::LocalizedLabel(rect, key, NoteTextSize, UiStyle::Ink);
@@ -197,7 +201,8 @@ RectTransform* Plate(World& world, Transform* frame, float y = PlateY, Vec2 size
 
 Image* PlatePicture(World& world, RectTransform* plate, const std::string& picture, Vec2 size = PlateIconSize)
 {
-    RectTransform* rect = UiKit::Rect(world, "Picture", &plate->GetTransform(), {0.5f, 0.5f}, {PlateIconX, 0}, size);
+    RectTransform* rect =
+        UiKit::Rect(world, "Picture", &plate->GetTransform(), {0.5f, 0.5f}, {PlateIconX, 0}, size);
     Image* image = UiKit::Picture(rect, picture);
     image->SetRaycastTarget(false);
     return image;
@@ -244,9 +249,11 @@ template <class W> W* BuildWindow(World& world, Transform* parent, Modals kind, 
     const Vec2 size = tall ? UiStyle::WindowSize : UiStyle::SmallWindowSize;
     RectTransform* frame = UiKit::Rect(world, "Frame", &root->GetTransform(), {0.5f, 0.5f}, {0, -10}, size);
     UiKit::Picture(frame, tall ? "ui/window-frame" : "ui/window-frame-small");
-    RectTransform* ribbon = UiKit::Rect(world, "Ribbon", &frame->GetTransform(), {0.5f, 1.0f}, {0, -12}, UiStyle::RibbonSize);
+    RectTransform* ribbon =
+        UiKit::Rect(world, "Ribbon", &frame->GetTransform(), {0.5f, 1.0f}, {0, -12}, UiStyle::RibbonSize);
     UiKit::Picture(ribbon, "ui/window-ribbon")->SetRaycastTarget(false);
-    RectTransform* titleRect = UiKit::Rect(world, "Title", &ribbon->GetTransform(), {0.5f, 0.5f}, {0, 8}, {340, 80});
+    RectTransform* titleRect =
+        UiKit::Rect(world, "Title", &ribbon->GetTransform(), {0.5f, 0.5f}, {0, 8}, {340, 80});
     Text* title = UiKit::Label(titleRect, "", UiStyle::TitleSize, Color::White());
     title->SetRichText(false);
     title->SetBold(true);
@@ -284,8 +291,8 @@ template <class W> W* BuildWindow(World& world, Transform* parent, Modals kind, 
 // The back arrow of a window opened over another: it returns to the one below.
 Button* BackArrow(World& world, Transform* frame, BasicWindow* window)
 {
-    Button* back = UiKit::RoundButton(world, "BackArrow", frame, "ui/button-round-back", {0.0f, 1.0f}, {34, -34},
-                                      UiStyle::RoundButtonSize);
+    Button* back = UiKit::RoundButton(world, "BackArrow", frame, "ui/button-round-back", {0.0f, 1.0f},
+                                      {34, -34}, UiStyle::RoundButtonSize);
     back->OnClick().Connect([window] { window->CloseWithoutAnimation(); });
     back->GetGameObject()->SetActive(false);
     return back;
@@ -299,8 +306,10 @@ GameObject* BuyTerritoryTemplate(World& world, Transform* parent)
     PlatePicture(world, plate, "field/forest0", {160, 160});
     LocalizedBody(world, "Text", &plate->GetTransform(), {80, 0}, {320, 180}, "buyTerritoryInfo");
     BuyTerritoryWindow::Layout layout;
-    layout.buyButton = PriceButton(world, "Buy", parts.frame, "ui/button-green", {0, -170}, PriceButtonSize, UiStyle::LeafDark);
-    layout.lockedButton = PriceButton(world, "Locked", parts.frame, "ui/button-gray", {0, -170}, PriceButtonSize, UiStyle::Ink);
+    layout.buyButton = PriceButton(world, "Buy", parts.frame, "ui/button-green", {0, -170}, PriceButtonSize,
+                                   UiStyle::LeafDark);
+    layout.lockedButton =
+        PriceButton(world, "Locked", parts.frame, "ui/button-gray", {0, -170}, PriceButtonSize, UiStyle::Ink);
     layout.lockedButton->SetInteractable(false);
     layout.buyButton->OnClick().Connect([window] { window->BuyTerritory(); });
     layout.buyButton->GetGameObject()->SetActive(false);
@@ -317,12 +326,14 @@ GameObject* SetTerritoryTemplate(World& world, Transform* parent)
     PlatePicture(world, plate, "field/land");
     LocalizedBody(world, "Text", &plate->GetTransform(), {80, 0}, {320, 150}, "setTerritoryInfo");
     SetTerritoryWindow::Layout layout;
-    layout.pastureButton = PriceButton(world, "Pasture", parts.frame, "ui/button-green", {0, TallColumn.middle + TallColumn.step},
-                                       PriceButtonSize, UiStyle::LeafDark);
-    layout.waterButton = PriceButton(world, "Pond", parts.frame, "ui/button-blue", {0, TallColumn.middle}, PriceButtonSize,
-                                     UiStyle::SkyDark);
-    layout.repositoryButton = PriceButton(world, "Repository", parts.frame, "ui/button-orange",
-                                          {0, TallColumn.middle - TallColumn.step}, PriceButtonSize, UiStyle::SunDark);
+    layout.pastureButton =
+        PriceButton(world, "Pasture", parts.frame, "ui/button-green",
+                    {0, TallColumn.middle + TallColumn.step}, PriceButtonSize, UiStyle::LeafDark);
+    layout.waterButton = PriceButton(world, "Pond", parts.frame, "ui/button-blue", {0, TallColumn.middle},
+                                     PriceButtonSize, UiStyle::SkyDark);
+    layout.repositoryButton =
+        PriceButton(world, "Repository", parts.frame, "ui/button-orange",
+                    {0, TallColumn.middle - TallColumn.step}, PriceButtonSize, UiStyle::SunDark);
     layout.closeButton = parts.close;
     layout.pastureButton->OnClick().Connect([window] { window->SetGrass(); });
     layout.waterButton->OnClick().Connect([window] { window->SetWater(); });
@@ -334,7 +345,8 @@ GameObject* SetTerritoryTemplate(World& world, Transform* parent)
 
 void RepositoryPanel(World& world, Transform* frame, TerritoryWindow* window, TerritoryWindow::Layout& layout)
 {
-    RectTransform* panel = UiKit::Rect(world, "RepositoryInfoWidget", frame, {0.5f, 0.5f}, {0, MiddleY}, MiddleSize);
+    RectTransform* panel =
+        UiKit::Rect(world, "RepositoryInfoWidget", frame, {0.5f, 0.5f}, {0, MiddleY}, MiddleSize);
     Transform* t = &panel->GetTransform();
     auto* widget = panel->GetGameObject()->AddComponent<RepositoryInfoWidget>();
     RepositoryInfoWidget::Layout parts;
@@ -354,7 +366,8 @@ void RepositoryPanel(World& world, Transform* frame, TerritoryWindow* window, Te
     parts.resourceCountText = UiKit::Label(count, "", 30, Color::White());
     parts.resourceCountText->SetBold(true);
     parts.resourceCountText->SetOutline(UiStyle::ButtonOutline, UiStyle::Ink);
-    parts.sellButton = PriceButton(world, "Sell", t, "ui/button-orange", {0, -56}, {480, 96}, UiStyle::SunDark);
+    parts.sellButton =
+        PriceButton(world, "Sell", t, "ui/button-orange", {0, -56}, {480, 96}, UiStyle::SunDark);
     parts.sellButton->OnClick().Connect([widget] { widget->SellResource(); });
     widget->SetParts(parts);
     panel->GetGameObject()->SetActive(false);
@@ -374,12 +387,13 @@ GameObject* TerritoryTemplate(World& world, Transform* parent)
     layout.textNote = Body(world, "Text", &info->GetTransform(), {0, 0}, MiddleSize);
     info->GetGameObject()->SetActive(false);
     RepositoryPanel(world, parts.frame, window, layout);
-    layout.improveButton = PriceButton(world, "Improve", parts.frame, "ui/button-green", {0, ImproveY}, PriceButtonSize,
-                                       UiStyle::LeafDark);
-    layout.lockedButton = PriceButton(world, "Locked", parts.frame, "ui/button-gray", {0, ImproveY}, PriceButtonSize, UiStyle::Ink);
+    layout.improveButton = PriceButton(world, "Improve", parts.frame, "ui/button-green", {0, ImproveY},
+                                       PriceButtonSize, UiStyle::LeafDark);
+    layout.lockedButton = PriceButton(world, "Locked", parts.frame, "ui/button-gray", {0, ImproveY},
+                                      PriceButtonSize, UiStyle::Ink);
     layout.lockedButton->SetInteractable(false);
-    layout.changeButton = PlainButton(world, "Change", parts.frame, "ui/button-orange", {0, ChangeY}, ChangeButtonSize,
-                                      UiStyle::SunDark);
+    layout.changeButton = PlainButton(world, "Change", parts.frame, "ui/button-orange", {0, ChangeY},
+                                      ChangeButtonSize, UiStyle::SunDark);
     layout.improveButton->OnClick().Connect([window] { window->ImproveTerritory(); });
     layout.changeButton->OnClick().Connect([window] { window->ChangeTerritory(); });
     layout.improveButton->GetGameObject()->SetActive(false);
@@ -391,17 +405,20 @@ GameObject* TerritoryTemplate(World& world, Transform* parent)
 GameObject* ChangeTerritoryTemplate(World& world, Transform* parent)
 {
     WindowParts parts;
-    auto* window = BuildWindow<ChangeTerritoryWindow>(world, parent, Modals::ChangeTerritoryWindow, true, parts);
+    auto* window =
+        BuildWindow<ChangeTerritoryWindow>(world, parent, Modals::ChangeTerritoryWindow, true, parts);
     RectTransform* plate = Plate(world, parts.frame);
     PlatePicture(world, plate, "field/land");
     LocalizedBody(world, "Text", &plate->GetTransform(), {80, 0}, {320, 150}, "changeTerritoryInfo");
     ChangeTerritoryWindow::Layout layout;
-    layout.pastureButton = PriceButton(world, "Pasture", parts.frame, "ui/button-green", {0, TallColumn.middle + TallColumn.step},
-                                       PriceButtonSize, UiStyle::LeafDark);
-    layout.waterButton = PriceButton(world, "Pond", parts.frame, "ui/button-blue", {0, TallColumn.middle}, PriceButtonSize,
-                                     UiStyle::SkyDark);
-    layout.repositoryButton = PriceButton(world, "Repository", parts.frame, "ui/button-orange",
-                                          {0, TallColumn.middle - TallColumn.step}, PriceButtonSize, UiStyle::SunDark);
+    layout.pastureButton =
+        PriceButton(world, "Pasture", parts.frame, "ui/button-green",
+                    {0, TallColumn.middle + TallColumn.step}, PriceButtonSize, UiStyle::LeafDark);
+    layout.waterButton = PriceButton(world, "Pond", parts.frame, "ui/button-blue", {0, TallColumn.middle},
+                                     PriceButtonSize, UiStyle::SkyDark);
+    layout.repositoryButton =
+        PriceButton(world, "Repository", parts.frame, "ui/button-orange",
+                    {0, TallColumn.middle - TallColumn.step}, PriceButtonSize, UiStyle::SunDark);
     layout.backArrow = BackArrow(world, parts.frame, window);
     layout.pastureButton->OnClick().Connect([window] { window->SetGrass(); });
     layout.waterButton->OnClick().Connect([window] { window->SetWater(); });
@@ -417,10 +434,10 @@ GameObject* ExpelTemplate(World& world, Transform* parent)
     auto* window = BuildWindow<ExpelWindow>(world, parent, Modals::ExpelWindow, false, parts);
     RectTransform* plate = Plate(world, parts.frame, 40, {560, 200});
     window->SetQuestion(Body(world, "Text", &plate->GetTransform(), {0, 0}, {520, 180}, UiStyle::BodySize));
-    MeshProButton* ok = UiKit::TextButton(world, "Ok", parts.frame, "ui/button-orange", {0.5f, 0.5f}, {-135, -170},
-                                          HalfButtonSize, "expelConfirm", UiStyle::SunDark);
-    MeshProButton* stay = UiKit::TextButton(world, "Stay", parts.frame, "ui/button-green", {0.5f, 0.5f}, {135, -170},
-                                            HalfButtonSize, "expelKeep", UiStyle::LeafDark);
+    MeshProButton* ok = UiKit::TextButton(world, "Ok", parts.frame, "ui/button-orange", {0.5f, 0.5f},
+                                          {-135, -170}, HalfButtonSize, "expelConfirm", UiStyle::SunDark);
+    MeshProButton* stay = UiKit::TextButton(world, "Stay", parts.frame, "ui/button-green", {0.5f, 0.5f},
+                                            {135, -170}, HalfButtonSize, "expelKeep", UiStyle::LeafDark);
     ok->OnClick().Connect([window] { window->OnExcludeAnimal(); });
     stay->OnClick().Connect([window] { window->CloseWindow(); });
     return parts.root;
@@ -436,9 +453,10 @@ GameObject* MergingTemplate(World& world, Transform* parent)
     icon->SetIcon(::Orvelle::UI::Windows::Widgets::ImproveIcons::Fair);
     layout.levelText = PlateLevel(world, plate);
     layout.noteText = Body(world, "Note", parts.frame, {0, MiddleY}, MiddleSize);
-    layout.improveButton = PriceButton(world, "Improve", parts.frame, "ui/button-green", {0, ImproveY}, PriceButtonSize,
-                                       UiStyle::LeafDark);
-    layout.lockedButton = PriceButton(world, "Locked", parts.frame, "ui/button-gray", {0, ImproveY}, PriceButtonSize, UiStyle::Ink);
+    layout.improveButton = PriceButton(world, "Improve", parts.frame, "ui/button-green", {0, ImproveY},
+                                       PriceButtonSize, UiStyle::LeafDark);
+    layout.lockedButton = PriceButton(world, "Locked", parts.frame, "ui/button-gray", {0, ImproveY},
+                                      PriceButtonSize, UiStyle::Ink);
     layout.lockedButton->SetInteractable(false);
     layout.improveButton->OnClick().Connect([window] { window->ImproveFarmFair(); });
     layout.improveButton->GetGameObject()->SetActive(false);
@@ -450,7 +468,8 @@ GameObject* MergingTemplate(World& world, Transform* parent)
 GameObject* ImproveCollectorTemplate(World& world, Transform* parent)
 {
     WindowParts parts;
-    auto* window = BuildWindow<ImproveCollectorWindow>(world, parent, Modals::ImproveCollectorWindow, true, parts);
+    auto* window =
+        BuildWindow<ImproveCollectorWindow>(world, parent, Modals::ImproveCollectorWindow, true, parts);
     ImproveCollectorWindow::Layout layout;
     RectTransform* plate = Plate(world, parts.frame);
     layout.icon = PlateIcon(world, plate);
@@ -458,7 +477,8 @@ GameObject* ImproveCollectorTemplate(World& world, Transform* parent)
 
     RectTransform* info = UiKit::Rect(world, "Info", parts.frame, {0.5f, 0.5f}, {0, MiddleY}, MiddleSize);
     layout.infoContainer = info->GetGameObject();
-    auto row = [&](const char* name, float y, Text** label, Text** current, Text** count) {
+    auto row = [&](const char* name, float y, Text** label, Text** current, Text** count)
+    {
         RectTransform* r = UiKit::Rect(world, name, &info->GetTransform(), {0.5f, 0.5f}, {0, y}, {540, 70});
         UiKit::Picture(r, "ui/plate")->SetRaycastTarget(false);
         Transform* t = &r->GetTransform();
@@ -483,9 +503,10 @@ GameObject* ImproveCollectorTemplate(World& world, Transform* parent)
     UiKit::LocalizedLabel(note, "maxCollectorLevel", UiStyle::BodySize, UiStyle::Ink)->SetWrap(true);
     layout.maxLevelNote = note->GetGameObject();
     note->GetGameObject()->SetActive(false);
-    layout.improveButton = PriceButton(world, "Improve", parts.frame, "ui/button-green", {0, ImproveY}, PriceButtonSize,
-                                       UiStyle::LeafDark);
-    layout.lockedButton = PriceButton(world, "Locked", parts.frame, "ui/button-gray", {0, ImproveY}, PriceButtonSize, UiStyle::Ink);
+    layout.improveButton = PriceButton(world, "Improve", parts.frame, "ui/button-green", {0, ImproveY},
+                                       PriceButtonSize, UiStyle::LeafDark);
+    layout.lockedButton = PriceButton(world, "Locked", parts.frame, "ui/button-gray", {0, ImproveY},
+                                      PriceButtonSize, UiStyle::Ink);
     layout.lockedButton->SetInteractable(false);
     layout.improveButton->OnClick().Connect([window] { window->ImproveCollector(); });
     layout.improveButton->GetGameObject()->SetActive(false);
@@ -500,11 +521,13 @@ GameObject* ConvertorTemplate(World& world, Transform* parent)
     auto* window = BuildWindow<ConvertorWindow>(world, parent, Modals::ConvertorWindow, true, parts);
     ConvertorWindow::Layout layout;
     RectTransform* plate = Plate(world, parts.frame);
-    RectTransform* icon = UiKit::Rect(world, "Icon", &plate->GetTransform(), {0.5f, 0.5f}, {-150, 0}, {100, 100});
+    RectTransform* icon =
+        UiKit::Rect(world, "Icon", &plate->GetTransform(), {0.5f, 0.5f}, {-150, 0}, {100, 100});
     layout.icon = UiKit::Picture(icon, "ui/coin-sheep");
     layout.icon->SetRaycastTarget(false);
     layout.icons = Coins();
-    RectTransform* count = UiKit::Rect(world, "Count", &plate->GetTransform(), {0.5f, 0.5f}, {60, 0}, {300, 90});
+    RectTransform* count =
+        UiKit::Rect(world, "Count", &plate->GetTransform(), {0.5f, 0.5f}, {60, 0}, {300, 90});
     layout.countText = UiKit::Label(count, "", BigNumberSize, UiStyle::BerryDark);
     layout.countText->SetBold(true);
     count->GetGameObject()->AddComponent<ShrinkToFit>(BigNumberSize);
@@ -513,11 +536,13 @@ GameObject* ConvertorTemplate(World& world, Transform* parent)
     layout.adInfo = adInfo->GetGameObject();
     layout.adText = Body(world, "Text", &adInfo->GetTransform(), {0, 0}, {540, 130});
     adInfo->GetGameObject()->SetActive(false);
-    layout.adButton = PlainButton(world, "Watch", parts.frame, "ui/button-blue", {0, PairColumn.middle + PairColumn.step / 2},
-                                  PriceButtonSize, UiStyle::SkyDark, "field/ad_mark");
+    layout.adButton = PlainButton(world, "Watch", parts.frame, "ui/button-blue",
+                                  {0, PairColumn.middle + PairColumn.step / 2}, PriceButtonSize,
+                                  UiStyle::SkyDark, "field/ad_mark");
     layout.adButton->GetGameObject()->SetActive(false);
-    layout.button = PlainButton(world, "Shop", parts.frame, "ui/button-orange", {0, PairColumn.middle - PairColumn.step / 2},
-                                PriceButtonSize, UiStyle::SunDark);
+    layout.button =
+        PlainButton(world, "Shop", parts.frame, "ui/button-orange",
+                    {0, PairColumn.middle - PairColumn.step / 2}, PriceButtonSize, UiStyle::SunDark);
     layout.backArrow = BackArrow(world, parts.frame, window);
     layout.adButton->OnClick().Connect([window] { window->ShowRewarded(); });
     layout.button->OnClick().Connect([window] { window->OpenShop(); });
@@ -529,20 +554,25 @@ GameObject* ConvertorTemplate(World& world, Transform* parent)
 GameObject* ConfirmBuyCooldownTemplate(World& world, Transform* parent)
 {
     WindowParts parts;
-    auto* window = BuildWindow<ConfirmBuyCooldownWindow>(world, parent, Modals::ConfirmBuyCooldownWindow, true, parts);
+    auto* window =
+        BuildWindow<ConfirmBuyCooldownWindow>(world, parent, Modals::ConfirmBuyCooldownWindow, true, parts);
     ConfirmBuyCooldownWindow::Layout layout;
     RectTransform* plate = Plate(world, parts.frame);
     // The timer sits in the countdown's own pill, right of its clock, as over a cell of the field.
-    RectTransform* pill = UiKit::Rect(world, "Countdown", &plate->GetTransform(), {0.5f, 0.5f}, {0, 0}, {336, 140});
+    RectTransform* pill =
+        UiKit::Rect(world, "Countdown", &plate->GetTransform(), {0.5f, 0.5f}, {0, 0}, {336, 140});
     UiKit::Picture(pill, "field/countdown")->SetRaycastTarget(false);
-    RectTransform* timer = UiKit::Rect(world, "Timer", &plate->GetTransform(), {0.5f, 0.5f}, {34, 0}, {236, 100});
+    RectTransform* timer =
+        UiKit::Rect(world, "Timer", &plate->GetTransform(), {0.5f, 0.5f}, {34, 0}, {236, 100});
     layout.timer = UiKit::Label(timer, "", BigNumberSize, UiStyle::Ink);
     layout.timer->SetBold(true);
     layout.text = Body(world, "Text", parts.frame, {0, 30}, {540, 130}, UiStyle::BodySize);
-    layout.button = PriceButton(world, "Skip", parts.frame, "ui/button-blue", {0, PairColumn.middle + PairColumn.step / 2},
-                                PriceButtonSize, UiStyle::SkyDark);
-    layout.skipButton = PlainButton(world, "Watch", parts.frame, "ui/button-green", {0, PairColumn.middle - PairColumn.step / 2},
-                                    PriceButtonSize, UiStyle::LeafDark, "field/ad_mark");
+    layout.button =
+        PriceButton(world, "Skip", parts.frame, "ui/button-blue",
+                    {0, PairColumn.middle + PairColumn.step / 2}, PriceButtonSize, UiStyle::SkyDark);
+    layout.skipButton = PlainButton(world, "Watch", parts.frame, "ui/button-green",
+                                    {0, PairColumn.middle - PairColumn.step / 2}, PriceButtonSize,
+                                    UiStyle::LeafDark, "field/ad_mark");
     layout.skipButton->GetGameObject()->SetActive(false);
     layout.button->OnClick().Connect([window] { window->SkipCooldown(); });
     layout.skipButton->OnClick().Connect([window] { window->SkipMinutes(); });
@@ -557,19 +587,23 @@ GameObject* MultiplyTemplate(World& world, Transform* parent)
     auto* window = BuildWindow<MultiplyWindow>(world, parent, Modals::MultiplyWindow, true, parts);
     MultiplyWindow::Layout layout;
     RectTransform* plate = Plate(world, parts.frame);
-    RectTransform* icon = UiKit::Rect(world, "Icon", &plate->GetTransform(), {0.5f, 0.5f}, {-150, 0}, {100, 100});
+    RectTransform* icon =
+        UiKit::Rect(world, "Icon", &plate->GetTransform(), {0.5f, 0.5f}, {-150, 0}, {100, 100});
     layout.icon = UiKit::Picture(icon, "ui/coin-sheep");
     layout.icon->SetRaycastTarget(false);
     layout.icons = {Coins()[0], Coins()[1], Coins()[2]};
-    RectTransform* count = UiKit::Rect(world, "Count", &plate->GetTransform(), {0.5f, 0.5f}, {60, 0}, {300, 90});
+    RectTransform* count =
+        UiKit::Rect(world, "Count", &plate->GetTransform(), {0.5f, 0.5f}, {60, 0}, {300, 90});
     layout.count = UiKit::Label(count, "", BigNumberSize, UiStyle::LeafDark);
     layout.count->SetBold(true);
     count->GetGameObject()->AddComponent<ShrinkToFit>(BigNumberSize);
     LocalizedBody(world, "Info", parts.frame, {0, 30}, {540, 130}, "multiplyText");
-    layout.adButton = PlainButton(world, "Watch", parts.frame, "ui/button-green", {0, PairColumn.middle + PairColumn.step / 2},
-                                  PriceButtonSize, UiStyle::LeafDark, "field/ad_mark");
-    layout.sellButton = PriceButton(world, "Sell", parts.frame, "ui/button-orange", {0, PairColumn.middle - PairColumn.step / 2},
-                                    PriceButtonSize, UiStyle::SunDark);
+    layout.adButton = PlainButton(world, "Watch", parts.frame, "ui/button-green",
+                                  {0, PairColumn.middle + PairColumn.step / 2}, PriceButtonSize,
+                                  UiStyle::LeafDark, "field/ad_mark");
+    layout.sellButton =
+        PriceButton(world, "Sell", parts.frame, "ui/button-orange",
+                    {0, PairColumn.middle - PairColumn.step / 2}, PriceButtonSize, UiStyle::SunDark);
     layout.backArrow = BackArrow(world, parts.frame, window);
     layout.adButton->OnClick().Connect([window] { window->OnClickButton(); });
     layout.sellButton->OnClick().Connect([window] { window->SellButton(); });

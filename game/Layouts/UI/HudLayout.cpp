@@ -1,5 +1,5 @@
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/UI/HudLayout.h"
+#include "game/Components/Session/SessionStartComponent.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -16,13 +16,13 @@
 #include "game/Components/Audio/PlaySoundsComponent.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
 #include "game/Components/Session/Economy/PendingPurchasesComponent.h"
+#include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Layouts/Animations/FxLayout.h"
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiSounds.h"
 #include "game/Layouts/UI/UiStyle.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmPurchases.h"
-#include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/UI/Bars/BalanceBarWidget.h"
 #include "game/UI/Bars/BuyButtonWidget.h"
 #include "game/UI/Bars/CanvasFitComponent.h"
@@ -59,15 +59,20 @@ const char* CoinPicture(Model::FarmType farm)
 {
     switch (farm)
     {
-    case Model::FarmType::Chicken: return "ui/coin-chicken";
-    case Model::FarmType::Cow: return "ui/coin-cow";
-    default: return "ui/coin-sheep";
+    case Model::FarmType::Chicken:
+        return "ui/coin-chicken";
+    case Model::FarmType::Cow:
+        return "ui/coin-cow";
+    default:
+        return "ui/coin-sheep";
     }
 }
 
 std::string AnimalPicture(Model::FarmType farm, int breed)
 {
-    const std::string folder(farm == Model::FarmType::Chicken ? "chicken" : farm == Model::FarmType::Cow ? "cow" : "sheep");
+    const std::string folder(farm == Model::FarmType::Chicken ? "chicken"
+                             : farm == Model::FarmType::Cow   ? "cow"
+                                                              : "sheep");
     return "animals/" + folder + "/" + folder + std::to_string(breed) + "_0";
 }
 
@@ -88,15 +93,18 @@ void Badge(World& world, Transform* parent, NotificatorType type, Vec2 at)
     GameObject* holder = world.CreateObject("Badge", parent);
     holder->AddComponent<RectTransform>()->Stretch();
     auto* widget = holder->AddComponent<NotificatorWidget>(type);
-    RectTransform* badge = UiKit::Rect(world, "Circle", &holder->GetTransform(), {1.0f, 1.0f}, at, UiStyle::BadgeSize);
+    RectTransform* badge =
+        UiKit::Rect(world, "Circle", &holder->GetTransform(), {1.0f, 1.0f}, at, UiStyle::BadgeSize);
     UiKit::Picture(badge, "ui/badge")->SetRaycastTarget(false);
-    RectTransform* count = UiKit::Rect(world, "Count", &badge->GetTransform(), {0.5f, 0.5f}, {0, 2}, {48, 40});
+    RectTransform* count =
+        UiKit::Rect(world, "Count", &badge->GetTransform(), {0.5f, 0.5f}, {0, 2}, {48, 40});
     widget->SetLayout(badge->GetGameObject(), OutlinedLabel(count, 28, UiStyle::BerryDark));
 }
 
 // A round button: the plate, an icon on it, a click sound. Named "Button" inside its widget.
-Button* RoundButton(World& world, Transform* parent, const std::string& plate, const std::string& icon, Vec2 size,
-                    Image** iconImage = nullptr, Image** plateImage = nullptr, Vec2 anchor = {0.5f, 0.5f}, Vec2 at = {})
+Button* RoundButton(World& world, Transform* parent, const std::string& plate, const std::string& icon,
+                    Vec2 size, Image** iconImage = nullptr, Image** plateImage = nullptr,
+                    Vec2 anchor = {0.5f, 0.5f}, Vec2 at = {})
 {
     RectTransform* rect = UiKit::Rect(world, "Button", parent, anchor, at, size);
     Image* picture = UiKit::Picture(rect, plate);
@@ -135,22 +143,26 @@ RectTransform* WidgetRect(World& world, const char* name, Transform* root, Vec2 
     return UiKit::Rect(world, name, root, anchor, at, size);
 }
 
-MoneyBarWidget* MoneyBar(World& world, Transform* root, Model::FarmType farm, RectTransform** money, RectTransform** diamonds)
+MoneyBarWidget* MoneyBar(World& world, Transform* root, Model::FarmType farm, RectTransform** money,
+                         RectTransform** diamonds)
 {
     GameObject* object = world.CreateObject("MoneyBarWidget", root);
     object->AddComponent<RectTransform>()->Stretch();
     auto* widget = object->AddComponent<MoneyBarWidget>();
     MoneyBarWidget::Layout layout;
     auto plate = [&](const char* name, Vec2 anchor, float x, const char* counterName, const std::string& icon,
-                     Text** text, RectTransform** counter, Image** iconImage) {
-        RectTransform* rect = UiKit::Rect(world, name, &object->GetTransform(), anchor, {x, L::TopY}, L::CounterSize);
+                     Text** text, RectTransform** counter, Image** iconImage)
+    {
+        RectTransform* rect =
+            UiKit::Rect(world, name, &object->GetTransform(), anchor, {x, L::TopY}, L::CounterSize);
         UiKit::Picture(rect, "ui/hud/counter-plate");
         auto* button = rect->GetGameObject()->AddComponent<Button>();
         UiKit::ClickSound(button);
         *counter = UiKit::Rect(world, counterName, &rect->GetTransform(), {0.0f, 0.5f}, {22, 2}, {76, 76});
         *iconImage = UiKit::Picture(*counter, icon);
         (*iconImage)->SetRaycastTarget(false);
-        RectTransform* label = UiKit::Rect(world, "Text", &rect->GetTransform(), {0.5f, 0.5f}, {24, 4}, {136, 56});
+        RectTransform* label =
+            UiKit::Rect(world, "Text", &rect->GetTransform(), {0.5f, 0.5f}, {24, 4}, {136, 56});
         *text = UiKit::Label(label, "", 40, UiStyle::Ink);
         (*text)->SetBold(true);
         (*text)->SetWrap(false);
@@ -160,8 +172,8 @@ MoneyBarWidget* MoneyBar(World& world, Transform* root, Model::FarmType farm, Re
         return button;
     };
     Image* diamondIcon = nullptr;
-    Button* moneyButton = plate("Money", {0.0f, 1.0f}, L::CounterX, "MoneyCounter", CoinPicture(farm), &layout.moneyText,
-                                money, &layout.moneyIcon);
+    Button* moneyButton = plate("Money", {0.0f, 1.0f}, L::CounterX, "MoneyCounter", CoinPicture(farm),
+                                &layout.moneyText, money, &layout.moneyIcon);
     Button* diamondButton = plate("Diamonds", {1.0f, 1.0f}, -L::CounterX, "DiamondCounter", "ui/diamond",
                                   &layout.diamondText, diamonds, &diamondIcon);
     layout.icons = {Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"), Sprite("ui/coin-cow")};
@@ -186,8 +198,10 @@ void ChapterBar(World& world, Transform* root, HudServices* services)
     // The chapter's number on a star at the bar's left end, the done tasks on the bar.
     RectTransform* star = UiKit::Rect(world, "Part", &rect->GetTransform(), {0.0f, 0.5f}, {-6, 2}, {72, 72});
     UiKit::Picture(star, "ui/star")->SetRaycastTarget(false);
-    RectTransform* partText = UiKit::Rect(world, "Text", &star->GetTransform(), {0.5f, 0.5f}, {0, -2}, {56, 40});
-    RectTransform* progress = UiKit::Rect(world, "Progress", &rect->GetTransform(), {0.5f, 0.5f}, {14, 1}, {220, 34});
+    RectTransform* partText =
+        UiKit::Rect(world, "Text", &star->GetTransform(), {0.5f, 0.5f}, {0, -2}, {56, 40});
+    RectTransform* progress =
+        UiKit::Rect(world, "Progress", &rect->GetTransform(), {0.5f, 0.5f}, {14, 1}, {220, 34});
     FarmPartWidget::Layout layout;
     layout.currentPart = OutlinedLabel(partText, 30, UiStyle::SunDark);
     layout.partProgress = OutlinedLabel(progress, 28, UiStyle::LeafDark);
@@ -202,21 +216,25 @@ void Warnings(World& world, Transform* root)
     object->AddComponent<RectTransform>()->Stretch();
     auto* widget = object->AddComponent<BalanceBarWidget>();
     const float x = L::PartBar.x / 2 + 50;
-    RectTransform* grass = UiKit::Rect(world, "GrassWarning", &object->GetTransform(), {0.5f, 1.0f}, {-x, L::PartY}, L::Warning);
+    RectTransform* grass =
+        UiKit::Rect(world, "GrassWarning", &object->GetTransform(), {0.5f, 1.0f}, {-x, L::PartY}, L::Warning);
     UiKit::Picture(grass, "ui/hud/warning-grass")->SetRaycastTarget(false);
-    RectTransform* water = UiKit::Rect(world, "WaterWarning", &object->GetTransform(), {0.5f, 1.0f}, {x, L::PartY}, L::Warning);
+    RectTransform* water =
+        UiKit::Rect(world, "WaterWarning", &object->GetTransform(), {0.5f, 1.0f}, {x, L::PartY}, L::Warning);
     UiKit::Picture(water, "ui/hud/warning-water")->SetRaycastTarget(false);
     widget->SetLayout(water->GetGameObject(), grass->GetGameObject());
 }
 
 BuyButtonWidget* BuyAnimalButton(World& world, Transform* root, Model::FarmType farm, HudServices* services)
 {
-    RectTransform* rect = WidgetRect(world, "BuyButtonWidget", root, {0.5f, 0.0f}, {0, L::BottomY}, L::BuyButton);
+    RectTransform* rect =
+        WidgetRect(world, "BuyButtonWidget", root, {0.5f, 0.0f}, {0, L::BottomY}, L::BuyButton);
     auto* widget = rect->GetGameObject()->AddComponent<BuyButtonWidget>();
     Image* plate = nullptr;
-    Button* button = RoundButton(world, &rect->GetTransform(), "ui/hud/round-green", "", L::BuyButton, nullptr, &plate);
-    RectTransform* pictureRect = UiKit::Rect(world, "Animal", &button->GetGameObject()->GetTransform(), {0.5f, 0.5f},
-                                             {0, 22}, {112, 112});
+    Button* button =
+        RoundButton(world, &rect->GetTransform(), "ui/hud/round-green", "", L::BuyButton, nullptr, &plate);
+    RectTransform* pictureRect = UiKit::Rect(world, "Animal", &button->GetGameObject()->GetTransform(),
+                                             {0.5f, 0.5f}, {0, 22}, {112, 112});
     Image* picture = UiKit::Picture(pictureRect, AnimalPicture(farm, 1));
     picture->SetRaycastTarget(false);
     picture->SetPreserveAspect(true);
@@ -240,18 +258,22 @@ BuyButtonWidget* BuyAnimalButton(World& world, Transform* root, Model::FarmType 
 
 void CollectorButton(World& world, Transform* root, HudServices* services)
 {
-    RectTransform* rect = WidgetRect(world, "CollectorButtonWidget", root, {0.0f, 0.0f}, {L::SideX, L::BottomY}, L::SideButton);
+    RectTransform* rect =
+        WidgetRect(world, "CollectorButtonWidget", root, {0.0f, 0.0f}, {L::SideX, L::BottomY}, L::SideButton);
     auto* widget = rect->GetGameObject()->AddComponent<CollectorButtonWidget>();
     Image* plate = nullptr;
     Button* button = RoundButton(world, &rect->GetTransform(), "ui/hud/round-orange", "tasks/take_collector",
                                  L::SideButton, nullptr, &plate);
-    RectTransform* timer = UiKit::Rect(world, "Timer", &rect->GetTransform(), {0.5f, 0.0f}, {0, -4}, {150, 44});
+    RectTransform* timer =
+        UiKit::Rect(world, "Timer", &rect->GetTransform(), {0.5f, 0.0f}, {0, -4}, {150, 44});
     UiKit::Picture(timer, "ui/plate")->SetRaycastTarget(false);
-    RectTransform* timerText = UiKit::Rect(world, "Text", &timer->GetTransform(), {0.5f, 0.5f}, {0, 1}, {136, 40});
+    RectTransform* timerText =
+        UiKit::Rect(world, "Text", &timer->GetTransform(), {0.5f, 0.5f}, {0, 1}, {136, 40});
     Text* text = UiKit::Label(timerText, "", 30, UiStyle::SunDark);
     text->SetBold(true);
     text->SetRaycastTarget(false);
-    RectTransform* boost = UiKit::Rect(world, "Boost", &rect->GetTransform(), {1.0f, 1.0f}, {-8, -8}, {56, 56});
+    RectTransform* boost =
+        UiKit::Rect(world, "Boost", &rect->GetTransform(), {1.0f, 1.0f}, {-8, -8}, {56, 56});
     Image* boostIcon = UiKit::Picture(boost, "ui/hud/boost2");
     boostIcon->SetRaycastTarget(false);
 
@@ -269,7 +291,8 @@ void CollectorButton(World& world, Transform* root, HudServices* services)
     layout.button = button;
     layout.pulseColor = L::PulseColor;
     layout.boostIcon = boostIcon;
-    layout.boostsIcon = {Sprite("ui/hud/boost2"), Sprite("ui/hud/boost2"), Sprite("ui/hud/boost3"), Sprite("ui/hud/boost4")};
+    layout.boostsIcon = {Sprite("ui/hud/boost2"), Sprite("ui/hud/boost2"), Sprite("ui/hud/boost3"),
+                         Sprite("ui/hud/boost4")};
     layout.burstAnimation = burstAnimation;
     widget->SetLayout(layout);
     widget->SetArrow(Arrow(world, &rect->GetTransform(), L::SideButton.y * 0.5f + 60), L::ArrowSeconds);
@@ -278,9 +301,11 @@ void CollectorButton(World& world, Transform* root, HudServices* services)
 
 void ShopButton(World& world, Transform* root, HudServices* services)
 {
-    RectTransform* rect = WidgetRect(world, "ShopButtonWidget", root, {1.0f, 0.0f}, {-L::SideX, L::BottomY}, L::SideButton);
+    RectTransform* rect =
+        WidgetRect(world, "ShopButtonWidget", root, {1.0f, 0.0f}, {-L::SideX, L::BottomY}, L::SideButton);
     auto* widget = rect->GetGameObject()->AddComponent<ShopButtonWidget>();
-    widget->SetButton(RoundButton(world, &rect->GetTransform(), "ui/hud/round-sky", "ui/hud/icon-shop", L::SideButton));
+    widget->SetButton(
+        RoundButton(world, &rect->GetTransform(), "ui/hud/round-sky", "ui/hud/icon-shop", L::SideButton));
     Badge(world, &rect->GetTransform(), NotificatorType::Shop, {-14, -14});
     widget->SetArrow(Arrow(world, &rect->GetTransform(), L::SideButton.y * 0.5f + 60), L::ArrowSeconds);
     widget->SetServices(services);
@@ -288,21 +313,27 @@ void ShopButton(World& world, Transform* root, HudServices* services)
 
 void FreeSoft(World& world, Transform* root, Model::FarmType farm, HudServices* services)
 {
-    RectTransform* rect = WidgetRect(world, "FreeSoftWidget", root, {1.0f, 0.0f}, {-L::SideX, L::FreeSoftY}, {150, 120});
+    RectTransform* rect =
+        WidgetRect(world, "FreeSoftWidget", root, {1.0f, 0.0f}, {-L::SideX, L::FreeSoftY}, {150, 120});
     auto* widget = rect->GetGameObject()->AddComponent<FreeSoftWidget>();
-    RectTransform* buttonRect = UiKit::Rect(world, "Button", &rect->GetTransform(), {0.5f, 0.5f}, {0, 0}, {150, 96});
+    RectTransform* buttonRect =
+        UiKit::Rect(world, "Button", &rect->GetTransform(), {0.5f, 0.5f}, {0, 0}, {150, 96});
     UiKit::Picture(buttonRect, "ui/button-orange");
     auto* button = buttonRect->GetGameObject()->AddComponent<Button>();
     UiKit::ClickSound(button);
-    RectTransform* icon = UiKit::Rect(world, "Icon", &buttonRect->GetTransform(), {0.0f, 0.5f}, {30, 4}, {44, 44});
+    RectTransform* icon =
+        UiKit::Rect(world, "Icon", &buttonRect->GetTransform(), {0.0f, 0.5f}, {30, 4}, {44, 44});
     Image* iconImage = UiKit::Picture(icon, CoinPicture(farm));
     iconImage->SetRaycastTarget(false);
-    RectTransform* count = UiKit::Rect(world, "Count", &buttonRect->GetTransform(), {0.5f, 0.5f}, {20, 4}, {96, 44});
+    RectTransform* count =
+        UiKit::Rect(world, "Count", &buttonRect->GetTransform(), {0.5f, 0.5f}, {20, 4}, {96, 44});
     Text* countText = OutlinedLabel(count, 30, UiStyle::SunDark);
     count->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(30.0f);
-    RectTransform* timer = UiKit::Rect(world, "Timer", &rect->GetTransform(), {0.5f, 0.5f}, {0, 0}, {180, 60});
+    RectTransform* timer =
+        UiKit::Rect(world, "Timer", &rect->GetTransform(), {0.5f, 0.5f}, {0, 0}, {180, 60});
     UiKit::Picture(timer, "ui/plate")->SetRaycastTarget(false);
-    RectTransform* timerText = UiKit::Rect(world, "Text", &timer->GetTransform(), {0.5f, 0.5f}, {0, 0}, {170, 50});
+    RectTransform* timerText =
+        UiKit::Rect(world, "Text", &timer->GetTransform(), {0.5f, 0.5f}, {0, 0}, {170, 50});
     Text* timerLabel = UiKit::Label(timerText, "", 22, UiStyle::Ink);
     timerLabel->SetRaycastTarget(false);
     timerText->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(22.0f);
@@ -317,7 +348,8 @@ void FreeSoft(World& world, Transform* root, Model::FarmType farm, HudServices* 
     widget->SetServices(services);
 }
 
-// One row of the farms panel: the farm's coin, its name, the chapter bar and text; pressing it opens the farm.
+// One row of the farms panel: the farm's coin, its name, the chapter bar and text; pressing it opens the
+// farm.
 Button* FarmRow(World& world, Transform* panel, Model::FarmType farm, float y, ProfileWidget::Row& row,
                 GameObject** locked, GameObject** sticker)
 {
@@ -328,10 +360,13 @@ Button* FarmRow(World& world, Transform* panel, Model::FarmType farm, float y, P
     UiKit::ClickSound(button);
     RectTransform* coin = UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.0f, 0.5f}, {70, 0}, {84, 84});
     UiKit::Picture(coin, CoinPicture(farm))->SetRaycastTarget(false);
-    RectTransform* title = UiKit::Rect(world, "Name", &rect->GetTransform(), {0.0f, 0.5f}, {300, 30}, {380, 48});
+    RectTransform* title =
+        UiKit::Rect(world, "Name", &rect->GetTransform(), {0.0f, 0.5f}, {300, 30}, {380, 48});
     const char* keys[] = {"farmSheep", "farmChicken", "farmCow"};
-    UiKit::LocalizedLabel(title, keys[static_cast<int>(farm)], 32, UiStyle::Ink, TextAlign::MiddleLeft)->SetBold(true);
-    RectTransform* track = UiKit::Rect(world, "Bar", &rect->GetTransform(), {0.0f, 0.5f}, {290, -26}, {360, 36});
+    UiKit::LocalizedLabel(title, keys[static_cast<int>(farm)], 32, UiStyle::Ink, TextAlign::MiddleLeft)
+        ->SetBold(true);
+    RectTransform* track =
+        UiKit::Rect(world, "Bar", &rect->GetTransform(), {0.0f, 0.5f}, {290, -26}, {360, 36});
     UiKit::Picture(track, "ui/hud/progress-track")->SetRaycastTarget(false);
     RectTransform* fill = UiKit::Rect(world, "Fill", &track->GetTransform(), {0.5f, 0.5f}, {0, 0}, {360, 36});
     row.bar = UiKit::Picture(fill, "ui/hud/progress-fill");
@@ -340,22 +375,28 @@ Button* FarmRow(World& world, Transform* panel, Model::FarmType farm, float y, P
     row.bar->SetFillMethod(Image::FillMethod::Horizontal);
     RectTransform* text = UiKit::Rect(world, "Text", &track->GetTransform(), {0.5f, 0.5f}, {0, 1}, {340, 32});
     row.text = OutlinedLabel(text, 24, UiStyle::LeafDark);
-    const NotificatorType badges[] = {NotificatorType::SheepFarm, NotificatorType::ChickenFarm, NotificatorType::CowFarm};
+    const NotificatorType badges[] = {NotificatorType::SheepFarm, NotificatorType::ChickenFarm,
+                                      NotificatorType::CowFarm};
     Badge(world, &rect->GetTransform(), badges[static_cast<int>(farm)], {-10, -10});
     if (locked)
     {
-        RectTransform* lock = UiKit::Rect(world, "Locked", &rect->GetTransform(), {0.0f, 0.5f}, {290, -26}, {48, 48});
+        RectTransform* lock =
+            UiKit::Rect(world, "Locked", &rect->GetTransform(), {0.0f, 0.5f}, {290, -26}, {48, 48});
         UiKit::Picture(lock, "ui/lock")->SetRaycastTarget(false);
         *locked = lock->GetGameObject();
     }
     if (sticker)
     {
-        RectTransform* buy = UiKit::Rect(world, "BuySticker", &rect->GetTransform(), {0.0f, 0.5f}, {290, -26}, {200, 48});
+        RectTransform* buy =
+            UiKit::Rect(world, "BuySticker", &rect->GetTransform(), {0.0f, 0.5f}, {290, -26}, {200, 48});
         UiKit::Picture(buy, "ui/button-blue")->SetRaycastTarget(false);
-        RectTransform* diamond = UiKit::Rect(world, "Diamond", &buy->GetTransform(), {0.0f, 0.5f}, {28, 2}, {36, 36});
+        RectTransform* diamond =
+            UiKit::Rect(world, "Diamond", &buy->GetTransform(), {0.0f, 0.5f}, {28, 2}, {36, 36});
         UiKit::Picture(diamond, "ui/diamond")->SetRaycastTarget(false);
-        RectTransform* price = UiKit::Rect(world, "Price", &buy->GetTransform(), {0.5f, 0.5f}, {16, 2}, {130, 40});
-        OutlinedLabel(price, 28, UiStyle::SkyDark)->SetText(std::to_string(Model::Models::FarmPurchases::CowFarmPrice));
+        RectTransform* price =
+            UiKit::Rect(world, "Price", &buy->GetTransform(), {0.5f, 0.5f}, {16, 2}, {130, 40});
+        OutlinedLabel(price, 28, UiStyle::SkyDark)
+            ->SetText(std::to_string(Model::Models::FarmPurchases::CowFarmPrice));
         *sticker = buy->GetGameObject();
     }
     return button;
@@ -366,8 +407,9 @@ ProfileWidget* Profile(World& world, Transform* root, HudServices* services)
     GameObject* object = world.CreateObject("ProfileWidget", root);
     object->AddComponent<RectTransform>()->Stretch();
     auto* widget = object->AddComponent<ProfileWidget>();
-    Button* settingsButton = RoundButton(world, &object->GetTransform(), "ui/button-round-settings", "", L::CornerButton,
-                                         nullptr, nullptr, {0.0f, 1.0f}, {L::CornerX, L::TopY});
+    Button* settingsButton =
+        RoundButton(world, &object->GetTransform(), "ui/button-round-settings", "", L::CornerButton, nullptr,
+                    nullptr, {0.0f, 1.0f}, {L::CornerX, L::TopY});
     settingsButton->OnClick().Connect([widget] { widget->OpenSettingsWindow(); });
 
     // The farms panel over a shade that closes it.
@@ -377,20 +419,25 @@ ProfileWidget* Profile(World& world, Transform* root, HudServices* services)
     shade->SetColor(UiStyle::Backdrop);
     auto* shadeButton = panel->AddComponent<Button>();
     shadeButton->OnClick().Connect([widget] { widget->OnCloseButton(); });
-    RectTransform* frame = UiKit::Rect(world, "Frame", &panel->GetTransform(), {0.5f, 0.5f}, {0, 40}, {620, 640});
+    RectTransform* frame =
+        UiKit::Rect(world, "Frame", &panel->GetTransform(), {0.5f, 0.5f}, {0, 40}, {620, 640});
     UiKit::Picture(frame, "ui/window-frame");
     frame->GetGameObject()->AddComponent<Button>(); // taps on the frame stay on it
-    RectTransform* ribbon = UiKit::Rect(world, "Ribbon", &frame->GetTransform(), {0.5f, 1.0f}, {0, -12}, UiStyle::RibbonSize);
+    RectTransform* ribbon =
+        UiKit::Rect(world, "Ribbon", &frame->GetTransform(), {0.5f, 1.0f}, {0, -12}, UiStyle::RibbonSize);
     UiKit::Picture(ribbon, "ui/window-ribbon")->SetRaycastTarget(false);
-    RectTransform* title = UiKit::Rect(world, "Title", &ribbon->GetTransform(), {0.5f, 0.5f}, {0, 8}, {400, 70});
+    RectTransform* title =
+        UiKit::Rect(world, "Title", &ribbon->GetTransform(), {0.5f, 0.5f}, {0, 8}, {400, 70});
     Text* titleText = UiKit::LocalizedLabel(title, "profileTitle", UiStyle::TitleSize, Color::White());
     titleText->SetBold(true);
     titleText->SetOutline(UiStyle::TitleOutline, UiStyle::BerryDark);
-    RectTransform* name = UiKit::Rect(world, "Name", &frame->GetTransform(), {0.5f, 1.0f}, {0, -120}, {520, 40});
+    RectTransform* name =
+        UiKit::Rect(world, "Name", &frame->GetTransform(), {0.5f, 1.0f}, {0, -120}, {520, 40});
     ProfileWidget::Layout layout;
     layout.panel = panel;
     layout.name = UiKit::Label(name, "", 26, UiStyle::WoodDark);
-    Button* sheep = FarmRow(world, &frame->GetTransform(), Model::FarmType::Sheep, 110, layout.rows[0], nullptr, nullptr);
+    Button* sheep =
+        FarmRow(world, &frame->GetTransform(), Model::FarmType::Sheep, 110, layout.rows[0], nullptr, nullptr);
     Button* chicken = FarmRow(world, &frame->GetTransform(), Model::FarmType::Chicken, -35, layout.rows[1],
                               &layout.chickenLockedImage, nullptr);
     Button* cow = FarmRow(world, &frame->GetTransform(), Model::FarmType::Cow, -180, layout.rows[2], nullptr,
@@ -408,9 +455,11 @@ ProfileWidget* Profile(World& world, Transform* root, HudServices* services)
 
 void MapButton(World& world, Transform* root, ProfileWidget* profile, HudServices* services)
 {
-    RectTransform* rect = WidgetRect(world, "MapButtonWidget", root, {1.0f, 1.0f}, {-L::CornerX, L::TopY}, L::CornerButton);
+    RectTransform* rect =
+        WidgetRect(world, "MapButtonWidget", root, {1.0f, 1.0f}, {-L::CornerX, L::TopY}, L::CornerButton);
     auto* widget = rect->GetGameObject()->AddComponent<MapButtonWidget>();
-    Button* button = RoundButton(world, &rect->GetTransform(), "ui/hud/round-wood", "ui/hud/icon-map", L::CornerButton);
+    Button* button =
+        RoundButton(world, &rect->GetTransform(), "ui/hud/round-wood", "ui/hud/icon-map", L::CornerButton);
     Badge(world, &rect->GetTransform(), NotificatorType::Map, {-6, -6});
     widget->SetLayout(profile, button);
     widget->SetServices(services);
@@ -428,12 +477,14 @@ void Sounds(World& world, Transform* root, Model::FarmType farm, MoneyBarWidget*
                           : farm == Model::FarmType::Cow   ? UiSounds::Cow
                                                            : UiSounds::Sheep;
     object->AddComponent<Components::Audio::PlayFarmSfxComponent>(std::vector<AudioClip>{AudioClip(ambient)},
-                                                                   L::AmbientDelay);
+                                                                  L::AmbientDelay);
     GameObject* table = world.CreateObject("Sounds", root);
-    auto* sounds = table->AddComponent<Components::Audio::PlaySoundsComponent>(std::vector<Components::Audio::AudioData>{
-        {"click", AudioClip(UiSounds::Click)}, {"coin", AudioClip(UiSounds::Coin)}});
+    auto* sounds =
+        table->AddComponent<Components::Audio::PlaySoundsComponent>(std::vector<Components::Audio::AudioData>{
+            {"click", AudioClip(UiSounds::Click)}, {"coin", AudioClip(UiSounds::Coin)}});
     Ref<Components::Audio::PlaySoundsComponent> ref(sounds);
-    auto coin = [ref](int) {
+    auto coin = [ref](int)
+    {
         if (ref)
             ref->Play("coin");
     };
@@ -473,7 +524,8 @@ HudLayout::Built HudLayout::Build(World& world, Model::FarmType farm)
     flights.duration = L::FlightSeconds;
     flights.moneyTarget = money->GetGameObject();
     flights.diamondTarget = diamonds->GetGameObject();
-    auto* flyer = flightsRect->GetGameObject()->AddComponent<Components::Resources::FlyingResourcesSpawner>(flights);
+    auto* flyer =
+        flightsRect->GetGameObject()->AddComponent<Components::Resources::FlyingResourcesSpawner>(flights);
 
     GameObject* animationObject = world.CreateObject("MoneyAnimation", root);
     animationObject->AddComponent<RectTransform>();
@@ -498,7 +550,8 @@ HudLayout::Built HudLayout::Build(World& world, Model::FarmType farm)
     return {flyer, services};
 }
 
-void HudLayout::Connect(const Built& hud, ModalController* modals, Components::Session::CheckTaskComponent* tasks,
+void HudLayout::Connect(const Built& hud, ModalController* modals,
+                        Components::Session::CheckTaskComponent* tasks,
                         Components::Animals::AnimalSpawner* spawner)
 {
     if (!hud.services)
@@ -514,11 +567,13 @@ void HudLayout::Connect(const Built& hud, ModalController* modals, Components::S
     // Bought packs on their way to the server; a payment closes every window, a refusal says why.
     Ref<ModalController> modalRef(modals);
     Components::Session::PendingPurchasesComponent::Settings purchases;
-    purchases.onPaid = [modalRef] {
+    purchases.onPaid = [modalRef]
+    {
         if (modalRef)
             modalRef->CloseModals();
     };
-    purchases.onMessage = [modalRef](const std::string& key) {
+    purchases.onMessage = [modalRef](const std::string& key)
+    {
         if (modalRef)
             modalRef->OpenModal(Modals::MessageWindow, key);
     };
@@ -527,10 +582,12 @@ void HudLayout::Connect(const Built& hud, ModalController* modals, Components::S
     // A purchase waiting on the server opens the donate window of this scene.
     if (Model::GameSession* session = Model::GameSession::Find(object->GetWorld()))
         if (auto* network = ::Orvelle::Components::Session::SessionStartComponent::NetworkOf(session))
-            network->SetOpenDonateWindow([modalRef] {
-                if (modalRef)
-                    modalRef->OpenModal(Modals::DonateWindow);
-            });
+            network->SetOpenDonateWindow(
+                [modalRef]
+                {
+                    if (modalRef)
+                        modalRef->OpenModal(Modals::DonateWindow);
+                });
 }
 
 } // namespace Orvelle::Layouts::UI

@@ -79,7 +79,8 @@ void Field(World& world)
     auto* camera = cam->AddComponent<Camera>();
     camera->SetOrthographicSize(CameraSize);
     camera->SetBackgroundColor(Color::Hex(0x5db7f0));
-    auto sprite = [&](const char* picture, Vec2 at, Vec2 size, const char* layer, int order) {
+    auto sprite = [&](const char* picture, Vec2 at, Vec2 size, const char* layer, int order)
+    {
         GameObject* o = world.CreateObject(picture);
         o->GetTransform().SetLocalPosition(at);
         auto* r = o->AddComponent<SpriteRenderer>();
@@ -97,23 +98,28 @@ void Field(World& world)
 }
 
 // A counter on the top bar: a picture and an amount on a paper plate.
-void Counter(World& world, Transform* parent, const char* name, const char* picture, Vec2 position, const std::string& amount)
+void Counter(World& world, Transform* parent, const char* name, const char* picture, Vec2 position,
+             const std::string& amount)
 {
     RectTransform* plate = UiKit::Rect(world, name, parent, {0.0f, 1.0f}, position, {200, 72});
     UiKit::Picture(plate, "ui/plate");
     RectTransform* icon = UiKit::Rect(world, "Icon", &plate->GetTransform(), {0.0f, 0.5f}, {30, 2}, {76, 76});
     UiKit::Picture(icon, picture);
-    RectTransform* text = UiKit::Rect(world, "Amount", &plate->GetTransform(), {0.5f, 0.5f}, {26, 0}, {130, 60});
+    RectTransform* text =
+        UiKit::Rect(world, "Amount", &plate->GetTransform(), {0.5f, 0.5f}, {26, 0}, {130, 60});
     UiKit::Label(text, amount, 34, UiStyle::Ink)->SetBold(true);
 }
 
 // A badge in the corner of a control, bound to a count.
 void Badge(World& world, Transform* parent, NotificatorType type, Model::Data::Properties::IntProperty& count)
 {
-    RectTransform* holder = UiKit::Rect(world, "Notificator", parent, {1.0f, 1.0f}, {-8, -8}, UiStyle::BadgeSize);
-    RectTransform* badge = UiKit::Rect(world, "Badge", &holder->GetTransform(), {0.5f, 0.5f}, {}, UiStyle::BadgeSize);
+    RectTransform* holder =
+        UiKit::Rect(world, "Notificator", parent, {1.0f, 1.0f}, {-8, -8}, UiStyle::BadgeSize);
+    RectTransform* badge =
+        UiKit::Rect(world, "Badge", &holder->GetTransform(), {0.5f, 0.5f}, {}, UiStyle::BadgeSize);
     UiKit::Picture(badge, "ui/badge")->SetRaycastTarget(false);
-    RectTransform* number = UiKit::Rect(world, "Count", &badge->GetTransform(), {0.5f, 0.5f}, {0, 2}, {50, 44});
+    RectTransform* number =
+        UiKit::Rect(world, "Count", &badge->GetTransform(), {0.5f, 0.5f}, {0, 2}, {50, 44});
     Text* text = UiKit::Label(number, "0", UiStyle::BadgeTextSize, Color::White());
     text->SetBold(true);
     auto* widget = holder->GetGameObject()->AddComponent<NotificatorWidget>(type);
@@ -122,8 +128,9 @@ void Badge(World& world, Transform* parent, NotificatorType type, Model::Data::P
 }
 
 // The game's button with a left text, an icon and a right text in a row.
-MeshProButton* PriceButton(World& world, Transform* parent, const char* name, const char* picture, Vec2 position,
-                           const std::string& left, ButtonIconType icon, const std::string& right, Color outline)
+MeshProButton* PriceButton(World& world, Transform* parent, const char* name, const char* picture,
+                           Vec2 position, const std::string& left, ButtonIconType icon,
+                           const std::string& right, Color outline)
 {
     RectTransform* rect = UiKit::Rect(world, name, parent, {0.5f, 0.0f}, position, PairButtonSize);
     Image* background = UiKit::Picture(rect, picture);
@@ -136,7 +143,8 @@ MeshProButton* PriceButton(World& world, Transform* parent, const char* name, co
     row->SetSpacing(10);
     row->SetChildAlignment(TextAlign::MiddleCenter);
     row->SetPadding({20, 20, 0, 10});
-    auto slotText = [&](const char* slot, const std::string& text) {
+    auto slotText = [&](const char* slot, const std::string& text)
+    {
         RectTransform* r = UiKit::Rect(world, slot, &rect->GetTransform(), {0.5f, 0.5f}, {}, {120, 70});
         Text* t = UiKit::Label(r, text, UiStyle::ButtonTextSize, Color::White());
         t->SetBold(true);
@@ -146,11 +154,12 @@ MeshProButton* PriceButton(World& world, Transform* parent, const char* name, co
     };
     MeshProButton::Slots slots;
     slots.leftText = slotText("Left", left);
-    RectTransform* iconRect = UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.5f, 0.5f}, {}, UiStyle::IconSize);
+    RectTransform* iconRect =
+        UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.5f, 0.5f}, {}, UiStyle::IconSize);
     slots.icon = UiKit::Picture(iconRect, "ui/lock");
     slots.icon->SetRaycastTarget(false);
-    slots.icons = {Sprite("ui/lock"), Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"), Sprite("ui/coin-cow"),
-                   Sprite("ui/diamond")};
+    slots.icons = {Sprite("ui/lock"), Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"),
+                   Sprite("ui/coin-cow"), Sprite("ui/diamond")};
     slots.rightText = slotText("Right", right);
     slots.background = background;
     slots.layoutGroup = row;
@@ -172,7 +181,8 @@ void Tabs(World& world, Transform* parent)
         ColorBlock colors;
         colors.disabled = Color::White(); // the active tab cannot be pressed, yet looks its brightest
         button->SetColors(colors);
-        RectTransform* icon = UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.5f, 0.5f}, {0, -4}, UiStyle::IconSize);
+        RectTransform* icon =
+            UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.5f, 0.5f}, {0, -4}, UiStyle::IconSize);
         UiKit::Picture(icon, icons[i])->SetRaycastTarget(false);
         auto* tab = rect->GetGameObject()->AddComponent<TabWidget>();
         TabWidget::Layout layout;
@@ -192,13 +202,17 @@ void Hint(World& world, Transform* parent)
     HintWidget::Layout layout;
     layout.mainBg = UiKit::Picture(root, "ui/hint-shade");
     layout.mainBg->SetRaycastTarget(false);
-    RectTransform* farmer = UiKit::Rect(world, "Farmer", &root->GetTransform(), {0.0f, 0.5f}, {105, 0}, {180, 216});
+    RectTransform* farmer =
+        UiKit::Rect(world, "Farmer", &root->GetTransform(), {0.0f, 0.5f}, {105, 0}, {180, 216});
     layout.farmer = UiKit::Picture(farmer, "ui/farmer");
-    RectTransform* panel = UiKit::Rect(world, "TextBg", &root->GetTransform(), {1.0f, 0.5f}, {-250, 0}, {470, 244});
+    RectTransform* panel =
+        UiKit::Rect(world, "TextBg", &root->GetTransform(), {1.0f, 0.5f}, {-250, 0}, {470, 244});
     layout.textBg = UiKit::Picture(panel, "ui/hint-panel");
-    RectTransform* triangle = UiKit::Rect(world, "Triangle", &root->GetTransform(), {1.0f, 0.5f}, {-497, 10}, {36, 48});
+    RectTransform* triangle =
+        UiKit::Rect(world, "Triangle", &root->GetTransform(), {1.0f, 0.5f}, {-497, 10}, {36, 48});
     layout.triangle = UiKit::Picture(triangle, "ui/hint-triangle");
-    RectTransform* text = UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {436, 220});
+    RectTransform* text =
+        UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {436, 220});
     layout.text = UiKit::Label(text, "", 24, UiStyle::Ink);
     layout.text->SetRichText(false);
     layout.delay = HintDelay;
@@ -221,14 +235,14 @@ void Interface(World& world, ModalController* modals)
 
     Counter(world, root, "SheepMoney", "ui/coin-sheep", {125, -60}, "12.5K");
     Counter(world, root, "Diamonds", "ui/diamond", {345, -60}, "340");
-    Button* settings = UiKit::RoundButton(world, "Settings", root, "ui/button-round-settings", {1.0f, 1.0f}, {-70, -64},
-                                          UiStyle::RoundButtonSize);
+    Button* settings = UiKit::RoundButton(world, "Settings", root, "ui/button-round-settings", {1.0f, 1.0f},
+                                          {-70, -64}, UiStyle::RoundButtonSize);
     settings->OnClick().Connect([modals] { modals->OpenModal(Modals::SettingsWindow); });
 
     // A row of the other farms' coins and the stars and done mark, as a chapter card would show them.
     RectTransform* card = UiKit::Rect(world, "Card", root, {0.5f, 1.0f}, {0, -190}, {640, 120});
     UiKit::Picture(card, "ui/plate");
-    const char* pictures[] = {"ui/coin-sheep", "ui/coin-chicken", "ui/coin-cow", "ui/diamond",
+    const char* pictures[] = {"ui/coin-sheep", "ui/coin-chicken", "ui/coin-cow",   "ui/diamond",
                               "ui/star",       "ui/star",         "ui/star-empty", "ui/done-mark"};
     for (int i = 0; i < 8; ++i)
     {
@@ -239,22 +253,26 @@ void Interface(World& world, ModalController* modals)
 
     Tabs(world, root);
 
-    MeshProButton* buy = PriceButton(world, root, "Buy", "ui/button-green", {-PairOffset, 420}, "+1", ButtonIconType::SheepMoney,
-                                     "1.2K", UiStyle::LeafDark);
+    MeshProButton* buy = PriceButton(world, root, "Buy", "ui/button-green", {-PairOffset, 420}, "+1",
+                                     ButtonIconType::SheepMoney, "1.2K", UiStyle::LeafDark);
     (void)buy;
-    // Too few diamonds: the price turns red and a warning sign stands next to it, so colour is not the only cue.
-    MeshProButton* shortage = PriceButton(world, root, "Shortage", "ui/button-blue", {PairOffset, 420}, "", ButtonIconType::Diamond,
-                                          "<color=#ffd0c8>50</color>", UiStyle::SkyDark);
-    RectTransform* warning = UiKit::Rect(world, "Shortage", &shortage->GetTransform(), {1.0f, 1.0f}, {-14, -12}, {52, 52});
+    // Too few diamonds: the price turns red and a warning sign stands next to it, so colour is not the only
+    // cue.
+    MeshProButton* shortage =
+        PriceButton(world, root, "Shortage", "ui/button-blue", {PairOffset, 420}, "", ButtonIconType::Diamond,
+                    "<color=#ffd0c8>50</color>", UiStyle::SkyDark);
+    RectTransform* warning =
+        UiKit::Rect(world, "Shortage", &shortage->GetTransform(), {1.0f, 1.0f}, {-14, -12}, {52, 52});
     UiKit::Picture(warning, "ui/shortage")->SetRaycastTarget(false);
     // The shop: its badge counts the waiting offers.
-    MeshProButton* shop = UiKit::TextButton(world, "Shop", root, "ui/button-orange", {0.5f, 0.0f}, {-PairOffset, 700},
-                                            PairButtonSize, "goShop", UiStyle::SunDark);
-    shop->OnClick().Connect([modals] { modals->OpenModal(Modals::MessageWindow, std::string("maxSheepCount")); });
+    MeshProButton* shop = UiKit::TextButton(world, "Shop", root, "ui/button-orange", {0.5f, 0.0f},
+                                            {-PairOffset, 700}, PairButtonSize, "goShop", UiStyle::SunDark);
+    shop->OnClick().Connect([modals]
+                            { modals->OpenModal(Modals::MessageWindow, std::string("maxSheepCount")); });
     Badge(world, &shop->GetTransform(), NotificatorType::Shop, counts->Shop);
     // A locked control: gray, with the lock instead of a price.
-    MeshProButton* locked = PriceButton(world, root, "Locked", "ui/button-gray", {PairOffset, 700}, "", ButtonIconType::Lock, "",
-                                        UiStyle::Ink);
+    MeshProButton* locked = PriceButton(world, root, "Locked", "ui/button-gray", {PairOffset, 700}, "",
+                                        ButtonIconType::Lock, "", UiStyle::Ink);
     locked->SetInteractable(false);
     Badge(world, &locked->GetTransform(), NotificatorType::Map, counts->Map);
 
@@ -271,8 +289,9 @@ void Audio(World& world)
     auto* source = music->AddComponent<AudioSource>();
     source->SetClip(AudioClip(UiSounds::Music));
     source->SetLoop(true);
-    source->SetVolume(static_cast<float>(Components::Audio::AudioUtils::StoredVolume(Components::Audio::AudioType::Music)) /
-                      Components::Audio::AudioUtils::MaxVolume);
+    source->SetVolume(
+        static_cast<float>(Components::Audio::AudioUtils::StoredVolume(Components::Audio::AudioType::Music)) /
+        Components::Audio::AudioUtils::MaxVolume);
     source->SetPlayOnAwake(true);
 }
 
@@ -280,15 +299,17 @@ void Audio(World& world)
 
 void PreviewScene::Register(World& world)
 {
-    world.RegisterScene(Name, [](World& w) {
-        // The language follows the system's, as the game's start does.
-        Model::Definitions::Localization::LocalizationManager::I().SetLocale(
-            Engine::System::Language() == "ru" ? "ru" : "en");
-        Field(w);
-        Audio(w);
-        ModalController* modals = ModalLayer::Build(w);
-        Interface(w, modals);
-    });
+    world.RegisterScene(Name,
+                        [](World& w)
+                        {
+                            // The language follows the system's, as the game's start does.
+                            Model::Definitions::Localization::LocalizationManager::I().SetLocale(
+                                Engine::System::Language() == "ru" ? "ru" : "en");
+                            Field(w);
+                            Audio(w);
+                            ModalController* modals = ModalLayer::Build(w);
+                            Interface(w, modals);
+                        });
 }
 
 } // namespace Orvelle::Layouts::UI

@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Animations/MoneyAnimation.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiStyle.h"
-#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
@@ -59,8 +59,8 @@ namespace
 
 constexpr Vec2 ShopSize{680, 1040};
 constexpr Vec2 PageSize{620, 800};
-constexpr float PageY = -90;  // the pages' centre under the tabs
-constexpr float TabsY = 355;  // the tabs' centre line
+constexpr float PageY = -90; // the pages' centre under the tabs
+constexpr float TabsY = 355; // the tabs' centre line
 constexpr Vec2 PriceButtonSize{190, 76};
 constexpr float PriceTextSize = 32;
 
@@ -68,9 +68,12 @@ const char* CoinPicture(Model::FarmType farm)
 {
     switch (farm)
     {
-    case Model::FarmType::Chicken: return "ui/coin-chicken";
-    case Model::FarmType::Cow: return "ui/coin-cow";
-    default: return "ui/coin-sheep";
+    case Model::FarmType::Chicken:
+        return "ui/coin-chicken";
+    case Model::FarmType::Cow:
+        return "ui/coin-cow";
+    default:
+        return "ui/coin-sheep";
     }
 }
 
@@ -78,16 +81,20 @@ const char* FarmFolder(Model::FarmType farm)
 {
     switch (farm)
     {
-    case Model::FarmType::Chicken: return "chicken";
-    case Model::FarmType::Cow: return "cow";
-    default: return "sheep";
+    case Model::FarmType::Chicken:
+        return "chicken";
+    case Model::FarmType::Cow:
+        return "cow";
+    default:
+        return "sheep";
     }
 }
 
 // The window's root (tag "Window", full screen, its own show and hide transitions) with frame, ribbon and
 // close button.
-template <class W> W* BuildWindow(World& world, Transform* parent, Modals kind, Vec2 size, const std::string& titleKey,
-                                  RectTransform** frameOut)
+template <class W>
+W* BuildWindow(World& world, Transform* parent, Modals kind, Vec2 size, const std::string& titleKey,
+               RectTransform** frameOut)
 {
     GameObject* root = world.CreateObject(std::string(ModalsName(kind)), parent);
     root->SetTag(WindowUtils::WindowTag);
@@ -97,7 +104,8 @@ template <class W> W* BuildWindow(World& world, Transform* parent, Modals kind, 
     auto* window = root->AddComponent<W>();
     Text* title = nullptr;
     Button* close = nullptr;
-    RectTransform* frame = UiKit::WindowFrame(world, &root->GetTransform(), "ui/window-frame", size, titleKey, &title, &close);
+    RectTransform* frame =
+        UiKit::WindowFrame(world, &root->GetTransform(), "ui/window-frame", size, titleKey, &title, &close);
     close->GetGameObject()->SetName("CloseButton");
     transition->SetTargets(group, frame->GetGameObject());
     const int showKey = TransitionController::StringToHash(TransitionController::ShowName);
@@ -121,7 +129,8 @@ template <class W> W* BuildWindow(World& world, Transform* parent, Modals kind, 
     return window;
 }
 
-Text* Caption(RectTransform* rect, float size, Color color, bool outlined = false, Color outline = UiStyle::Ink)
+Text* Caption(RectTransform* rect, float size, Color color, bool outlined = false,
+              Color outline = UiStyle::Ink)
 {
     Text* text = UiKit::Label(rect, "", size, color);
     text->SetBold(true);
@@ -136,9 +145,10 @@ Text* Caption(RectTransform* rect, float size, Color color, bool outlined = fals
 
 // The game's button with a left text, an icon (coins, diamond or lock), a right text and a center text that
 // replaces them, in a row.
-MeshProButton* PriceButton(World& world, const std::string& name, Transform* parent, const std::string& picture,
-                           Vec2 at, Vec2 size, ButtonIconType icon, Color outline, const std::string& centerKey = "",
-                           float textSize = PriceTextSize, bool withLeft = false)
+MeshProButton* PriceButton(World& world, const std::string& name, Transform* parent,
+                           const std::string& picture, Vec2 at, Vec2 size, ButtonIconType icon, Color outline,
+                           const std::string& centerKey = "", float textSize = PriceTextSize,
+                           bool withLeft = false)
 {
     RectTransform* rect = UiKit::Rect(world, name, parent, {0.5f, 0.5f}, at, size);
     Image* background = UiKit::Picture(rect, picture);
@@ -150,8 +160,10 @@ MeshProButton* PriceButton(World& world, const std::string& name, Transform* par
     row->SetSpacing(6);
     row->SetChildAlignment(TextAlign::MiddleCenter);
     row->SetPadding({12, 12, 0, 8});
-    auto slot = [&](const char* slotName, float width) {
-        RectTransform* r = UiKit::Rect(world, slotName, &rect->GetTransform(), {0.5f, 0.5f}, {}, {width, size.y - 20});
+    auto slot = [&](const char* slotName, float width)
+    {
+        RectTransform* r =
+            UiKit::Rect(world, slotName, &rect->GetTransform(), {0.5f, 0.5f}, {}, {width, size.y - 20});
         Text* t = UiKit::Label(r, "", textSize, Color::White());
         t->SetBold(true);
         t->SetWrap(false);
@@ -170,13 +182,14 @@ MeshProButton* PriceButton(World& world, const std::string& name, Transform* par
     RectTransform* iconRect = UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.5f, 0.5f}, {}, {44, 44});
     slots.icon = UiKit::Picture(iconRect, "ui/diamond");
     slots.icon->SetRaycastTarget(false);
-    slots.icons = {Sprite("ui/lock"), Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"), Sprite("ui/coin-cow"),
-                   Sprite("ui/diamond")};
+    slots.icons = {Sprite("ui/lock"), Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"),
+                   Sprite("ui/coin-cow"), Sprite("ui/diamond")};
     slots.rightText = slot("Right", size.x - 80 - leftWidth);
-    RectTransform* centerRect = UiKit::Rect(world, "Center", &rect->GetTransform(), {0.5f, 0.5f}, {0, 4},
-                                            {size.x - 24, size.y - 20});
-    slots.centerText = centerKey.empty() ? UiKit::Label(centerRect, "", PriceTextSize, Color::White())
-                                         : UiKit::LocalizedLabel(centerRect, centerKey, PriceTextSize, Color::White());
+    RectTransform* centerRect =
+        UiKit::Rect(world, "Center", &rect->GetTransform(), {0.5f, 0.5f}, {0, 4}, {size.x - 24, size.y - 20});
+    slots.centerText = centerKey.empty()
+                           ? UiKit::Label(centerRect, "", PriceTextSize, Color::White())
+                           : UiKit::LocalizedLabel(centerRect, centerKey, PriceTextSize, Color::White());
     slots.centerText->SetBold(true);
     slots.centerText->SetWrap(false);
     slots.centerText->SetOutline(UiStyle::ButtonOutline, outline);
@@ -217,11 +230,14 @@ void DiamondPage(World& world, Transform* page, HudServices* services)
     auto* freeWidget = free->GetGameObject()->AddComponent<FreeDiamondWidget>();
     GameObject* content = world.CreateObject("Content", &free->GetTransform());
     content->AddComponent<RectTransform>()->Stretch();
-    RectTransform* icon = UiKit::Rect(world, "Icon", &content->GetTransform(), {0.0f, 0.5f}, {64, 0}, {84, 84});
+    RectTransform* icon =
+        UiKit::Rect(world, "Icon", &content->GetTransform(), {0.0f, 0.5f}, {64, 0}, {84, 84});
     UiKit::Picture(icon, "ui/diamond")->SetRaycastTarget(false);
-    RectTransform* name = UiKit::Rect(world, "Name", &content->GetTransform(), {0.0f, 0.5f}, {230, 18}, {220, 48});
+    RectTransform* name =
+        UiKit::Rect(world, "Name", &content->GetTransform(), {0.0f, 0.5f}, {230, 18}, {220, 48});
     UiKit::LocalizedLabel(name, "freeDiamond", 30, UiStyle::Ink, TextAlign::MiddleLeft)->SetBold(true);
-    RectTransform* timer = UiKit::Rect(world, "Timer", &content->GetTransform(), {0.0f, 0.5f}, {230, -24}, {220, 36});
+    RectTransform* timer =
+        UiKit::Rect(world, "Timer", &content->GetTransform(), {0.0f, 0.5f}, {230, -24}, {220, 36});
     Text* timerText = UiKit::Label(timer, "", 24, UiStyle::WoodDark, TextAlign::MiddleLeft);
     timerText->SetRaycastTarget(false);
     MeshProButton* take = PriceButton(world, "Button", &content->GetTransform(), "ui/button-green", {180, 0},
@@ -240,26 +256,32 @@ void DiamondPage(World& world, Transform* page, HudServices* services)
         const int id = packs[i].Id;
         const float x = i % 2 == 0 ? -152.0f : 152.0f;
         const float y = 170.0f - 205.0f * static_cast<float>(i / 2);
-        RectTransform* card = Card(world, page, "DiamondPackWidget_" + std::to_string(id), {x, y}, {296, 196});
+        RectTransform* card =
+            Card(world, page, "DiamondPackWidget_" + std::to_string(id), {x, y}, {296, 196});
         auto* widget = card->GetGameObject()->AddComponent<DiamondPackWidget>();
-        RectTransform* picture = UiKit::Rect(world, "Picture", &card->GetTransform(), {0.5f, 0.5f}, {-62, 26}, {150, 128});
+        RectTransform* picture =
+            UiKit::Rect(world, "Picture", &card->GetTransform(), {0.5f, 0.5f}, {-62, 26}, {150, 128});
         DiamondPackWidget::Layout layout;
         layout.bg = UiKit::Picture(picture, "ui/hud/pack1");
         layout.bg->SetRaycastTarget(false);
         layout.bg->SetPreserveAspect(true);
         for (int p = 1; p <= 6; ++p)
             layout.images.emplace_back("ui/hud/pack" + std::to_string(p));
-        RectTransform* count = UiKit::Rect(world, "Count", &card->GetTransform(), {0.5f, 0.5f}, {72, 44}, {140, 50});
+        RectTransform* count =
+            UiKit::Rect(world, "Count", &card->GetTransform(), {0.5f, 0.5f}, {72, 44}, {140, 50});
         layout.countText = Caption(count, 40, UiStyle::SkyDark);
-        RectTransform* bonus = UiKit::Rect(world, "Bonus", &card->GetTransform(), {0.5f, 0.5f}, {72, 2}, {140, 36});
+        RectTransform* bonus =
+            UiKit::Rect(world, "Bonus", &card->GetTransform(), {0.5f, 0.5f}, {72, 2}, {140, 36});
         layout.bonusText = Caption(bonus, 28, UiStyle::LeafDark);
-        RectTransform* stock = UiKit::Rect(world, "Stock", &card->GetTransform(), {0.0f, 1.0f}, {44, -22}, {96, 44});
+        RectTransform* stock =
+            UiKit::Rect(world, "Stock", &card->GetTransform(), {0.0f, 1.0f}, {44, -22}, {96, 44});
         UiKit::Picture(stock, "ui/button-orange")->SetRaycastTarget(false);
-        RectTransform* stockText = UiKit::Rect(world, "Text", &stock->GetTransform(), {0.5f, 0.5f}, {0, 2}, {84, 36});
+        RectTransform* stockText =
+            UiKit::Rect(world, "Text", &stock->GetTransform(), {0.5f, 0.5f}, {0, 2}, {84, 36});
         layout.stockText = Caption(stockText, 26, Color::White(), true, UiStyle::SunDark);
         layout.stockBadge = stock->GetGameObject();
-        layout.buyButton = PriceButton(world, "Buy", &card->GetTransform(), "ui/button-blue", {0, -58}, {250, 70},
-                                       ButtonIconType::Diamond, UiStyle::SkyDark);
+        layout.buyButton = PriceButton(world, "Buy", &card->GetTransform(), "ui/button-blue", {0, -58},
+                                       {250, 70}, ButtonIconType::Diamond, UiStyle::SkyDark);
         layout.buyButton->Icon()->GetGameObject()->SetActive(false);
         widget->SetLayout(layout);
         widget->SetId(id);
@@ -267,11 +289,13 @@ void DiamondPage(World& world, Transform* page, HudServices* services)
         if (packs[i].Diamonds + packs[i].Bonus >= DonateWindow::StarterpackDiamonds &&
             (i == 0 || packs[i - 1].Diamonds + packs[i - 1].Bonus < DonateWindow::StarterpackDiamonds))
         {
-            RectTransform* badge = UiKit::Rect(world, "StarterpackWidget", &card->GetTransform(), {1.0f, 1.0f},
-                                               {-70, -20}, {150, 40});
+            RectTransform* badge = UiKit::Rect(world, "StarterpackWidget", &card->GetTransform(),
+                                               {1.0f, 1.0f}, {-70, -20}, {150, 40});
             UiKit::Picture(badge, "ui/button-green")->SetRaycastTarget(false);
-            RectTransform* text = UiKit::Rect(world, "Text", &badge->GetTransform(), {0.5f, 0.5f}, {0, 2}, {136, 32});
-            UiKit::LocalizedLabel(text, "starterpack", 22, Color::White())->SetOutline(2.0f, UiStyle::LeafDark);
+            RectTransform* text =
+                UiKit::Rect(world, "Text", &badge->GetTransform(), {0.5f, 0.5f}, {0, 2}, {136, 32});
+            UiKit::LocalizedLabel(text, "starterpack", 22, Color::White())
+                ->SetOutline(2.0f, UiStyle::LeafDark);
             badge->GetGameObject()->AddComponent<StarterpackWidget>();
         }
     }
@@ -286,17 +310,20 @@ void MoneyPage(World& world, Transform* page, Model::FarmType farm, ShopWindow* 
     {
         const int count = ShopWindowTemplates::MoneyPackCounts[i];
         const float y = 220.0f - 170.0f * static_cast<float>(i);
-        RectTransform* card = Card(world, page, "MoneyPackWidget_" + std::to_string(count), {0, y}, {600, 150});
+        RectTransform* card =
+            Card(world, page, "MoneyPackWidget_" + std::to_string(count), {0, y}, {600, 150});
         auto* widget = card->GetGameObject()->AddComponent<MoneyPackWidget>();
-        RectTransform* picture = UiKit::Rect(world, "Picture", &card->GetTransform(), {0.0f, 0.5f}, {80, 0}, {104, 104});
+        RectTransform* picture =
+            UiKit::Rect(world, "Picture", &card->GetTransform(), {0.0f, 0.5f}, {80, 0}, {104, 104});
         MoneyPackWidget::Layout layout;
         layout.image = UiKit::Picture(picture, CoinPicture(farm));
         layout.image->SetRaycastTarget(false);
         layout.sprites = {Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"), Sprite("ui/coin-cow")};
-        RectTransform* money = UiKit::Rect(world, "Money", &card->GetTransform(), {0.0f, 0.5f}, {250, 0}, {200, 60});
+        RectTransform* money =
+            UiKit::Rect(world, "Money", &card->GetTransform(), {0.0f, 0.5f}, {250, 0}, {200, 60});
         layout.moneyCount = Caption(money, 44, UiStyle::SunDark);
-        layout.buyButton = PriceButton(world, "Buy", &card->GetTransform(), "ui/button-blue", {170, 0}, PriceButtonSize,
-                                       ButtonIconType::Diamond, UiStyle::SkyDark);
+        layout.buyButton = PriceButton(world, "Buy", &card->GetTransform(), "ui/button-blue", {170, 0},
+                                       PriceButtonSize, ButtonIconType::Diamond, UiStyle::SkyDark);
         layout.shopWindow = window;
         widget->SetLayout(layout);
         widget->SetCount(count);
@@ -306,17 +333,21 @@ void MoneyPage(World& world, Transform* page, Model::FarmType farm, ShopWindow* 
     auto* widget = free->GetGameObject()->AddComponent<FreeSoftWidget>();
     GameObject* content = world.CreateObject("Content", &free->GetTransform());
     content->AddComponent<RectTransform>()->Stretch();
-    RectTransform* icon = UiKit::Rect(world, "Icon", &content->GetTransform(), {0.0f, 0.5f}, {80, 0}, {96, 96});
+    RectTransform* icon =
+        UiKit::Rect(world, "Icon", &content->GetTransform(), {0.0f, 0.5f}, {80, 0}, {96, 96});
     FreeSoftWidget::Layout layout;
     layout.content = content;
     layout.icon = UiKit::Picture(icon, CoinPicture(farm));
     layout.icon->SetRaycastTarget(false);
     layout.icons = {Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"), Sprite("ui/coin-cow")};
-    RectTransform* count = UiKit::Rect(world, "Count", &content->GetTransform(), {0.0f, 0.5f}, {250, 22}, {200, 50});
+    RectTransform* count =
+        UiKit::Rect(world, "Count", &content->GetTransform(), {0.0f, 0.5f}, {250, 22}, {200, 50});
     layout.count = Caption(count, 40, UiStyle::SunDark);
-    RectTransform* name = UiKit::Rect(world, "Name", &content->GetTransform(), {0.0f, 0.5f}, {250, -28}, {200, 36});
+    RectTransform* name =
+        UiKit::Rect(world, "Name", &content->GetTransform(), {0.0f, 0.5f}, {250, -28}, {200, 36});
     UiKit::LocalizedLabel(name, "freeSoft", 24, UiStyle::WoodDark);
-    RectTransform* timer = UiKit::Rect(world, "Timer", &content->GetTransform(), {0.5f, 0.5f}, {170, 0}, {220, 60});
+    RectTransform* timer =
+        UiKit::Rect(world, "Timer", &content->GetTransform(), {0.5f, 0.5f}, {170, 0}, {220, 60});
     layout.timer = timer->GetGameObject();
     layout.timerText = UiKit::Label(timer, "", 24, UiStyle::WoodDark);
     MeshProButton* take = PriceButton(world, "Button", &content->GetTransform(), "ui/button-green", {170, 0},
@@ -337,24 +368,29 @@ void AnimalPage(World& world, Transform* page, Model::FarmType farm, HudServices
         const size_t i = breed - 1;
         const float x = -204.0f + 204.0f * static_cast<float>(i % 3);
         const float y = 300.0f - 200.0f * static_cast<float>(i / 3);
-        RectTransform* card = Card(world, page, "AnimalItemWidget_" + std::to_string(breed), {x, y}, {196, 192});
+        RectTransform* card =
+            Card(world, page, "AnimalItemWidget_" + std::to_string(breed), {x, y}, {196, 192});
         auto* widget = card->GetGameObject()->AddComponent<AnimalItemWidget>();
         AnimalItemWidget::Layout layout;
-        RectTransform* name = UiKit::Rect(world, "Name", &card->GetTransform(), {0.5f, 1.0f}, {0, -20}, {184, 32});
+        RectTransform* name =
+            UiKit::Rect(world, "Name", &card->GetTransform(), {0.5f, 1.0f}, {0, -20}, {184, 32});
         layout.animalName = Caption(name, 24, UiStyle::Ink);
-        RectTransform* picture = UiKit::Rect(world, "Picture", &card->GetTransform(), {0.5f, 0.5f}, {-24, 10}, {100, 92});
+        RectTransform* picture =
+            UiKit::Rect(world, "Picture", &card->GetTransform(), {0.5f, 0.5f}, {-24, 10}, {100, 92});
         layout.animalImage = UiKit::Picture(picture, "ui/hud/animal-unknown");
         layout.animalImage->SetRaycastTarget(false);
         layout.animalImage->SetPreserveAspect(true);
         layout.animalSprites.emplace_back("ui/hud/animal-unknown");
         for (size_t b = 1; b < breeds; ++b)
             layout.animalSprites.emplace_back("animals/" + folder + "/" + folder + std::to_string(b) + "_0");
-        RectTransform* coin = UiKit::Rect(world, "Coin", &card->GetTransform(), {0.5f, 0.5f}, {62, 26}, {36, 36});
+        RectTransform* coin =
+            UiKit::Rect(world, "Coin", &card->GetTransform(), {0.5f, 0.5f}, {62, 26}, {36, 36});
         UiKit::Picture(coin, CoinPicture(farm))->SetRaycastTarget(false);
-        RectTransform* resource = UiKit::Rect(world, "ResourcePrice", &card->GetTransform(), {0.5f, 0.5f}, {62, -6}, {72, 30});
+        RectTransform* resource =
+            UiKit::Rect(world, "ResourcePrice", &card->GetTransform(), {0.5f, 0.5f}, {62, -6}, {72, 30});
         layout.animalResourcePrice = Caption(resource, 24, UiStyle::SunDark);
-        layout.buyButton = PriceButton(world, "Buy", &card->GetTransform(), "ui/button-green", {0, -60}, {176, 62},
-                                       icon, UiStyle::LeafDark);
+        layout.buyButton = PriceButton(world, "Buy", &card->GetTransform(), "ui/button-green", {0, -60},
+                                       {176, 62}, icon, UiStyle::LeafDark);
         layout.breedPrefix = folder;
         widget->SetLayout(layout);
         widget->SetType(static_cast<int>(breed));
@@ -370,37 +406,44 @@ void BoostPage(World& world, Transform* page, HudServices* services)
     {
         const auto& boost = boosts[i];
         const float x = -204.0f + 204.0f * static_cast<float>(i);
-        RectTransform* card = Card(world, page, "BoostWidget_x" + std::to_string(boost.multiply), {x, 200}, {196, 380});
+        RectTransform* card =
+            Card(world, page, "BoostWidget_x" + std::to_string(boost.multiply), {x, 200}, {196, 380});
         auto* widget = card->GetGameObject()->AddComponent<BoostWidget>();
         BoostWidget::Layout layout;
         layout.multiply = boost.multiply;
         layout.price = boost.price;
         layout.openLevel = boost.openLevel;
-        RectTransform* outline = UiKit::Rect(world, "Outline", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {212, 396});
+        RectTransform* outline =
+            UiKit::Rect(world, "Outline", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {212, 396});
         UiKit::Picture(outline, "ui/button-green", {1, 1, 1, 0.55f})->SetRaycastTarget(false);
         layout.outline = outline->GetGameObject();
-        RectTransform* plate = UiKit::Rect(world, "Plate", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {196, 380});
+        RectTransform* plate =
+            UiKit::Rect(world, "Plate", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {196, 380});
         UiKit::Picture(plate, "ui/plate")->SetRaycastTarget(false);
-        RectTransform* name = UiKit::Rect(world, "Name", &card->GetTransform(), {0.5f, 1.0f}, {0, -30}, {180, 40});
+        RectTransform* name =
+            UiKit::Rect(world, "Name", &card->GetTransform(), {0.5f, 1.0f}, {0, -30}, {180, 40});
         layout.nameText = Caption(name, 26, UiStyle::Ink);
-        RectTransform* icon = UiKit::Rect(world, "Icon", &card->GetTransform(), {0.5f, 0.5f}, {0, 70}, {120, 120});
+        RectTransform* icon =
+            UiKit::Rect(world, "Icon", &card->GetTransform(), {0.5f, 0.5f}, {0, 70}, {120, 120});
         layout.icon = UiKit::Picture(icon, "ui/hud/boost" + std::to_string(boost.multiply));
         layout.icon->SetRaycastTarget(false);
         for (int f = 0; f < 3; ++f)
             layout.iconsArray.emplace_back("ui/hud/boost" + std::to_string(boost.multiply));
-        RectTransform* active = UiKit::Rect(world, "Active", &card->GetTransform(), {0.5f, 0.5f}, {0, -60}, {176, 62});
+        RectTransform* active =
+            UiKit::Rect(world, "Active", &card->GetTransform(), {0.5f, 0.5f}, {0, -60}, {176, 62});
         UiKit::Picture(active, "ui/button-gray")->SetRaycastTarget(false);
-        RectTransform* activeText = UiKit::Rect(world, "Text", &active->GetTransform(), {0.5f, 0.5f}, {0, 4}, {160, 44});
+        RectTransform* activeText =
+            UiKit::Rect(world, "Text", &active->GetTransform(), {0.5f, 0.5f}, {0, 4}, {160, 44});
         layout.activeText = Caption(activeText, 26, Color::White(), true, UiStyle::Ink);
         layout.activeBg = active->GetGameObject();
-        layout.button = PriceButton(world, "Buy", &card->GetTransform(), "ui/button-blue", {0, -60}, {176, 62},
-                                    ButtonIconType::Diamond, UiStyle::SkyDark);
-        layout.lockButton = PriceButton(world, "Lock", &card->GetTransform(), "ui/button-gray", {0, -60}, {176, 62},
-                                        ButtonIconType::Lock, UiStyle::Ink, "", 20);
+        layout.button = PriceButton(world, "Buy", &card->GetTransform(), "ui/button-blue", {0, -60},
+                                    {176, 62}, ButtonIconType::Diamond, UiStyle::SkyDark);
+        layout.lockButton = PriceButton(world, "Lock", &card->GetTransform(), "ui/button-gray", {0, -60},
+                                        {176, 62}, ButtonIconType::Lock, UiStyle::Ink, "", 20);
         layout.lockButton->GetGameObject()->SetActive(false);
         if (boost.ad)
-            layout.adButton = PriceButton(world, "Ad", &card->GetTransform(), "ui/button-orange", {0, -136}, {176, 62},
-                                          ButtonIconType::Diamond, UiStyle::SunDark, "watchAd");
+            layout.adButton = PriceButton(world, "Ad", &card->GetTransform(), "ui/button-orange", {0, -136},
+                                          {176, 62}, ButtonIconType::Diamond, UiStyle::SunDark, "watchAd");
         widget->SetLayout(layout);
         widget->SetServices(services);
     }
@@ -408,30 +451,38 @@ void BoostPage(World& world, Transform* page, HudServices* services)
     RectTransform* card = Card(world, page, "CollectorWidget", {0, -180}, {600, 300});
     auto* widget = card->GetGameObject()->AddComponent<CollectorWidget>();
     CollectorWidget::Layout layout;
-    RectTransform* title = UiKit::Rect(world, "Title", &card->GetTransform(), {0.5f, 1.0f}, {0, -34}, {560, 44});
+    RectTransform* title =
+        UiKit::Rect(world, "Title", &card->GetTransform(), {0.5f, 1.0f}, {0, -34}, {560, 44});
     UiKit::LocalizedLabel(title, "collectorTitle", 32, UiStyle::Ink)->SetBold(true);
-    RectTransform* icon = UiKit::Rect(world, "Icon", &card->GetTransform(), {0.0f, 0.5f}, {100, 0}, {140, 140});
+    RectTransform* icon =
+        UiKit::Rect(world, "Icon", &card->GetTransform(), {0.0f, 0.5f}, {100, 0}, {140, 140});
     layout.icon = UiKit::Picture(icon, "tasks/take_collector");
     layout.icon->SetRaycastTarget(false);
-    layout.iconSprites = {Sprite("tasks/take_collector"), Sprite("tasks/take_collector"), Sprite("tasks/take_collector")};
-    RectTransform* timer = UiKit::Rect(world, "TimerBg", &card->GetTransform(), {0.5f, 0.5f}, {60, 40}, {200, 50});
+    layout.iconSprites = {Sprite("tasks/take_collector"), Sprite("tasks/take_collector"),
+                          Sprite("tasks/take_collector")};
+    RectTransform* timer =
+        UiKit::Rect(world, "TimerBg", &card->GetTransform(), {0.5f, 0.5f}, {60, 40}, {200, 50});
     UiKit::Picture(timer, "ui/plate")->SetRaycastTarget(false);
     layout.timerBg = timer->GetGameObject();
     // Free: "10m" and the word; advertisement: "+5 m" and the word; diamonds: "+5m", a diamond and the price.
-    layout.freeButton = PriceButton(world, "Free", &card->GetTransform(), "ui/button-green", {100, -30}, {280, 76},
-                                    ButtonIconType::Diamond, UiStyle::LeafDark, "", PriceTextSize, true);
+    layout.freeButton =
+        PriceButton(world, "Free", &card->GetTransform(), "ui/button-green", {100, -30}, {280, 76},
+                    ButtonIconType::Diamond, UiStyle::LeafDark, "", PriceTextSize, true);
     layout.freeButton->Icon()->GetGameObject()->SetActive(false);
     layout.freeButton->SetRightText(LocalizationManager::I().Localize("free"));
-    layout.adButton = PriceButton(world, "Ad", &card->GetTransform(), "ui/button-orange", {100, -30}, {280, 76},
-                                  ButtonIconType::Diamond, UiStyle::SunDark, "", 26, true);
+    layout.adButton = PriceButton(world, "Ad", &card->GetTransform(), "ui/button-orange", {100, -30},
+                                  {280, 76}, ButtonIconType::Diamond, UiStyle::SunDark, "", 26, true);
     layout.adButton->Icon()->GetGameObject()->SetActive(false);
     layout.adButton->SetRightText(LocalizationManager::I().Localize("watchAd"));
-    layout.diamondButton = PriceButton(world, "Diamond", &card->GetTransform(), "ui/button-blue", {100, -30}, {280, 76},
-                                       ButtonIconType::Diamond, UiStyle::SkyDark, "", PriceTextSize, true);
-    layout.diamondButton->SetLeftText("+" + std::to_string(Components::Session::CollectorComponent::MoreCollectorMinutes) +
-                                      LocalizationManager::I().Localize("shortMinutes"));
-    MeshProButton* improve = PriceButton(world, "Improve", &card->GetTransform(), "ui/button-orange", {100, -112},
-                                         {280, 64}, ButtonIconType::Diamond, UiStyle::SunDark, "collectorImprove");
+    layout.diamondButton =
+        PriceButton(world, "Diamond", &card->GetTransform(), "ui/button-blue", {100, -30}, {280, 76},
+                    ButtonIconType::Diamond, UiStyle::SkyDark, "", PriceTextSize, true);
+    layout.diamondButton->SetLeftText(
+        "+" + std::to_string(Components::Session::CollectorComponent::MoreCollectorMinutes) +
+        LocalizationManager::I().Localize("shortMinutes"));
+    MeshProButton* improve =
+        PriceButton(world, "Improve", &card->GetTransform(), "ui/button-orange", {100, -112}, {280, 64},
+                    ButtonIconType::Diamond, UiStyle::SunDark, "collectorImprove");
     improve->OnClick().Connect([widget] { widget->OnImproveButton(); });
     widget->SetLayout(layout);
     widget->SetServices(services);
@@ -440,7 +491,8 @@ void BoostPage(World& world, Transform* page, HudServices* services)
 GameObject* ShopWindowTemplate(World& world, Transform* parent)
 {
     RectTransform* frame = nullptr;
-    ShopWindow* window = BuildWindow<ShopWindow>(world, parent, Modals::ShopWindow, ShopSize, "shopTitle", &frame);
+    ShopWindow* window =
+        BuildWindow<ShopWindow>(world, parent, Modals::ShopWindow, ShopSize, "shopTitle", &frame);
     HudServices* services = HudServices::Of(world);
     Model::GameSession* session = Model::GameSession::Find(world);
     const Model::FarmType farm = session ? session->ActiveFarm() : Model::FarmType::Sheep;
@@ -468,7 +520,9 @@ GameObject* ShopWindowTemplate(World& world, Transform* parent)
     };
     const TabInfo infos[] = {{"Diamond", "shopTabDiamond", "ui/diamond", diamond},
                              {"Money", "shopTabMoney", CoinPicture(farm), money},
-                             {"Animal", "shopTabAnimal", "animals/" + std::string(FarmFolder(farm)) + "/" + FarmFolder(farm) + "1_0", animal},
+                             {"Animal", "shopTabAnimal",
+                              "animals/" + std::string(FarmFolder(farm)) + "/" + FarmFolder(farm) + "1_0",
+                              animal},
                              {"Boost", "shopTabBoost", "ui/hud/boost2", boost}};
     std::array<TabWidget*, 4> widgets{};
     for (int i = 0; i < 4; ++i)
@@ -482,11 +536,13 @@ GameObject* ShopWindowTemplate(World& world, Transform* parent)
         colors.disabled = Color::White(); // the active tab cannot be pressed, yet looks its brightest
         button->SetColors(colors);
         UiKit::ClickSound(button);
-        RectTransform* icon = UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.5f, 0.5f}, {0, 14}, {60, 60});
+        RectTransform* icon =
+            UiKit::Rect(world, "Icon", &rect->GetTransform(), {0.5f, 0.5f}, {0, 14}, {60, 60});
         Image* iconImage = UiKit::Picture(icon, info.icon);
         iconImage->SetRaycastTarget(false);
         iconImage->SetPreserveAspect(true);
-        RectTransform* label = UiKit::Rect(world, "Label", &rect->GetTransform(), {0.5f, 0.5f}, {0, -34}, {128, 32});
+        RectTransform* label =
+            UiKit::Rect(world, "Label", &rect->GetTransform(), {0.5f, 0.5f}, {0, -34}, {128, 32});
         Text* text = UiKit::LocalizedLabel(label, info.key, 24, UiStyle::Ink);
         text->SetBold(true);
         text->SetWrap(false);
@@ -509,8 +565,8 @@ GameObject* ShopWindowTemplate(World& world, Transform* parent)
 GameObject* DonateWindowTemplate(World& world, Transform* parent)
 {
     RectTransform* frame = nullptr;
-    DonateWindow* window = BuildWindow<DonateWindow>(world, parent, Modals::DonateWindow, UiStyle::SmallWindowSize,
-                                                     "donateTitle", &frame);
+    DonateWindow* window = BuildWindow<DonateWindow>(world, parent, Modals::DonateWindow,
+                                                     UiStyle::SmallWindowSize, "donateTitle", &frame);
     if (HudServices* services = HudServices::Of(world))
         window->SetMoneyAnimation(services->MoneyAnimation());
     Transform* f = &frame->GetTransform();

@@ -11,11 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Animals/AnimalSpawner.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
-#include "game/Components/Session/Economy/CheckTaskComponent.h"
-#include "game/UI/Windows/ModalController.h"
-#include "game/Utils/Cameras/FollowPointController.h"
 #include "game/Components/Tutorial/AdditionalTutorialController.h"
 #include "game/Components/Tutorial/MergeAnimationComponent.h"
 #include "game/Components/Tutorial/SheepTutorialController.h"
@@ -26,6 +24,8 @@
 #include "game/UI/Buttons/MeshProButton.h"
 #include "game/UI/Tutorial/TutorialCutOut.h"
 #include "game/UI/Tutorial/TutorialFocus.h"
+#include "game/UI/Windows/ModalController.h"
+#include "game/Utils/Cameras/FollowPointController.h"
 
 #include <functional>
 #include <memory>
@@ -54,23 +54,26 @@ constexpr Vec2 BubbleHome{0, -120};
 constexpr Vec2 FarmerSize{180, 216};
 constexpr Vec2 PanelSize{490, 244};
 constexpr Vec2 OkSize{250, 96};
-constexpr float OkDrop = 12;  // the button's centre above the panel's lower edge: it hangs below the text
-constexpr float OkRoom = 70;  // of the panel's height, left to the button
+constexpr float OkDrop = 12; // the button's centre above the panel's lower edge: it hangs below the text
+constexpr float OkRoom = 70; // of the panel's height, left to the button
 constexpr float TextSize = 27;
 constexpr Vec2 HandSize{120, 140};
 constexpr Vec2 SkipSize{300, 80};
 constexpr Vec2 SkipAnchor{0.0f, 0.0f}; // bottom left: the top strip and the task board stay readable
-constexpr Vec2 SkipAt{170, 230};      // just above the collector button
+constexpr Vec2 SkipAt{170, 230};       // just above the collector button
 constexpr Vec2 BarSize{160, 36};
 constexpr Vec2 BarFillSize{144, 20};
 constexpr Vec2 MergeHandStart{0, -60};
-constexpr Vec2 SheepHole{1.3f, 1.3f};     // world units round a sheep
+constexpr Vec2 SheepHole{1.3f, 1.3f}; // world units round a sheep
 constexpr Vec2 CellHole{F::CellSize, F::CellSize};
 constexpr float SheepStepDelay = 1.0f;
-constexpr float WalkStepDelay = 2.6f;     // the sheep's walk ends before the next step shows
+constexpr float WalkStepDelay = 2.6f; // the sheep's walk ends before the next step shows
 
 // Cells of the sheep farm's tutorial (column, row) and world points on them.
-constexpr Vec2 CellCentre(int x, int y) { return {F::CellSize * static_cast<float>(x), -F::CellSize * static_cast<float>(y)}; }
+constexpr Vec2 CellCentre(int x, int y)
+{
+    return {F::CellSize * static_cast<float>(x), -F::CellSize * static_cast<float>(y)};
+}
 
 using Action = std::function<void()>;
 
@@ -81,7 +84,8 @@ GameObject* Root(World& world, const std::string& name, int order)
     return root;
 }
 
-Image* Flat(RectTransform* rect, const std::string& picture, bool raycast = false, Color color = Color::White())
+Image* Flat(RectTransform* rect, const std::string& picture, bool raycast = false,
+            Color color = Color::White())
 {
     Image* image = UiKit::Picture(rect, picture, color);
     image->SetRaycastTarget(raycast);
@@ -95,7 +99,8 @@ Button* OnTap(GameObject* object, Action action)
     return button;
 }
 
-TutorialCutOut* DimmingLayer(World& world, Transform* root, const char* name, Action onClick, GameObject** out)
+TutorialCutOut* DimmingLayer(World& world, Transform* root, const char* name, Action onClick,
+                             GameObject** out)
 {
     RectTransform* background = UiKit::Fill(world, name, root);
     background->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
@@ -103,12 +108,14 @@ TutorialCutOut* DimmingLayer(World& world, Transform* root, const char* name, Ac
     const char* names[4] = {"Top", "Bottom", "Left", "Right"};
     for (int i = 0; i < 4; ++i)
     {
-        RectTransform* pane = UiKit::Rect(world, names[i], &background->GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+        RectTransform* pane =
+            UiKit::Rect(world, names[i], &background->GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
         Flat(pane, "", true, DimColor);
         OnTap(pane->GetGameObject(), onClick);
         settings.panes[static_cast<size_t>(i)] = pane;
     }
-    RectTransform* ring = UiKit::Rect(world, "Ring", &background->GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* ring =
+        UiKit::Rect(world, "Ring", &background->GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
     Flat(ring, "ui/tutorial-ring");
     settings.ring = ring;
     *out = background->GetGameObject();
@@ -151,15 +158,19 @@ BuiltStep StepOverlay(World& world, Transform* parent, StepLook look, TutorialCu
     built.hand = hand->GetGameObject();
 
     RectTransform* bubble = UiKit::Rect(world, "Bubble", at, {0.5f, 0.5f}, BubbleHome, BubbleSize);
-    RectTransform* farmer = UiKit::Rect(world, "Farmer", &bubble->GetTransform(), {0.0f, 0.5f}, {95, 0}, FarmerSize);
+    RectTransform* farmer =
+        UiKit::Rect(world, "Farmer", &bubble->GetTransform(), {0.0f, 0.5f}, {95, 0}, FarmerSize);
     Flat(farmer, "ui/farmer");
-    RectTransform* panel = UiKit::Rect(world, "TextBg", &bubble->GetTransform(), {1.0f, 0.5f}, {-PanelSize.x / 2, 0}, PanelSize);
+    RectTransform* panel =
+        UiKit::Rect(world, "TextBg", &bubble->GetTransform(), {1.0f, 0.5f}, {-PanelSize.x / 2, 0}, PanelSize);
     Flat(panel, "ui/hint-panel");
-    RectTransform* triangle = UiKit::Rect(world, "Triangle", &bubble->GetTransform(), {1.0f, 0.5f}, {-PanelSize.x - 16, 10}, {36, 48});
+    RectTransform* triangle = UiKit::Rect(world, "Triangle", &bubble->GetTransform(), {1.0f, 0.5f},
+                                          {-PanelSize.x - 16, 10}, {36, 48});
     Flat(triangle, "ui/hint-triangle");
     const bool withOk = static_cast<bool>(look.ok);
-    RectTransform* text = UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, withOk ? OkRoom / 2 : 0.0f},
-                                      {PanelSize.x - 44, withOk ? PanelSize.y - 30 - OkRoom : PanelSize.y - 30});
+    RectTransform* text =
+        UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, withOk ? OkRoom / 2 : 0.0f},
+                    {PanelSize.x - 44, withOk ? PanelSize.y - 30 - OkRoom : PanelSize.y - 30});
     Text* label = UiKit::LocalizedLabel(text, look.textKey, TextSize, UiStyle::Ink);
     label->SetWrap(true);
     label->SetRaycastTarget(false);
@@ -174,7 +185,8 @@ BuiltStep StepOverlay(World& world, Transform* parent, StepLook look, TutorialCu
     {
         RectTransform* bar = UiKit::Rect(world, "Bar", at, {0.5f, 0.5f}, {0, 0}, BarSize);
         Flat(bar, "ui/tutorial-bar");
-        RectTransform* fill = UiKit::Rect(world, "Fill", &bar->GetTransform(), {0.5f, 0.5f}, {0, 0}, BarFillSize);
+        RectTransform* fill =
+            UiKit::Rect(world, "Fill", &bar->GetTransform(), {0.5f, 0.5f}, {0, 0}, BarFillSize);
         Image* fillImage = Flat(fill, "ui/tutorial-bar-fill");
         fillImage->SetType(Image::Type::Filled);
         fillImage->SetFillMethod(Image::FillMethod::Horizontal);
@@ -194,10 +206,12 @@ BuiltStep StepOverlay(World& world, Transform* parent, StepLook look, TutorialCu
             focus.fallback = ok->GetGameObject()->GetComponent<RectTransform>();
     }
     built.focus = root->GetGameObject()->AddComponent<TutorialFocus>(focus);
-    OnTap(catcher->GetGameObject(), [f = Ref<TutorialFocus>(built.focus)] {
-        if (auto* live = f.Get())
-            live->TapHole();
-    });
+    OnTap(catcher->GetGameObject(),
+          [f = Ref<TutorialFocus>(built.focus)]
+          {
+              if (auto* live = f.Get())
+                  live->TapHole();
+          });
     cutOut->AddStep(built.focus);
     return built;
 }
@@ -205,7 +219,8 @@ BuiltStep StepOverlay(World& world, Transform* parent, StepLook look, TutorialCu
 // A world point as a point of a canvas, through the main camera.
 std::function<std::optional<Vec2>(Vec2)> WorldToCanvas(Canvas* canvas)
 {
-    return [c = Ref<Canvas>(canvas)](Vec2 world) -> std::optional<Vec2> {
+    return [c = Ref<Canvas>(canvas)](Vec2 world) -> std::optional<Vec2>
+    {
         Camera* camera = Camera::Main();
         Canvas* live = c.Get();
         if (!camera || !live)
@@ -220,7 +235,9 @@ TutorialFocus::Target CellTarget(Components::Territories::TerritorySpawner* terr
     TutorialFocus::Target target;
     target.fieldSize = CellHole;
     target.padding = {6, 6};
-    target.fieldObject = [grid = Ref<Components::Territories::TerritorySpawner>(territories), x, y]() -> GameObject* {
+    target.fieldObject = [grid = Ref<Components::Territories::TerritorySpawner>(territories), x,
+                          y]() -> GameObject*
+    {
         auto* live = grid.Get();
         if (!live)
             return nullptr;
@@ -244,14 +261,17 @@ AdditionalTutorialController* BuildAdditional(World& world, const TutorialLayout
 {
     GameObject* root = Root(world, "AdditionalTutorialController", TutorialLayout::AdditionalSortOrder);
     auto holder = std::make_shared<Ref<AdditionalTutorialController>>();
-    auto call = [holder](void (AdditionalTutorialController::*done)()) -> Action {
-        return [holder, done] {
+    auto call = [holder](void (AdditionalTutorialController::*done)()) -> Action
+    {
+        return [holder, done]
+        {
             if (auto* c = holder->Get())
                 (c->*done)();
         };
     };
     GameObject* background = nullptr;
-    TutorialCutOut* cutOut = DimmingLayer(world, &root->GetTransform(), "Background", [] {}, &background);
+    TutorialCutOut* cutOut = DimmingLayer(
+        world, &root->GetTransform(), "Background", [] {}, &background);
 
     using C = AdditionalTutorialController;
     struct Row
@@ -263,7 +283,8 @@ AdditionalTutorialController* BuildAdditional(World& world, const TutorialLayout
         bool onlyWhenMissing;
     };
     const Row rows[] = {
-        {"collector", "tutorialCollector", "HUD/CollectorButtonWidget/Button", &C::DoneCollectorTutorial, true},
+        {"collector", "tutorialCollector", "HUD/CollectorButtonWidget/Button", &C::DoneCollectorTutorial,
+         true},
         {"balance", "tutorialBalance", "HUD/BalanceBarWidget", &C::DoneBalanceTutorial, false},
         {"cave1", "tutorialCave1", "", &C::DoneCaveTutor1, false},
         {"cave2", "tutorialCave2", "", &C::DoneCaveTutor2, false},
@@ -300,34 +321,42 @@ AdditionalTutorialController* BuildAdditional(World& world, const TutorialLayout
     return controller;
 }
 
-TutorialController* BuildSheep(World& world, const TutorialLayout::Scene& scene, AdditionalTutorialController* additional)
+TutorialController* BuildSheep(World& world, const TutorialLayout::Scene& scene,
+                               AdditionalTutorialController* additional)
 {
     GameObject* root = Root(world, "SheepTutorialController", TutorialLayout::CanvasSortOrder);
     auto* canvas = root->GetComponent<Canvas>();
     auto holder = std::make_shared<Ref<SheepTutorialController>>();
-    auto call = [holder](void (SheepTutorialController::*action)()) -> Action {
-        return [holder, action] {
+    auto call = [holder](void (SheepTutorialController::*action)()) -> Action
+    {
+        return [holder, action]
+        {
             if (auto* c = holder->Get())
                 (c->*action)();
         };
     };
-    auto cell = [holder](int x, int y) {
-        return [holder, x, y]() -> GameObject* {
+    auto cell = [holder](int x, int y)
+    {
+        return [holder, x, y]() -> GameObject*
+        {
             auto* c = holder->Get();
             return c ? c->CellObject(x, y) : nullptr;
         };
     };
-    auto firstSheep = [holder]() -> GameObject* {
+    auto firstSheep = [holder]() -> GameObject*
+    {
         auto* c = holder->Get();
         return c ? c->FirstAnimal() : nullptr;
     };
-    auto uiTarget = [](std::string path, Action tap = {}) {
+    auto uiTarget = [](std::string path, Action tap = {})
+    {
         TutorialFocus::Target t;
         t.path = std::move(path);
         t.onTap = std::move(tap);
         return t;
     };
-    auto fieldTarget = [](std::function<GameObject*()> find, Vec2 size, Action tap = {}) {
+    auto fieldTarget = [](std::function<GameObject*()> find, Vec2 size, Action tap = {})
+    {
         TutorialFocus::Target t;
         t.fieldObject = std::move(find);
         t.fieldSize = size;
@@ -337,8 +366,8 @@ TutorialController* BuildSheep(World& world, const TutorialLayout::Scene& scene,
     };
 
     GameObject* background = nullptr;
-    TutorialCutOut* cutOut =
-        DimmingLayer(world, &root->GetTransform(), "Background", call(&SheepTutorialController::OnBackgroundClick), &background);
+    TutorialCutOut* cutOut = DimmingLayer(world, &root->GetTransform(), "Background",
+                                          call(&SheepTutorialController::OnBackgroundClick), &background);
 
     using S = SheepTutorialController;
     // The land window keeps its choices on its frame.
@@ -351,35 +380,81 @@ TutorialController* BuildSheep(World& world, const TutorialLayout::Scene& scene,
         StepLook look;
     };
     std::vector<Row> rows;
-    rows.push_back({10, 10, WalkStepDelay,
-                    {"Step10", "tutorialSheep10", {uiTarget("HUD/BuyButtonWidget/Button", call(&S::DoneStep10))},
-                     call(&S::DoneStep10), true}});
-    rows.push_back({20, 10, WalkStepDelay,
-                    {"Step20", "tutorialSheep20",
-                     {uiTarget(window + "Pasture"), fieldTarget(cell(2, 1), CellHole, call(&S::ProgressStep20))},
-                     {}, false}});
-    rows.push_back({30, 10, SheepStepDelay,
-                    {"Step30", "tutorialSheep30",
+    rows.push_back({10,
+                    10,
+                    WalkStepDelay,
+                    {"Step10",
+                     "tutorialSheep10",
+                     {uiTarget("HUD/BuyButtonWidget/Button", call(&S::DoneStep10))},
+                     call(&S::DoneStep10),
+                     true}});
+    rows.push_back(
+        {20,
+         10,
+         WalkStepDelay,
+         {"Step20",
+          "tutorialSheep20",
+          {uiTarget(window + "Pasture"), fieldTarget(cell(2, 1), CellHole, call(&S::ProgressStep20))},
+          {},
+          false}});
+    rows.push_back({30,
+                    10,
+                    SheepStepDelay,
+                    {"Step30",
+                     "tutorialSheep30",
                      {uiTarget(window + "Pond"), fieldTarget(cell(1, 1), CellHole, call(&S::ProgressStep30))},
-                     {}, false}});
-    rows.push_back({40, 10, SheepStepDelay,
-                    {"Step40", "tutorialSheep40", {fieldTarget(firstSheep, SheepHole)}, call(&S::ProgressStep40), true}});
-    rows.push_back({50, 10, SheepStepDelay,
-                    {"Step50", "tutorialSheep50", {uiTarget("HUD/BuyButtonWidget/Button", call(&S::DoneStep50))},
-                     call(&S::DoneStep50), true}});
-    rows.push_back({60, 10, SheepStepDelay,
-                    {"Step60", "tutorialSheep60", {uiTarget("HUD/TaskBoardWidget", call(&S::DoneStep60))},
-                     call(&S::DoneStep60), true}});
-    rows.push_back({70, 5, SheepStepDelay,
-                    {"Step70", "tutorialSheep70", {fieldTarget(cell(1, 0), CellHole)}, call(&S::ProgressStep70), false}});
+                     {},
+                     false}});
+    rows.push_back({40,
+                    10,
+                    SheepStepDelay,
+                    {"Step40",
+                     "tutorialSheep40",
+                     {fieldTarget(firstSheep, SheepHole)},
+                     call(&S::ProgressStep40),
+                     true}});
+    rows.push_back({50,
+                    10,
+                    SheepStepDelay,
+                    {"Step50",
+                     "tutorialSheep50",
+                     {uiTarget("HUD/BuyButtonWidget/Button", call(&S::DoneStep50))},
+                     call(&S::DoneStep50),
+                     true}});
+    rows.push_back({60,
+                    10,
+                    SheepStepDelay,
+                    {"Step60",
+                     "tutorialSheep60",
+                     {uiTarget("HUD/TaskBoardWidget", call(&S::DoneStep60))},
+                     call(&S::DoneStep60),
+                     true}});
+    rows.push_back({70,
+                    5,
+                    SheepStepDelay,
+                    {"Step70",
+                     "tutorialSheep70",
+                     {fieldTarget(cell(1, 0), CellHole)},
+                     call(&S::ProgressStep70),
+                     false}});
     rows.push_back({75, 5, SheepStepDelay, {"Step75", "tutorialSheep75", {}, call(&S::DoneStep75), false}});
-    rows.push_back({80, 10, SheepStepDelay,
-                    {"Step80", "tutorialSheep80",
-                     {uiTarget(window + "Repository"), fieldTarget(cell(0, 1), CellHole, call(&S::ProgressStep80))},
-                     {}, false}});
-    rows.push_back({90, 10, SheepStepDelay,
-                    {"Step90", "tutorialSheep90", {uiTarget("HUD/CollectorButtonWidget/Button", call(&S::DoneStep90))},
-                     call(&S::DoneStep90), true}});
+    rows.push_back(
+        {80,
+         10,
+         SheepStepDelay,
+         {"Step80",
+          "tutorialSheep80",
+          {uiTarget(window + "Repository"), fieldTarget(cell(0, 1), CellHole, call(&S::ProgressStep80))},
+          {},
+          false}});
+    rows.push_back({90,
+                    10,
+                    SheepStepDelay,
+                    {"Step90",
+                     "tutorialSheep90",
+                     {uiTarget("HUD/CollectorButtonWidget/Button", call(&S::DoneStep90))},
+                     call(&S::DoneStep90),
+                     true}});
 
     S::Settings settings;
     S::SheepSettings sheep;
@@ -402,14 +477,16 @@ TutorialController* BuildSheep(World& world, const TutorialLayout::Scene& scene,
 
     // The merge hand: from a sheep to the pen, again and again, while step 70 waits for the merge.
     RectTransform* mergeRoot = UiKit::Fill(world, "MergeHand", &root->GetTransform());
-    RectTransform* mergeHand = UiKit::Rect(world, "Hand", &mergeRoot->GetTransform(), {0.5f, 0.5f}, {0, 0}, HandSize);
+    RectTransform* mergeHand =
+        UiKit::Rect(world, "Hand", &mergeRoot->GetTransform(), {0.5f, 0.5f}, {0, 0}, HandSize);
     Flat(mergeHand, "ui/tutorial-hand");
     mergeHand->GetGameObject()->SetActive(false);
     MergeAnimationComponent::Settings merge;
     merge.startPosition = MergeHandStart;
     merge.animalSpawner = scene.animals;
     merge.worldToCanvas = WorldToCanvas(canvas);
-    merge.penPosition = [find = cell(1, 0)]() -> std::optional<Vec2> {
+    merge.penPosition = [find = cell(1, 0)]() -> std::optional<Vec2>
+    {
         GameObject* pen = find();
         if (!pen)
             return std::nullopt;
@@ -448,11 +525,13 @@ TutorialController* BuildOther(World& world, Model::FarmType farm, const Tutoria
 {
     GameObject* root = Root(world, "TutorialController", TutorialLayout::CanvasSortOrder);
     auto holder = std::make_shared<Ref<TutorialController>>();
-    auto done = [holder] {
+    auto done = [holder]
+    {
         if (auto* c = holder->Get())
             c->DoneCurrentStep();
     };
-    auto click = [holder] {
+    auto click = [holder]
+    {
         if (auto* c = holder->Get())
             c->OnBackgroundClick();
     };

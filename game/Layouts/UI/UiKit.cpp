@@ -17,7 +17,8 @@ namespace Orvelle::Layouts::UI
 
 using namespace Engine;
 
-RectTransform* UiKit::Rect(World& world, const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size)
+RectTransform* UiKit::Rect(World& world, const std::string& name, Transform* parent, Vec2 anchor,
+                           Vec2 position, Vec2 size)
 {
     GameObject* o = world.CreateObject(name, parent);
     auto* rect = o->AddComponent<RectTransform>();
@@ -56,8 +57,8 @@ Text* UiKit::Label(RectTransform* rect, const std::string& text, float size, Col
     return t;
 }
 
-Text* UiKit::LocalizedLabel(RectTransform* rect, const std::string& key, float size, Color color, TextAlign align,
-                            bool capitals)
+Text* UiKit::LocalizedLabel(RectTransform* rect, const std::string& key, float size, Color color,
+                            TextAlign align, bool capitals)
 {
     Text* t = Label(rect, "", size, color, align);
     t->SetRichText(false);
@@ -65,9 +66,10 @@ Text* UiKit::LocalizedLabel(RectTransform* rect, const std::string& key, float s
     return t;
 }
 
-::Orvelle::UI::Buttons::MeshProButton* UiKit::TextButton(World& world, const std::string& name, Transform* parent,
-                                              const std::string& picture, Vec2 anchor, Vec2 position, Vec2 size,
-                                              const std::string& key, Color outline)
+::Orvelle::UI::Buttons::MeshProButton* UiKit::TextButton(World& world, const std::string& name,
+                                                         Transform* parent, const std::string& picture,
+                                                         Vec2 anchor, Vec2 position, Vec2 size,
+                                                         const std::string& key, Color outline)
 {
     RectTransform* rect = Rect(world, name, parent, anchor, position, size);
     Image* background = Picture(rect, picture);
@@ -76,7 +78,8 @@ Text* UiKit::LocalizedLabel(RectTransform* rect, const std::string& key, float s
     colors.pressed = Color::Hex(0xb8b8b8);
     button->SetColors(colors);
     // The text sits a little above the centre: the picture's lower edge is its shadow.
-    RectTransform* caption = Rect(world, "Center", &rect->GetTransform(), {0.5f, 0.5f}, {0, 5}, {size.x - 40, size.y - 24});
+    RectTransform* caption =
+        Rect(world, "Center", &rect->GetTransform(), {0.5f, 0.5f}, {0, 5}, {size.x - 40, size.y - 24});
     Text* text = LocalizedLabel(caption, key, UiStyle::ButtonTextSize, Color::White());
     text->SetBold(true);
     text->SetWrap(false);
@@ -90,8 +93,8 @@ Text* UiKit::LocalizedLabel(RectTransform* rect, const std::string& key, float s
     return button;
 }
 
-Button* UiKit::RoundButton(World& world, const std::string& name, Transform* parent, const std::string& picture,
-                           Vec2 anchor, Vec2 position, Vec2 size)
+Button* UiKit::RoundButton(World& world, const std::string& name, Transform* parent,
+                           const std::string& picture, Vec2 anchor, Vec2 position, Vec2 size)
 {
     RectTransform* rect = Rect(world, name, parent, anchor, position, size);
     Picture(rect, picture);
@@ -125,8 +128,8 @@ RectTransform* UiKit::WindowFrame(World& world, Transform* root, const std::stri
     title->GetGameObject()->AddComponent<::Orvelle::UI::ShrinkToFit>(UiStyle::TitleSize);
     if (titleText)
         *titleText = text;
-    Button* closeButton = RoundButton(world, "CloseButton", &frame->GetTransform(), "ui/button-round-close", {1.0f, 1.0f},
-                                      {-34, -34}, UiStyle::RoundButtonSize);
+    Button* closeButton = RoundButton(world, "CloseButton", &frame->GetTransform(), "ui/button-round-close",
+                                      {1.0f, 1.0f}, {-34, -34}, UiStyle::RoundButtonSize);
     if (close)
         *close = closeButton;
     return frame;

@@ -2,8 +2,8 @@
 
 #include "game/Layouts/UI/FieldWindowTemplates.h"
 #include "game/Layouts/UI/PreviewScene.h"
-#include "game/Layouts/UI/ShopWindowTemplates.h"
 #include "game/Layouts/UI/ProgressLayout.h"
+#include "game/Layouts/UI/ShopWindowTemplates.h"
 #include "game/Layouts/UI/WindowTemplates.h"
 
 namespace Orvelle::Layouts::UI

@@ -23,8 +23,8 @@ public:
     std::string Id;
     float X = 0.0f;
     float Y = 0.0f;
-    int Type = 0;     // breed of the animal that produced it
-    float Timer = 0;  // seconds it has been lying
+    int Type = 0;                       // breed of the animal that produced it
+    float Timer = 0;                    // seconds it has been lying
     Properties::BoolProperty Collected; // a collector has taken it
 };
 

@@ -10,13 +10,16 @@ enum class TerritoriesType : int
     NotPurchased = 1, // bought land waiting to be given a use
     Grass = 2,
     Water = 3,
-    Merging = 4,      // the pen whose level is the farm's fair
+    Merging = 4, // the pen whose level is the farm's fair
     Repository = 5,
-    House = 6,        // the collectors' house
-    Cave = 7,         // gives a diamond animal on a timer
-    Factory = 8,      // defined, with no behaviour of its own
+    House = 6,   // the collectors' house
+    Cave = 7,    // gives a diamond animal on a timer
+    Factory = 8, // defined, with no behaviour of its own
 };
 
-constexpr bool IsValidTerritoriesType(int value) { return value >= 0 && value <= 8; }
+constexpr bool IsValidTerritoriesType(int value)
+{
+    return value >= 0 && value <= 8;
+}
 
 } // namespace Orvelle::Model::Data

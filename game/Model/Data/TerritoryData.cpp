@@ -6,8 +6,8 @@
 namespace Orvelle::Model::Data
 {
 
-TerritoryData::TerritoryData(TerritoryPosition position, TerritoriesType type, int level, int volume, int money,
-                             int cooldown, bool bought, TerritoriesType boughtType)
+TerritoryData::TerritoryData(TerritoryPosition position, TerritoriesType type, int level, int volume,
+                             int money, int cooldown, bool bought, TerritoriesType boughtType)
     : Volume(volume), Money(money), Cooldown(cooldown), Level(level), _position(position), _type(type),
       _bought(bought), _boughtType(boughtType)
 {
@@ -61,7 +61,8 @@ void TerritoryData::SetType(TerritoriesType type)
         Volume.SetValue(0);
         Money.SetValue(0);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

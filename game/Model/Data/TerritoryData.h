@@ -19,8 +19,8 @@ class TerritoryData
 public:
     static constexpr int FullVolume = 1000;
 
-    TerritoryData(TerritoryPosition position, TerritoriesType type, int level, int volume, int money, int cooldown,
-                  bool bought, TerritoriesType boughtType);
+    TerritoryData(TerritoryPosition position, TerritoriesType type, int level, int volume, int money,
+                  int cooldown, bool bought, TerritoriesType boughtType);
     // A copy for a farm of its own (basic territories): same values, each resource copied with a new id.
     TerritoryData(const TerritoryData& data);
     TerritoryData& operator=(const TerritoryData&) = delete;

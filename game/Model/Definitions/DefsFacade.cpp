@@ -43,7 +43,8 @@ struct DefsLoader
         if (!v.is_number_integer())
             Fail(path, "expected an integer");
         const auto n = v.get<int64_t>();
-        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+        if (v.is_number_unsigned() &&
+            v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
             Fail(path, "integer out of range");
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
             Fail(path, "integer out of range");
@@ -86,7 +87,8 @@ struct DefsLoader
     }
     void ReadValue(const json& v, const std::string& path, Tasks::AwardType& out) const
     {
-        ReadKind(v, path, out, [](int n) { return n == 0 || n == 1; }, "award type");
+        ReadKind(
+            v, path, out, [](int n) { return n == 0 || n == 1; }, "award type");
     }
     void ReadValue(const json& v, const std::string& path, Data::TerritoryPosition& out) const
     {
@@ -132,7 +134,8 @@ struct DefsLoader
 
     // An array member, each element read by fn(element, elementPath, out.emplace_back()).
     template <class T, class Fn>
-    void GetArray(const json& object, const std::string& path, const char* name, std::vector<T>& out, Fn fn) const
+    void GetArray(const json& object, const std::string& path, const char* name, std::vector<T>& out,
+                  Fn fn) const
     {
         const json* v = Member(object, name);
         if (!v)
@@ -150,31 +153,37 @@ struct DefsLoader
     template <class Record, class Fn>
     void GetFarms(const json& root, const char* name, Record& record, Fn fn) const
     {
-        GetObject(root, "", name, [&](const json& v, const std::string& at) {
-            GetArray(v, at, "SheepFarm", record.SheepFarm, fn);
-            GetArray(v, at, "ChickenFarm", record.ChickenFarm, fn);
-            GetArray(v, at, "CowFarm", record.CowFarm, fn);
-        });
+        GetObject(root, "", name,
+                  [&](const json& v, const std::string& at)
+                  {
+                      GetArray(v, at, "SheepFarm", record.SheepFarm, fn);
+                      GetArray(v, at, "ChickenFarm", record.ChickenFarm, fn);
+                      GetArray(v, at, "CowFarm", record.CowFarm, fn);
+                  });
     }
 
     void ReadPart(const json& v, const std::string& path, Settings::FarmPartSettings& row) const
     {
         Object(v, path);
-        GetObject(v, path, "Collector", [&](const json& c, const std::string& at) {
-            Get(c, at, "Time", row.Collector.Time);
-            Get(c, at, "Speed", row.Collector.Speed);
-            Get(c, at, "ImprovePrice", row.Collector.ImprovePrice);
-        });
-        GetObject(v, path, "Territory", [&](const json& t, const std::string& at) {
-            auto& s = row.Territory;
-            Get(t, at, "ImproveRepositoryPrice", s.ImproveRepositoryPrice);
-            Get(t, at, "ImproveFairPrice", s.ImproveFairPrice);
-            Get(t, at, "ImproveTerritoryPrice", s.ImproveTerritoryPrice);
-            Get(t, at, "Regeneration", s.Regeneration);
-            Get(t, at, "MaxRepositoryVolume", s.MaxRepositoryVolume);
-            Get(t, at, "Cooldown", s.Cooldown);
-            Get(t, at, "MaxFairLevel", s.MaxFairLevel);
-        });
+        GetObject(v, path, "Collector",
+                  [&](const json& c, const std::string& at)
+                  {
+                      Get(c, at, "Time", row.Collector.Time);
+                      Get(c, at, "Speed", row.Collector.Speed);
+                      Get(c, at, "ImprovePrice", row.Collector.ImprovePrice);
+                  });
+        GetObject(v, path, "Territory",
+                  [&](const json& t, const std::string& at)
+                  {
+                      auto& s = row.Territory;
+                      Get(t, at, "ImproveRepositoryPrice", s.ImproveRepositoryPrice);
+                      Get(t, at, "ImproveFairPrice", s.ImproveFairPrice);
+                      Get(t, at, "ImproveTerritoryPrice", s.ImproveTerritoryPrice);
+                      Get(t, at, "Regeneration", s.Regeneration);
+                      Get(t, at, "MaxRepositoryVolume", s.MaxRepositoryVolume);
+                      Get(t, at, "Cooldown", s.Cooldown);
+                      Get(t, at, "MaxFairLevel", s.MaxFairLevel);
+                  });
         Get(v, path, "Exchange", row.Exchange);
     }
 
@@ -212,20 +221,22 @@ struct DefsLoader
         Get(v, path, "Money", money);
         Get(v, path, "Cooldown", cooldown);
         Get(v, path, "Level", level);
-        auto territory =
-            std::make_shared<Data::TerritoryData>(position, type, level, volume, money, cooldown, bought, boughtType);
+        auto territory = std::make_shared<Data::TerritoryData>(position, type, level, volume, money, cooldown,
+                                                               bought, boughtType);
         struct Piece
         {
             float X = 0, Y = 0;
             int Type = 0;
         };
         std::vector<Piece> pieces;
-        GetArray(v, path, "Resources", pieces, [this](const json& r, const std::string& at, Piece& p) {
-            Object(r, at);
-            Get(r, at, "X", p.X);
-            Get(r, at, "Y", p.Y);
-            Get(r, at, "Type", p.Type);
-        });
+        GetArray(v, path, "Resources", pieces,
+                 [this](const json& r, const std::string& at, Piece& p)
+                 {
+                     Object(r, at);
+                     Get(r, at, "X", p.X);
+                     Get(r, at, "Y", p.Y);
+                     Get(r, at, "Type", p.Type);
+                 });
         for (const auto& p : pieces)
             territory->AddResource(std::make_shared<Data::ResourceData>(p.X, p.Y, p.Type));
         out = std::move(territory);
@@ -297,21 +308,25 @@ struct DefsLoader
         Object(root, "(root)");
         GetFarms(root, "PartsSettings", defs._partsSettings,
                  [this](const json& v, const std::string& at, auto& row) { ReadPart(v, at, row); });
-        GetObject(root, "", "Tasks", [&](const json& tasks, const std::string& at) {
-            auto part = [this](const json& v, const std::string& where, Tasks::PartTask& p) {
-                ReadPartTask(v, where, p);
-            };
-            GetArray(tasks, at, "SheepTasks", defs._tasks.SheepTasks, part);
-            GetArray(tasks, at, "ChickenTasks", defs._tasks.ChickenTasks, part);
-            GetArray(tasks, at, "CowTasks", defs._tasks.CowTasks, part);
-        });
-        GetObject(root, "", "PackagesSettings", [&](const json& packages, const std::string& at) {
-            GetArray(packages, at, "Packages", defs._packagesSettings.Packages,
-                     [this](const json& v, const std::string& where, auto& p) { ReadPackage(v, where, p); });
-        });
-        GetObject(root, "", "GeneralSettings", [&](const json& general, const std::string& at) {
-            ReadGeneral(general, at, defs._generalSettings);
-        });
+        GetObject(root, "", "Tasks",
+                  [&](const json& tasks, const std::string& at)
+                  {
+                      auto part = [this](const json& v, const std::string& where, Tasks::PartTask& p)
+                      { ReadPartTask(v, where, p); };
+                      GetArray(tasks, at, "SheepTasks", defs._tasks.SheepTasks, part);
+                      GetArray(tasks, at, "ChickenTasks", defs._tasks.ChickenTasks, part);
+                      GetArray(tasks, at, "CowTasks", defs._tasks.CowTasks, part);
+                  });
+        GetObject(root, "", "PackagesSettings",
+                  [&](const json& packages, const std::string& at)
+                  {
+                      GetArray(packages, at, "Packages", defs._packagesSettings.Packages,
+                               [this](const json& v, const std::string& where, auto& p)
+                               { ReadPackage(v, where, p); });
+                  });
+        GetObject(root, "", "GeneralSettings",
+                  [&](const json& general, const std::string& at)
+                  { ReadGeneral(general, at, defs._generalSettings); });
         GetFarms(root, "AnimalsSettings", defs._animalsSettings,
                  [this](const json& v, const std::string& at, auto& a) { ReadAnimal(v, at, a); });
         GetFarms(root, "UnlockTerritoriesSettings", defs._unlockTerritoriesSettings,
@@ -332,15 +347,19 @@ std::unique_ptr<DefsFacade>& Instance()
 
 int loadCount = 0;
 
-template <class T> const std::vector<T>& ByFarm(FarmType farm, const std::vector<T>& sheep,
-                                                const std::vector<T>& chicken, const std::vector<T>& cow)
+template <class T>
+const std::vector<T>& ByFarm(FarmType farm, const std::vector<T>& sheep, const std::vector<T>& chicken,
+                             const std::vector<T>& cow)
 {
     static const std::vector<T> none;
     switch (farm)
     {
-    case FarmType::Sheep: return sheep;
-    case FarmType::Chicken: return chicken;
-    case FarmType::Cow: return cow;
+    case FarmType::Sheep:
+        return sheep;
+    case FarmType::Chicken:
+        return chicken;
+    case FarmType::Cow:
+        return cow;
     }
     return none;
 }
@@ -417,9 +436,11 @@ const std::vector<Settings::TerritoryUnlockSettings>& DefsFacade::FarmUnlocks(Fa
                   _unlockTerritoriesSettings.CowFarm);
 }
 
-const std::vector<std::shared_ptr<const Data::TerritoryData>>& DefsFacade::FarmBasicTerritories(FarmType farm) const
+const std::vector<std::shared_ptr<const Data::TerritoryData>>&
+DefsFacade::FarmBasicTerritories(FarmType farm) const
 {
-    return ByFarm(farm, _basicTerritories.SheepFarm, _basicTerritories.ChickenFarm, _basicTerritories.CowFarm);
+    return ByFarm(farm, _basicTerritories.SheepFarm, _basicTerritories.ChickenFarm,
+                  _basicTerritories.CowFarm);
 }
 
 const std::vector<Tasks::PartTask>& DefsFacade::FarmTasks(FarmType farm) const

@@ -41,14 +41,18 @@ public:
     // wrong type, a number out of range or an unknown enumeration number is a DefsError that names the
     // member ("PartsSettings.SheepFarm[3].Collector.Speed").
     static std::unique_ptr<DefsFacade> LoadFromFile(const std::filesystem::path& path);
-    static std::unique_ptr<DefsFacade> LoadFromText(std::string_view text, const std::string& origin = "text");
+    static std::unique_ptr<DefsFacade> LoadFromText(std::string_view text,
+                                                    const std::string& origin = "text");
 
     const Settings::PartSettings& PartsSettings() const { return _partsSettings; }
     const Tasks::FarmsTasks& Tasks() const { return _tasks; }
     const Settings::PackagesSettings& PackagesSettings() const { return _packagesSettings; }
     const Settings::GeneralSettings& GeneralSettings() const { return _generalSettings; }
     const Settings::AnimalsSettings& AnimalsSettings() const { return _animalsSettings; }
-    const Settings::UnlockTerritoriesSettings& UnlockTerritoriesSettings() const { return _unlockTerritoriesSettings; }
+    const Settings::UnlockTerritoriesSettings& UnlockTerritoriesSettings() const
+    {
+        return _unlockTerritoriesSettings;
+    }
     const Settings::BasicTerritories& BasicTerritories() const { return _basicTerritories; }
 
     // Per-farm views; an empty list for a value outside the three farms.

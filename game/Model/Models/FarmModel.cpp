@@ -25,17 +25,19 @@ bool FarmModel::TutorialCompleted() const
 {
     switch (Type)
     {
-    case FarmType::Sheep: return Tutorial.Value() >= 100;
+    case FarmType::Sheep:
+        return Tutorial.Value() >= 100;
     case FarmType::Chicken:
-    case FarmType::Cow: return Tutorial.Value() >= 10;
+    case FarmType::Cow:
+        return Tutorial.Value() >= 10;
     }
     return true;
 }
 
 int FarmModel::DonePartTaskCount() const
 {
-    return static_cast<int>(
-        std::count_if(PartTasks.begin(), PartTasks.end(), [](const auto& t) { return t.Done && t.AwardTaken; }));
+    return static_cast<int>(std::count_if(PartTasks.begin(), PartTasks.end(),
+                                          [](const auto& t) { return t.Done && t.AwardTaken; }));
 }
 
 void FarmModel::AddTerritory(std::shared_ptr<Data::TerritoryData> territory)
@@ -134,8 +136,9 @@ void FarmModel::ResetDiamondAnimalTime()
 void FarmModel::DecrementDiamondAnimalTime(int value)
 {
     if (DiamondAnimalTime.Value() > 0)
-        DiamondAnimalTime.SetValue(static_cast<int>(std::clamp<int64_t>(
-            int64_t{DiamondAnimalTime.Value()} - value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        DiamondAnimalTime.SetValue(static_cast<int>(
+            std::clamp<int64_t>(int64_t{DiamondAnimalTime.Value()} - value, std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::max())));
     else
         _diamondAnimalAd = false;
 }
@@ -143,8 +146,8 @@ void FarmModel::DecrementDiamondAnimalTime(int value)
 void FarmModel::DecrementFreeSoftTimer(int time)
 {
     // In 64 bits: a stored timer below zero minus a long offline time would wrap round in int.
-    FreeSoftTimer.SetValue(
-        static_cast<int>(std::clamp<int64_t>(int64_t{FreeSoftTimer.Value()} - time, 0, std::numeric_limits<int>::max())));
+    FreeSoftTimer.SetValue(static_cast<int>(
+        std::clamp<int64_t>(int64_t{FreeSoftTimer.Value()} - time, 0, std::numeric_limits<int>::max())));
 }
 
 std::shared_ptr<Data::TerritoryData> FarmModel::GetMinResourceTerritory(bool diamond) const
@@ -162,7 +165,6 @@ std::shared_ptr<Data::TerritoryData> FarmModel::GetMinResourceTerritory(bool dia
         return best;
     return nullptr;
 }
-
 
 const std::vector<Definitions::Tasks::Task>* FarmModel::CurrentPartDefinitions() const
 {

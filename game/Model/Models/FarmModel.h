@@ -52,7 +52,8 @@ public:
 
     void AddTerritory(std::shared_ptr<Data::TerritoryData> territory);
     // Replaces old (if held) by next, which goes to the end of the list.
-    void UpdateTerritory(const std::shared_ptr<Data::TerritoryData>& old, std::shared_ptr<Data::TerritoryData> next);
+    void UpdateTerritory(const std::shared_ptr<Data::TerritoryData>& old,
+                         std::shared_ptr<Data::TerritoryData> next);
     void RemoveResource(const std::shared_ptr<Data::ResourceData>& resource);
     // Removes the first piece with that id, territories and their pieces walked in order.
     void RemoveResourceById(const std::string& id);
@@ -100,7 +101,8 @@ public:
     // The current chapter's tasks from the definitions, each carrying the saved progress of the entry with
     // the same Id (first match wins); saved entries no definition knows are dropped. Empty while Part <= 0
     // or when the definitions have no such chapter. Records need Id, Progress, AwardTaken and Done.
-    template <class SavedTasks> std::vector<Definitions::Tasks::Task> SetCurrentPartTask(const SavedTasks& datas) const
+    template <class SavedTasks>
+    std::vector<Definitions::Tasks::Task> SetCurrentPartTask(const SavedTasks& datas) const
     {
         std::vector<Definitions::Tasks::Task> tasks;
         const auto* definitions = CurrentPartDefinitions();
@@ -125,9 +127,9 @@ public:
 
     FarmType Type = FarmType::Sheep;
     Data::Properties::UlongProperty Money;
-    Data::Properties::IntProperty Part;              // chapter from 1; 0 = not opened yet
+    Data::Properties::IntProperty Part; // chapter from 1; 0 = not opened yet
     Data::Properties::IntProperty Fair;
-    Data::Properties::IntProperty Collector;         // seconds left; 0 = none running
+    Data::Properties::IntProperty Collector; // seconds left; 0 = none running
     Data::Properties::IntProperty CollectorLevel;
     Data::Properties::IntProperty DiamondAnimalTime; // seconds until the cave gives again
     Data::Properties::IntProperty FeedBoostMultiply{1};

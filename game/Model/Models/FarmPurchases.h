@@ -29,16 +29,14 @@ public:
     struct Result
     {
         Status status = Status::Unavailable;
-        uint64_t money = 0;          // money taken (an animal) or given (an exchange)
-        int diamonds = 0;            // diamonds taken
-        int breed = 0;               // the bought animal's breed
-        bool startCollector = false; // a boost bought while the collector was idle: the collector starts with it
+        uint64_t money = 0; // money taken (an animal) or given (an exchange)
+        int diamonds = 0;   // diamonds taken
+        int breed = 0;      // the bought animal's breed
+        bool startCollector =
+            false; // a boost bought while the collector was idle: the collector starts with it
         bool Bought() const { return status == Status::Bought; }
         // The resource whose shortage refused it (the convertor's question), when it was refused for that.
-        bool Short() const
-        {
-            return status == Status::NotEnoughMoney || status == Status::NotEnoughDiamonds;
-        }
+        bool Short() const { return status == Status::NotEnoughMoney || status == Status::NotEnoughDiamonds; }
     };
 
     static constexpr int CowFarmPrice = 1000;       // diamonds
@@ -46,7 +44,8 @@ public:
 
     FarmPurchases(FarmModel& farm, UserModel& user) : _farm(farm), _user(user) {}
 
-    // The best breed the farm sells now (the fair level less the breed offset, at least 1) and a breed's price.
+    // The best breed the farm sells now (the fair level less the breed offset, at least 1) and a breed's
+    // price.
     int OfferedBreed() const;
     static uint64_t AnimalPrice(int breed);
     // One animal of that breed for its price; the caller puts it on the field.

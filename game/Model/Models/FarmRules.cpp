@@ -26,11 +26,13 @@ FarmRules::Harvest FarmRules::HarvestByHand(FarmModel* farm, UserModel* user, Da
         result.tasks.push_back({TaskType::HandCollect, 0, 1, -1});
         if (farm)
         {
-            const auto* breed = IsFarm(farm->Type) ? Definitions::DefsFacade::I().Animal(farm->Type, animal.Type())
-                                                   : nullptr;
-            const uint64_t price = breed && breed->ResourcePrice > 0 ? static_cast<uint64_t>(breed->ResourcePrice) : 0;
-            const uint64_t boost =
-                farm->FeedBoostMultiply.Value() > 0 ? static_cast<uint64_t>(farm->FeedBoostMultiply.Value()) : 1;
+            const auto* breed =
+                IsFarm(farm->Type) ? Definitions::DefsFacade::I().Animal(farm->Type, animal.Type()) : nullptr;
+            const uint64_t price =
+                breed && breed->ResourcePrice > 0 ? static_cast<uint64_t>(breed->ResourcePrice) : 0;
+            const uint64_t boost = farm->FeedBoostMultiply.Value() > 0
+                                       ? static_cast<uint64_t>(farm->FeedBoostMultiply.Value())
+                                       : 1;
             result.money = price * boost;
             farm->IncrementMoney(result.money, SoftIncomePlace::hand_collect);
         }
@@ -64,7 +66,8 @@ FarmRules::Merge FarmRules::MergeOf(int breed)
 FarmRules::Drop FarmRules::DropOn(const FarmModel* farm, std::optional<Data::TerritoriesType> cell)
 {
     Drop result;
-    result.askToExpel = (!cell || *cell == Data::TerritoriesType::Closed) && farm && farm->TutorialCompleted();
+    result.askToExpel =
+        (!cell || *cell == Data::TerritoriesType::Closed) && farm && farm->TutorialCompleted();
     return result;
 }
 

@@ -37,8 +37,8 @@ public:
 
     struct Harvest
     {
-        uint64_t money = 0; // paid to the farm: the breed's produce price times the feed boost
-        int diamonds = 0;   // paid to the player by the cave's diamond animal
+        uint64_t money = 0;        // paid to the farm: the breed's produce price times the feed boost
+        int diamonds = 0;          // paid to the player by the cave's diamond animal
         bool animalLeaves = false; // the diamond animal gave its third harvest
         std::vector<TaskReport> tasks;
     };

@@ -19,14 +19,16 @@ namespace
 
 bool Improvable(TerritoriesType type)
 {
-    return type == TerritoriesType::Grass || type == TerritoriesType::Water || type == TerritoriesType::Repository;
+    return type == TerritoriesType::Grass || type == TerritoriesType::Water ||
+           type == TerritoriesType::Repository;
 }
 
 } // namespace
 
 FieldPurchases::FieldPurchases(FarmModel& farm, UserModel& user,
                                const std::vector<Definitions::Settings::FarmPartSettings>& parts,
-                               const std::vector<Definitions::Settings::TerritoryUnlockSettings>& unlocks, int breeds)
+                               const std::vector<Definitions::Settings::TerritoryUnlockSettings>& unlocks,
+                               int breeds)
     : _farm(farm), _user(user), _parts(parts), _unlocks(unlocks), _breeds(breeds)
 {
 }
@@ -173,7 +175,8 @@ PurchaseResult FieldPurchases::SetTerritory(TerritoryData& cell, TerritoriesType
             const int step = _farm.Tutorial.Value();
             if (use == TerritoriesType::Grass && step == 20)
                 result.tutorial = TutorialStep::Step20;
-            else if ((use == TerritoriesType::Water && step == 30) || (use == TerritoriesType::Repository && step == 80))
+            else if ((use == TerritoriesType::Water && step == 30) ||
+                     (use == TerritoriesType::Repository && step == 80))
                 result.tutorial = TutorialStep::CurrentStep;
         }
     }
@@ -219,9 +222,10 @@ PurchaseResult FieldPurchases::ImproveTerritory(TerritoryData& cell, int level, 
         return {PurchaseOutcome::Locked};
     if (payment == Payment::Price)
     {
-        result.outcome = cell.Type() == TerritoriesType::Repository
-                             ? SpendDiamonds(ImproveDiamondPrice(cell), HardOutcomePlace::storage, result)
-                             : SpendMoney(ImproveMoneyPrice(cell), SoftOutcomePlace::improve_territory, result);
+        result.outcome =
+            cell.Type() == TerritoriesType::Repository
+                ? SpendDiamonds(ImproveDiamondPrice(cell), HardOutcomePlace::storage, result)
+                : SpendMoney(ImproveMoneyPrice(cell), SoftOutcomePlace::improve_territory, result);
         if (!result.Done())
             return result;
     }
@@ -386,7 +390,8 @@ int FieldPurchases::Capacity(const TerritoryData& cell) const
     return row ? row->MaxRepositoryVolume : 0;
 }
 
-bool FieldPurchases::OffersMultipliedSale(const TerritoryData& cell, bool advertisementReady, int sheepPart) const
+bool FieldPurchases::OffersMultipliedSale(const TerritoryData& cell, bool advertisementReady,
+                                          int sheepPart) const
 {
     // In whole percent, so that 15 of 100 counts as 15 % (0.15 has no exact binary value).
     const long long full = static_cast<long long>(cell.Volume.Value()) * 100;
@@ -402,7 +407,8 @@ PurchaseResult FieldPurchases::SellRepository(TerritoryData& cell, int multiplie
     if (cell.Money.Value() <= 0)
         return {PurchaseOutcome::Empty};
     result.tasks.push_back({TaskType::SellResource, 0, cell.Volume.Value(), -1});
-    result.moneyEarned = static_cast<uint64_t>(cell.Money.Value()) * static_cast<uint64_t>(std::max(multiplier, 1));
+    result.moneyEarned =
+        static_cast<uint64_t>(cell.Money.Value()) * static_cast<uint64_t>(std::max(multiplier, 1));
     _farm.IncrementMoney(result.moneyEarned, SoftIncomePlace::sell_resource);
     cell.Volume.SetValue(0);
     cell.Money.SetValue(0);

@@ -28,11 +28,11 @@ class UserModel;
 enum class PurchaseOutcome
 {
     Done,
-    Repeated,          // already bought, or the window's value is out of date (a second tap)
-    Locked,            // a later chapter unlocks it, or it is at its highest level
+    Repeated, // already bought, or the window's value is out of date (a second tap)
+    Locked,   // a later chapter unlocks it, or it is at its highest level
     NotEnoughMoney,
     NotEnoughDiamonds,
-    Empty,             // a repository with nothing to sell
+    Empty, // a repository with nothing to sell
 };
 
 // How a purchase is paid: at its price, or by a watched advertisement (free).
@@ -83,18 +83,19 @@ enum class LevelState
 class FieldPurchases
 {
 public:
-    static constexpr float BuyFactor = 0.7f;  // a forest costs this share of the chapter's land price
-    static constexpr float SetFactor = 0.3f;  // a use for bought land costs this share
+    static constexpr float BuyFactor = 0.7f; // a forest costs this share of the chapter's land price
+    static constexpr float SetFactor = 0.3f; // a use for bought land costs this share
     static constexpr int SkipPricePerMinute = 2;
     static constexpr int SkipMaxPrice = 1000;
     static constexpr int AdvertisementSkipSeconds = 300;
     static constexpr int MultipliedSale = 3;
     static constexpr int MultiplyFullPercent = 15; // a repository this full may sell multiplied
-    static constexpr int MultiplySheepPart = 4;       // ... once the sheep farm is past this chapter
+    static constexpr int MultiplySheepPart = 4;    // ... once the sheep farm is past this chapter
 
     // `parts`: the farm's chapter table (entry i is chapter i + 1); `unlocks`: its cells' unlock list;
     // `breeds`: the number of breeds a farm has. The tables must outlive this object.
-    FieldPurchases(FarmModel& farm, UserModel& user, const std::vector<Definitions::Settings::FarmPartSettings>& parts,
+    FieldPurchases(FarmModel& farm, UserModel& user,
+                   const std::vector<Definitions::Settings::FarmPartSettings>& parts,
                    const std::vector<Definitions::Settings::TerritoryUnlockSettings>& unlocks, int breeds);
     // The same for a farm, from the game definitions.
     static FieldPurchases For(FarmModel& farm, UserModel& user);

@@ -22,14 +22,22 @@ constexpr std::string_view PlaceName(HardIncomePlace place)
 {
     switch (place)
     {
-    case HardIncomePlace::diamond_animal: return "diamond_animal";
-    case HardIncomePlace::chapter_award: return "chapter_award";
-    case HardIncomePlace::task_award: return "task_award";
-    case HardIncomePlace::daily_award_day: return "daily_award_day";
-    case HardIncomePlace::daily_award: return "daily_award";
-    case HardIncomePlace::donate: return "donate";
-    case HardIncomePlace::bank_page: return "bank_page";
-    case HardIncomePlace::take_ad_diamond: return "take_ad_diamond";
+    case HardIncomePlace::diamond_animal:
+        return "diamond_animal";
+    case HardIncomePlace::chapter_award:
+        return "chapter_award";
+    case HardIncomePlace::task_award:
+        return "task_award";
+    case HardIncomePlace::daily_award_day:
+        return "daily_award_day";
+    case HardIncomePlace::daily_award:
+        return "daily_award";
+    case HardIncomePlace::donate:
+        return "donate";
+    case HardIncomePlace::bank_page:
+        return "bank_page";
+    case HardIncomePlace::take_ad_diamond:
+        return "take_ad_diamond";
     }
     return "";
 }

@@ -22,14 +22,22 @@ constexpr std::string_view PlaceName(HardOutcomePlace place)
 {
     switch (place)
     {
-    case HardOutcomePlace::buy_farm: return "buy_farm";
-    case HardOutcomePlace::storage: return "storage";
-    case HardOutcomePlace::cooldown: return "cooldown";
-    case HardOutcomePlace::boost_x2: return "boost_x2";
-    case HardOutcomePlace::boost_x3: return "boost_x3";
-    case HardOutcomePlace::boost_x4: return "boost_x4";
-    case HardOutcomePlace::diamond_collector: return "diamond_collector";
-    case HardOutcomePlace::convertor: return "convertor";
+    case HardOutcomePlace::buy_farm:
+        return "buy_farm";
+    case HardOutcomePlace::storage:
+        return "storage";
+    case HardOutcomePlace::cooldown:
+        return "cooldown";
+    case HardOutcomePlace::boost_x2:
+        return "boost_x2";
+    case HardOutcomePlace::boost_x3:
+        return "boost_x3";
+    case HardOutcomePlace::boost_x4:
+        return "boost_x4";
+    case HardOutcomePlace::diamond_collector:
+        return "diamond_collector";
+    case HardOutcomePlace::convertor:
+        return "convertor";
     }
     return "";
 }

@@ -13,8 +13,8 @@ namespace
 
 void Report(const char* event, std::string_view place, int value)
 {
-    Engine::Services::Analytics().LogEvent(
-        event, {{"type", Engine::AnalyticsValue(std::string(place))}, {"count", Engine::AnalyticsValue(int64_t{value})}});
+    Engine::Services::Analytics().LogEvent(event, {{"type", Engine::AnalyticsValue(std::string(place))},
+                                                   {"count", Engine::AnalyticsValue(int64_t{value})}});
 }
 
 // The balance saturates at the int range instead of wrapping round.

@@ -1,5 +1,5 @@
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/Bars/ArrowWidget.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include "engine/core/GameObject.h"
 #include "game/Utils/Cameras/CameraController.h"
@@ -41,7 +41,8 @@ bool ArrowWidget::ArrowShown() const
 void ArrowWidget::Update()
 {
     HudWidget::Update();
-    if (ArrowShown() && (_arrowCooldown.IsReady() || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal))
+    if (ArrowShown() &&
+        (_arrowCooldown.IsReady() || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal))
         HideArrow();
 }
 

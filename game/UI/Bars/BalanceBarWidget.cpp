@@ -1,5 +1,5 @@
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/UI/Bars/BalanceBarWidget.h"
+#include "game/Components/Session/SessionStartComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "game/Components/Session/Economy/BalanceComponent.h"
@@ -24,10 +24,10 @@ void BalanceBarWidget::Bind(Model::GameSession& session)
     auto* balance = start && start->Balance() ? start->Balance()->Farm(session.ActiveFarm()) : nullptr;
     if (!balance)
         return;
-    _trash.Retain(balance->NotEnoughtWater.SubscribeAndInvoke(
-        [this](const bool& lacking, const bool&) { Show(_waterBg.Get(), lacking); }));
-    _trash.Retain(balance->NotEnoughtGrass.SubscribeAndInvoke(
-        [this](const bool& lacking, const bool&) { Show(_grassBg.Get(), lacking); }));
+    _trash.Retain(balance->NotEnoughtWater.SubscribeAndInvoke([this](const bool& lacking, const bool&)
+                                                              { Show(_waterBg.Get(), lacking); }));
+    _trash.Retain(balance->NotEnoughtGrass.SubscribeAndInvoke([this](const bool& lacking, const bool&)
+                                                              { Show(_grassBg.Get(), lacking); }));
 }
 
 void BalanceBarWidget::Show(Engine::GameObject* warning, bool lacking)

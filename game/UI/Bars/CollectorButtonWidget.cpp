@@ -36,19 +36,23 @@ void CollectorButtonWidget::SetLayout(const Layout& layout)
 void CollectorButtonWidget::Bind(Model::GameSession&)
 {
     auto& farm = *Farm();
-    _trash.Retain(farm.Collector.SubscribeAndInvoke([this](const int& value, const int&) {
-        if (_text)
-            _text->SetText(Utils::Utility::Timer(value));
-        SetPulse(value <= 0);
-    }));
-    _trash.Retain(farm.FeedBoostMultiply.SubscribeAndInvoke([this](const int& value, const int&) {
-        if (!_boostIcon)
-            return;
-        const bool shown = value >= 2 && static_cast<size_t>(value - 1) < _boostsIcon.size();
-        _boostIcon->GetGameObject()->SetActive(shown);
-        if (shown)
-            _boostIcon->SetSprite(_boostsIcon[static_cast<size_t>(value - 1)]);
-    }));
+    _trash.Retain(farm.Collector.SubscribeAndInvoke(
+        [this](const int& value, const int&)
+        {
+            if (_text)
+                _text->SetText(Utils::Utility::Timer(value));
+            SetPulse(value <= 0);
+        }));
+    _trash.Retain(farm.FeedBoostMultiply.SubscribeAndInvoke(
+        [this](const int& value, const int&)
+        {
+            if (!_boostIcon)
+                return;
+            const bool shown = value >= 2 && static_cast<size_t>(value - 1) < _boostsIcon.size();
+            _boostIcon->GetGameObject()->SetActive(shown);
+            if (shown)
+                _boostIcon->SetSprite(_boostsIcon[static_cast<size_t>(value - 1)]);
+        }));
 }
 
 void CollectorButtonWidget::SetPulse(bool on)

@@ -1,6 +1,6 @@
 // The bar's collector button: the collector's time left as a clock text, blinking between two colour states
-// while no collector runs, and the picture of the feed boost in force. A press on an idle collector starts the
-// free one (with a burst of stars); on a running one it opens the shop's boost tab.
+// while no collector runs, and the picture of the feed boost in force. A press on an idle collector starts
+// the free one (with a burst of stars); on a running one it opens the shop's boost tab.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -26,11 +26,13 @@ void FarmPartWidget::SetLayout(const Layout& layout)
 
 void FarmPartWidget::Bind(Model::GameSession&)
 {
-    _trash.Retain(Farm()->Part.SubscribeAndInvoke([this](const int& part, const int&) {
-        if (_currentPart)
-            _currentPart->SetText(std::to_string(part));
-        TasksChanged();
-    }));
+    _trash.Retain(Farm()->Part.SubscribeAndInvoke(
+        [this](const int& part, const int&)
+        {
+            if (_currentPart)
+                _currentPart->SetText(std::to_string(part));
+            TasksChanged();
+        }));
     if (Services() && Services()->Tasks())
         _trash.Retain(Services()->Tasks()->Subscribe([this] { TasksChanged(); }));
 }
@@ -64,10 +66,13 @@ void FarmPartWidget::PulseAnimation()
 {
     Engine::GameObject* self = GetGameObject();
     Engine::Ref<Engine::GameObject> ref(self);
-    Engine::Tweens::Scale(self, PulseScale, PulseSeconds).OnComplete([ref] {
-        if (ref)
-            Engine::Tweens::Scale(ref.Get(), 1.0f, PulseSeconds);
-    });
+    Engine::Tweens::Scale(self, PulseScale, PulseSeconds)
+        .OnComplete(
+            [ref]
+            {
+                if (ref)
+                    Engine::Tweens::Scale(ref.Get(), 1.0f, PulseSeconds);
+            });
 }
 
 } // namespace Orvelle::UI::Bars

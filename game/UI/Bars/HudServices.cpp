@@ -25,7 +25,8 @@ void HudServices::Set(const Settings& settings)
 Components::Session::CollectorComponent* HudServices::Collector() const
 {
     Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld());
-    return session ? session->GetGameObject()->GetComponent<Components::Session::CollectorComponent>() : nullptr;
+    return session ? session->GetGameObject()->GetComponent<Components::Session::CollectorComponent>()
+                   : nullptr;
 }
 
 HudServices* HudServices::Of(Engine::World& world)

@@ -20,8 +20,6 @@ class FarmModel;
 namespace Orvelle::UI::Bars
 {
 
-
-
 class HudWidget : public Engine::Component
 {
 public:

@@ -37,12 +37,14 @@ void MoneyBarWidget::Bind(Model::GameSession& session)
     _diamonds = Counter{gems, gems, gems};
     Step(_money, _moneyText.Get(), 0);
     Step(_diamonds, _diamondText.Get(), 0);
-    _trash.Retain(farm.Money.Subscribe(
-        [this](const uint64_t& now, const uint64_t& before) { Change(_money, now, before, _onMoneyIncrement); }));
-    _trash.Retain(diamonds.Subscribe([this](const int& now, const int& before) {
-        Change(_diamonds, static_cast<uint64_t>(std::max(now, 0)), static_cast<uint64_t>(std::max(before, 0)),
-               _onDiamondIncrement);
-    }));
+    _trash.Retain(farm.Money.Subscribe([this](const uint64_t& now, const uint64_t& before)
+                                       { Change(_money, now, before, _onMoneyIncrement); }));
+    _trash.Retain(diamonds.Subscribe(
+        [this](const int& now, const int& before)
+        {
+            Change(_diamonds, static_cast<uint64_t>(std::max(now, 0)),
+                   static_cast<uint64_t>(std::max(before, 0)), _onDiamondIncrement);
+        }));
 }
 
 void MoneyBarWidget::Change(Counter& counter, uint64_t now, uint64_t before, Engine::Signal<int>& rise)
@@ -65,7 +67,8 @@ void MoneyBarWidget::Step(Counter& counter, Engine::Text* text, float delta)
     if (counter.counting)
     {
         counter.elapsed += delta;
-        const float t = _layout.countSeconds > 0 ? std::min(counter.elapsed / _layout.countSeconds, 1.0f) : 1.0f;
+        const float t =
+            _layout.countSeconds > 0 ? std::min(counter.elapsed / _layout.countSeconds, 1.0f) : 1.0f;
         const double span = static_cast<double>(counter.target - counter.from);
         counter.shown = t >= 1.0f ? counter.target : counter.from + static_cast<uint64_t>(span * t);
         counter.counting = t < 1.0f;

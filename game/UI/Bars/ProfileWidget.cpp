@@ -1,14 +1,14 @@
+#include "game/UI/Bars/ProfileWidget.h"
 #include "game/Components/Session/SessionStartComponent.h"
 #include "game/Utils/Cameras/InterfaceState.h"
-#include "game/UI/Bars/ProfileWidget.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
@@ -93,7 +93,8 @@ void ProfileWidget::FillRows()
         if (_bars[i])
         {
             _bars[i]->GetGameObject()->SetActive(!locked);
-            _bars[i]->SetFillAmount(chapters > 0 ? static_cast<float>(part) / static_cast<float>(chapters) : 0.0f);
+            _bars[i]->SetFillAmount(chapters > 0 ? static_cast<float>(part) / static_cast<float>(chapters)
+                                                 : 0.0f);
         }
     }
 }

@@ -22,8 +22,17 @@ void CustomButton::SetSlots(const Slots& slots)
             text->SetRichText(false);
 }
 
-void CustomButton::SetLeftText(const std::string& text) { SetPlain(LeftText(), text); }
-void CustomButton::SetCenterText(const std::string& text) { SetPlain(CenterText(), text); }
-void CustomButton::SetRightText(const std::string& text) { SetPlain(RightText(), text); }
+void CustomButton::SetLeftText(const std::string& text)
+{
+    SetPlain(LeftText(), text);
+}
+void CustomButton::SetCenterText(const std::string& text)
+{
+    SetPlain(CenterText(), text);
+}
+void CustomButton::SetRightText(const std::string& text)
+{
+    SetPlain(RightText(), text);
+}
 
 } // namespace Orvelle::UI::Buttons

@@ -47,7 +47,8 @@ void MeshProButton::SetRightText(const std::string& text)
     float oldWidth = rect ? rect->Size().x : right->PreferredWidth();
     right->SetText(text);
     float newWidth = right->PreferredWidth();
-    if (std::fabs(newWidth - oldWidth) > RelayoutWidth && _layoutGroup && GetGameObject()->ActiveInHierarchy())
+    if (std::fabs(newWidth - oldWidth) > RelayoutWidth && _layoutGroup &&
+        GetGameObject()->ActiveInHierarchy())
         StartRoutine(RefreshLayout());
 }
 

@@ -78,6 +78,9 @@ void ErrorScreen::Retry()
         onRetry();
 }
 
-void ErrorScreen::Quit() { System::Quit(); }
+void ErrorScreen::Quit()
+{
+    System::Quit();
+}
 
 } // namespace Orvelle::UI

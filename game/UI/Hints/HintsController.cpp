@@ -8,7 +8,10 @@
 namespace Orvelle::UI::Hints
 {
 
-void HintsController::Awake() { Components::FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this); }
+void HintsController::Awake()
+{
+    Components::FarmSceneContext::Of(GetGameObject()->GetWorld()).Enter(this);
+}
 
 void HintsController::ShowHint(const std::string& key)
 {

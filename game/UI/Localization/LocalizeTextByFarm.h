@@ -16,8 +16,8 @@ class LocalizeTextByFarm : public LocalizeText
 public:
     using ActiveFarmSource = std::function<Model::FarmType()>;
 
-    LocalizeTextByFarm(std::string sheepKey, std::string chickenKey, std::string cowKey, ActiveFarmSource activeFarm,
-                       bool capitalize = false)
+    LocalizeTextByFarm(std::string sheepKey, std::string chickenKey, std::string cowKey,
+                       ActiveFarmSource activeFarm, bool capitalize = false)
         : LocalizeText({}, capitalize), _sheepKey(std::move(sheepKey)), _chickenKey(std::move(chickenKey)),
           _cowKey(std::move(cowKey)), _activeFarm(std::move(activeFarm))
     {
@@ -26,7 +26,9 @@ public:
     void Localize() override
     {
         const Model::FarmType farm = _activeFarm ? _activeFarm() : Model::FarmType::Sheep;
-        SetKey(farm == Model::FarmType::Cow ? _cowKey : farm == Model::FarmType::Chicken ? _chickenKey : _sheepKey);
+        SetKey(farm == Model::FarmType::Cow       ? _cowKey
+               : farm == Model::FarmType::Chicken ? _chickenKey
+                                                  : _sheepKey);
         LocalizeText::Localize();
     }
 

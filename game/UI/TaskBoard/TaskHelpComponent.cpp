@@ -1,5 +1,5 @@
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/TaskBoard/TaskHelpComponent.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -195,7 +195,8 @@ void TaskHelpComponent::Update()
     if (!farm || farm->Type != Model::FarmType::Sheep || !farm->TutorialCompleted())
         return;
     const int part = farm->Part.Value();
-    if ((part != 1 && part != 2) || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation)
+    if ((part != 1 && part != 2) ||
+        Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).ProgressAnimation)
         return;
     const Task* task = tasks->GetCurrentTask();
     if (!task || task->Done)

@@ -1,5 +1,5 @@
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/TaskBoard/TasksListWidget.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -206,7 +206,8 @@ void TasksListWidget::Update()
 {
     if (!_isOpen)
         return;
-    if (Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal || _block || _cooldown.IsReady() || HintShown())
+    if (Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal || _block ||
+        _cooldown.IsReady() || HintShown())
         CloseAnimation();
 }
 

@@ -56,7 +56,8 @@ void TutorialCutOut::Refresh()
     // Edges on whole screen pixels, so no seam shows between the panes.
     const float scale = canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
     auto snap = [scale](float v) { return std::round(v * scale) / scale; };
-    const float hl = snap(hole->x), hr = snap(hole->x + hole->width), hb = snap(hole->y), ht = snap(hole->y + hole->height);
+    const float hl = snap(hole->x), hr = snap(hole->x + hole->width), hb = snap(hole->y),
+                ht = snap(hole->y + hole->height);
     Pane(p[0].Get(), l, ht, r, t);
     Pane(p[1].Get(), l, b, r, hb);
     Pane(p[2].Get(), l, hb, hl, ht);

@@ -29,7 +29,7 @@ public:
         std::array<Engine::Ref<Engine::RectTransform>, 4> panes; // above, below, left and right of the hole
         Engine::Ref<Engine::RectTransform> ring;                 // drawn round the hole
         float ringWidth = 10.0f;                                 // how far the ring reaches past the hole
-        std::vector<Engine::Ref<TutorialFocus>> steps;           // the first active one with a hole is cut out
+        std::vector<Engine::Ref<TutorialFocus>> steps; // the first active one with a hole is cut out
     };
 
     TutorialCutOut() = default;

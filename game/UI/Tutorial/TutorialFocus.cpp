@@ -37,7 +37,10 @@ void Place(Engine::RectTransform* rect, Vec2 centre)
 }
 } // namespace
 
-Engine::Canvas* TutorialFocus::OwnCanvas() const { return GetGameObject()->GetComponentInParent<Engine::Canvas>(); }
+Engine::Canvas* TutorialFocus::OwnCanvas() const
+{
+    return GetGameObject()->GetComponentInParent<Engine::Canvas>();
+}
 
 std::optional<Rect> TutorialFocus::Find(const Target& target) const
 {
@@ -47,7 +50,8 @@ std::optional<Rect> TutorialFocus::Find(const Target& target) const
     Vec2 corners[4];
     if (!target.path.empty())
     {
-        Engine::GameObject* object = Components::Tutorial::FindByPath(GetGameObject()->GetWorld(), target.path);
+        Engine::GameObject* object =
+            Components::Tutorial::FindByPath(GetGameObject()->GetWorld(), target.path);
         auto* rect = object ? object->GetComponent<Engine::RectTransform>() : nullptr;
         auto* canvas = object ? object->GetComponentInParent<Engine::Canvas>() : nullptr;
         if (!rect || !canvas)
@@ -130,7 +134,8 @@ void TutorialFocus::Refresh()
             // Near the right edge of the screen the tip moves left along the hole, so the hand stays in view.
             Engine::Canvas* own = OwnCanvas();
             const float right = own ? own->ReferenceSize().x * 0.5f : 360.0f;
-            const float tipX = std::min(_hole->x + _hole->width * 0.75f, right - size.x * 0.85f - _settings.handReach);
+            const float tipX =
+                std::min(_hole->x + _hole->width * 0.75f, right - size.x * 0.85f - _settings.handReach);
             const Vec2 tip{std::max(tipX, _hole->x), _hole->y + _hole->height * 0.25f};
             Place(pointer, tip + Vec2{size.x * 0.35f + swing, -size.y * 0.35f - swing});
         }

@@ -37,7 +37,7 @@ class TutorialFocus : public Engine::Component
 public:
     struct Target
     {
-        std::string path;                                 // an interface object ("HUD/BuyButtonWidget/Button"), or
+        std::string path; // an interface object ("HUD/BuyButtonWidget/Button"), or
         std::function<Engine::GameObject*()> fieldObject; // an object on the field (a cell, a sheep)
         Engine::Vec2 fieldSize{1.0f, 1.0f};               // the field object's hole, world units
         Engine::Vec2 padding{18.0f, 18.0f};               // added round the target on each side, canvas units
@@ -47,14 +47,14 @@ public:
     {
         std::string name; // the step's name, for the log
         std::vector<Target> targets;
-        Engine::Ref<Engine::RectTransform> catcher; // the see-through button of the hole
-        Engine::Ref<Engine::RectTransform> pointer; // the pointing hand (its tip at its top left)
-        Engine::Ref<Engine::RectTransform> bubble;  // the farmer's bubble
-        Engine::Ref<Engine::RectTransform> above;   // optional: rides above the hole (the wool bar)
+        Engine::Ref<Engine::RectTransform> catcher;  // the see-through button of the hole
+        Engine::Ref<Engine::RectTransform> pointer;  // the pointing hand (its tip at its top left)
+        Engine::Ref<Engine::RectTransform> bubble;   // the farmer's bubble
+        Engine::Ref<Engine::RectTransform> above;    // optional: rides above the hole (the wool bar)
         Engine::Ref<Engine::RectTransform> fallback; // optional: shown only while no target is found
         float bubbleGap = 36.0f;
-        float handReach = 22.0f;  // how far the hand moves to and fro
-        float handSpeed = 5.0f;   // radians per second of its to and fro
+        float handReach = 22.0f; // how far the hand moves to and fro
+        float handSpeed = 5.0f;  // radians per second of its to and fro
     };
 
     TutorialFocus() = default;

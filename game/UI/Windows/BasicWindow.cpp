@@ -24,12 +24,15 @@ void BasicWindow::Awake()
     // Found at creation, so a window closed before its first frame still leaves the list right.
     _controller = Components::FarmSceneContext::Of(GetGameObject()->GetWorld()).Modals();
     if (!_controller)
-        Engine::Log::Once("window:no-controller", "a window was created in a scene without a ModalController");
+        Engine::Log::Once("window:no-controller",
+                          "a window was created in a scene without a ModalController");
     if (_transition)
-        _transitionFinished = _transition->OnFinished().Connect([this](int trigger) {
-            if (trigger == CloseKey)
-                OnCloseWindow();
-        });
+        _transitionFinished = _transition->OnFinished().Connect(
+            [this](int trigger)
+            {
+                if (trigger == CloseKey)
+                    OnCloseWindow();
+            });
 }
 
 void BasicWindow::Start()

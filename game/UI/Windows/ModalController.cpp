@@ -92,7 +92,8 @@ Engine::GameObject* ModalController::OpenModal(Modals modal, ShopTabs tab)
     return OpenModal(modal);
 }
 
-Engine::GameObject* ModalController::OpenModal(Modals modal, std::shared_ptr<Model::Data::TerritoryData> territoryData)
+Engine::GameObject* ModalController::OpenModal(Modals modal,
+                                               std::shared_ptr<Model::Data::TerritoryData> territoryData)
 {
     if (_gameSession)
         _gameSession->SelectedTerritory = std::move(territoryData);

@@ -1,8 +1,8 @@
 // The one object of a farm scene that opens and closes modal windows. It keeps the kinds of the windows
 // opened on top of each other as a list used as a stack: only the last one exists on screen, the ones
 // below are rebuilt from their templates when the one above is closed by the back path. While any kind is
-// listed the dimming backdrop shows and the World's InterfaceState.Modal is true; a full-screen blocking image
-// swallows input while the backdrop's transition plays.
+// listed the dimming backdrop shows and the World's InterfaceState.Modal is true; a full-screen blocking
+// image swallows input while the backdrop's transition plays.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -45,7 +45,8 @@ class ModalController : public Engine::Component
 public:
     // Layout data, set by the scene's builder: the backdrop with its transition controller, and the
     // blocking image. Both start hidden.
-    void SetLayout(Engine::GameObject* background, TransitionController* backgroundTransition, Engine::GameObject* block);
+    void SetLayout(Engine::GameObject* background, TransitionController* backgroundTransition,
+                   Engine::GameObject* block);
     // The farm whose first tutorial gates the back key; taken from the session when there is one. A scene
     // without a session and without a farm (the interface preview) has no such gate.
     void SetFarmModel(Model::Models::FarmModel* farm) { _farmModel = farm; }

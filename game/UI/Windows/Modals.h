@@ -31,11 +31,12 @@ enum class Modals
 constexpr std::string_view ModalsName(Modals modal)
 {
     constexpr std::array<std::string_view, 17> names = {
-        "BuyTerritoryWindow", "ChangeTerritoryWindow", "ConvertorWindow",    "ExpelWindow",
-        "ImproveCollectorWindow", "MergingWindow",     "MessageWindow",      "SetTerritoryWindow",
-        "ShopWindow",         "TerritoryWindow",       "FarmProgressWindow", "ConfirmBuyCooldownWindow",
-        "DailyWindow",        "DonateWindow",          "SettingsWindow",     "MultiplyWindow",
-        "CloseGameWindow",
+        "BuyTerritoryWindow", "ChangeTerritoryWindow",  "ConvertorWindow",
+        "ExpelWindow",        "ImproveCollectorWindow", "MergingWindow",
+        "MessageWindow",      "SetTerritoryWindow",     "ShopWindow",
+        "TerritoryWindow",    "FarmProgressWindow",     "ConfirmBuyCooldownWindow",
+        "DailyWindow",        "DonateWindow",           "SettingsWindow",
+        "MultiplyWindow",     "CloseGameWindow",
     };
     auto index = static_cast<size_t>(modal);
     return index < names.size() ? names[index] : std::string_view("Unknown");

@@ -19,10 +19,14 @@ constexpr std::string_view TerritoryActionName(TerritoryAction action)
 {
     switch (action)
     {
-    case TerritoryAction::Improve: return "Improve";
-    case TerritoryAction::Set: return "Set";
-    case TerritoryAction::Buy: return "Buy";
-    case TerritoryAction::None: break;
+    case TerritoryAction::Improve:
+        return "Improve";
+    case TerritoryAction::Set:
+        return "Set";
+    case TerritoryAction::Buy:
+        return "Buy";
+    case TerritoryAction::None:
+        break;
     }
     return "None";
 }

@@ -1,8 +1,9 @@
 // The transitions of a window or of the dimming backdrop, driven by named triggers ("show", "hide") the way
 // state machines of game engines are: a set trigger stays pending until the next frame's update takes it,
-// ResetTrigger withdraws it first. A transition fades the object's canvas group and scales a target between two values over
-// its duration (wall time, so windows also animate while the game is paused) and then reports its trigger
-// on OnFinished: the calls bound to the end of a transition (closing a window, hiding the blocking image).
+// ResetTrigger withdraws it first. A transition fades the object's canvas group and scales a target between
+// two values over its duration (wall time, so windows also animate while the game is paused) and then reports
+// its trigger on OnFinished: the calls bound to the end of a transition (closing a window, hiding the
+// blocking image).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -52,7 +52,8 @@ void CameraConstantWidth::Update()
         const Engine::Vec2 lowerLeft = camera->ScreenToWorldPoint({0.0f, 0.0f});
         const Engine::Vec2 upperRight = camera->ScreenToWorldPoint(Engine::Screen::Size());
         Engine::Vec2 size = upperRight - lowerLeft;
-        // The box's size is in its object's units: undo that object's scale so the area in the world is right.
+        // The box's size is in its object's units: undo that object's scale so the area in the world is
+        // right.
         const Engine::Vec2 scale = box->GetTransform().LossyScale();
         if (std::abs(scale.x) > 1e-6f)
             size.x /= std::abs(scale.x);

@@ -22,7 +22,8 @@ public:
     struct Settings
     {
         Engine::Vec2 defaultResolution{720.0f, 1280.0f};
-        float widthOrHeight = 0.0f; // 0 keeps the design width, 1 its height; outside counts as the nearer end
+        float widthOrHeight =
+            0.0f; // 0 keeps the design width, 1 its height; outside counts as the nearer end
         Engine::Ref<Engine::BoxCollider2D> collider; // resized to the visible area (optional)
         Engine::Ref<Engine::Camera> componentCamera; // this object's camera when unset
     };

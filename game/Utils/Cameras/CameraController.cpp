@@ -13,7 +13,10 @@ namespace Orvelle::Utils::Cameras
 
 CameraController::CameraController() : CameraController(Settings{}) {}
 
-CameraController::CameraController(Settings settings) : _followPoint(settings.followPoint), _smooth(settings.smooth) {}
+CameraController::CameraController(Settings settings)
+    : _followPoint(settings.followPoint), _smooth(settings.smooth)
+{
+}
 
 void CameraController::Update()
 {

@@ -17,7 +17,10 @@ namespace Orvelle::Utils::Cameras
 namespace
 {
 // The world height of a marker's centre.
-float MarkerY(const Engine::Collider2D& marker) { return marker.GetTransform().TransformPoint(marker.Offset()).y; }
+float MarkerY(const Engine::Collider2D& marker)
+{
+    return marker.GetTransform().TransformPoint(marker.Offset()).y;
+}
 } // namespace
 
 FollowPointController::FollowPointController() : FollowPointController(Settings{}) {}

@@ -5,9 +5,7 @@
 namespace Orvelle::Utils::Disposables
 {
 
-ActionDisposable::ActionDisposable(std::function<void()> onDispose) : _onDispose(std::move(onDispose))
-{
-}
+ActionDisposable::ActionDisposable(std::function<void()> onDispose) : _onDispose(std::move(onDispose)) {}
 
 void ActionDisposable::Dispose()
 {

@@ -35,7 +35,10 @@ protected:
     void OnDestroy() override { g_calls.push_back(_name + ".OnDestroy"); }
 
 public:
-    void OnApplicationPause(bool paused) override { g_calls.push_back(_name + (paused ? ".Pause" : ".Resume")); }
+    void OnApplicationPause(bool paused) override
+    {
+        g_calls.push_back(_name + (paused ? ".Pause" : ".Resume"));
+    }
 
 private:
     std::string _name;
@@ -178,10 +181,10 @@ TEST_F(LifecycleTest, SceneLoadDestroysAllButKeptObjectsAtTheEndOfTheFrame)
 TEST_F(LifecycleTest, FixedUpdateRunsOnTheFixedStepAndStopsWhilePaused)
 {
     auto* probe = world.CreateObject("a")->AddComponent<Probe>("a");
-    backend.Step(0.1f);          // five fixed steps of 0.02 s
+    backend.Step(0.1f); // five fixed steps of 0.02 s
     EXPECT_EQ(probe->fixedUpdates, 5);
     backend.Step(0.01f);
-    backend.Step(0.01f);         // the remainder adds up to one more
+    backend.Step(0.01f); // the remainder adds up to one more
     EXPECT_EQ(probe->fixedUpdates, 6);
     world.SetPaused(true);
     double before = world.GameTime();
@@ -215,12 +218,14 @@ TEST_F(LifecycleTest, LookupsSeeOnlyLiveActiveObjects)
 
 TEST_F(LifecycleTest, TemplatesBuildUnderAParentAndUnknownOnesGiveNull)
 {
-    world.RegisterTemplate("Coin", [](World& w, Transform* parent) {
-        auto* o = w.CreateObject("Coin", parent);
-        o->AddComponent<Probe>("coin");
-        EXPECT_TRUE(g_calls.empty()); // fields can be set before Awake
-        return o;
-    });
+    world.RegisterTemplate("Coin",
+                           [](World& w, Transform* parent)
+                           {
+                               auto* o = w.CreateObject("Coin", parent);
+                               o->AddComponent<Probe>("coin");
+                               EXPECT_TRUE(g_calls.empty()); // fields can be set before Awake
+                               return o;
+                           });
     auto* root = world.CreateObject("root");
     GameObject* coin = world.Instantiate("Coin", &root->GetTransform());
     ASSERT_TRUE(coin);
@@ -252,10 +257,12 @@ TEST(SignalTest, DisconnectDuringEmitStopsLaterHandlers)
     Signal<int> signal;
     std::vector<int> seen;
     Connection second;
-    signal.Connect([&](int v) {
-        seen.push_back(v);
-        second.Disconnect();
-    });
+    signal.Connect(
+        [&](int v)
+        {
+            seen.push_back(v);
+            second.Disconnect();
+        });
     second = signal.Connect([&](int v) { seen.push_back(v * 10); });
     signal.Emit(1);
     signal.Emit(2);

@@ -1,4 +1,5 @@
-// Routines: waits on the game clock, frames and conditions, nested tasks, failures, and stopping with the owner.
+// Routines: waits on the game clock, frames and conditions, nested tasks, failures, and stopping with the
+// owner.
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/routine/Task.h"
@@ -48,13 +49,15 @@ Task<int> Outer(std::vector<std::string>& log)
 
 TEST_F(RoutineTest, WaitsCountGameSecondsAndFrames)
 {
-    host->StartRoutine([](std::vector<std::string>& log, World& w) -> Routine {
-        log.push_back("begin");
-        co_await NextFrame();
-        log.push_back("frame " + std::to_string(w.FrameCount()));
-        co_await Wait(1.0);
-        log.push_back("after wait");
-    }(log, world));
+    host->StartRoutine(
+        [](std::vector<std::string>& log, World& w) -> Routine
+        {
+            log.push_back("begin");
+            co_await NextFrame();
+            log.push_back("frame " + std::to_string(w.FrameCount()));
+            co_await Wait(1.0);
+            log.push_back("after wait");
+        }(log, world));
     EXPECT_EQ(log, (std::vector<std::string>{"begin"})); // runs at once until its first wait
     backend.Step();
     EXPECT_EQ(log.back(), "frame 1");
@@ -67,10 +70,12 @@ TEST_F(RoutineTest, WaitsCountGameSecondsAndFrames)
 TEST_F(RoutineTest, PausedGameClockHoldsWaits)
 {
     bool done = false;
-    host->StartRoutine([](bool& d) -> Routine {
-        co_await Wait(0.5);
-        d = true;
-    }(done));
+    host->StartRoutine(
+        [](bool& d) -> Routine
+        {
+            co_await Wait(0.5);
+            d = true;
+        }(done));
     world.SetPaused(true);
     backend.StepFrames(20);
     EXPECT_FALSE(done);
@@ -82,10 +87,12 @@ TEST_F(RoutineTest, PausedGameClockHoldsWaits)
 TEST_F(RoutineTest, NestedTasksReturnValuesInOrder)
 {
     int result = 0;
-    host->StartRoutine([](std::vector<std::string>& log, int& r) -> Routine {
-        r = co_await Outer(log);
-        log.push_back("outer done");
-    }(log, result));
+    host->StartRoutine(
+        [](std::vector<std::string>& log, int& r) -> Routine
+        {
+            r = co_await Outer(log);
+            log.push_back("outer done");
+        }(log, result));
     backend.RunSeconds(0.6);
     EXPECT_EQ(log, (std::vector<std::string>{"inner done"}));
     backend.RunSeconds(0.6);
@@ -97,16 +104,18 @@ TEST_F(RoutineTest, NestedTasksReturnValuesInOrder)
 TEST_F(RoutineTest, FailureReachesTheAwaitingRoutine)
 {
     std::string caught;
-    host->StartRoutine([](std::string& c) -> Routine {
-        try
+    host->StartRoutine(
+        [](std::string& c) -> Routine
         {
-            co_await Failing();
-        }
-        catch (const std::runtime_error& e)
-        {
-            c = e.what();
-        }
-    }(caught));
+            try
+            {
+                co_await Failing();
+            }
+            catch (const std::runtime_error& e)
+            {
+                c = e.what();
+            }
+        }(caught));
     backend.StepFrames(2);
     EXPECT_EQ(caught, "server said no");
 }
@@ -116,18 +125,21 @@ TEST_F(RoutineTest, TaskSourceCompletedLaterResumesTheRoutine)
     TaskSource<std::string> source;
     std::string got;
     std::string error;
-    host->StartRoutine([](Task<std::string> t, std::string& g) -> Routine { g = co_await t; }(source.GetTask(), got));
+    host->StartRoutine([](Task<std::string> t, std::string& g) -> Routine
+                       { g = co_await t; }(source.GetTask(), got));
     TaskSource<int> failing;
-    host->StartRoutine([](Task<int> t, std::string& e) -> Routine {
-        try
+    host->StartRoutine(
+        [](Task<int> t, std::string& e) -> Routine
         {
-            co_await t;
-        }
-        catch (const std::exception& ex)
-        {
-            e = ex.what();
-        }
-    }(failing.GetTask(), error));
+            try
+            {
+                co_await t;
+            }
+            catch (const std::exception& ex)
+            {
+                e = ex.what();
+            }
+        }(failing.GetTask(), error));
     backend.StepFrames(3);
     EXPECT_TRUE(got.empty());
     source.SetResult("answer");
@@ -140,7 +152,8 @@ TEST_F(RoutineTest, TaskSourceCompletedLaterResumesTheRoutine)
 TEST_F(RoutineTest, RoutineNeverResumesAfterItsOwnerIsDestroyedOrDeactivated)
 {
     int ticks = 0;
-    auto body = [](int& t) -> Routine {
+    auto body = [](int& t) -> Routine
+    {
         for (;;)
         {
             co_await Doubled(1, 0.1); // stopped while inside a nested task too
@@ -169,25 +182,29 @@ TEST_F(RoutineTest, RoutineNeverResumesAfterItsOwnerIsDestroyedOrDeactivated)
 TEST_F(RoutineTest, StopRoutineAndARoutineThatDestroysItsOwner)
 {
     int count = 0;
-    auto handle = host->StartRoutine([](int& c) -> Routine {
-        for (;;)
+    auto handle = host->StartRoutine(
+        [](int& c) -> Routine
         {
-            co_await NextFrame();
-            ++c;
-        }
-    }(count));
+            for (;;)
+            {
+                co_await NextFrame();
+                ++c;
+            }
+        }(count));
     backend.StepFrames(2);
     host->StopRoutine(handle);
     backend.StepFrames(2);
     EXPECT_EQ(count, 2);
 
     bool after = false;
-    host->StartRoutine([](Host* h, bool& a) -> Routine {
-        co_await NextFrame();
-        h->GetGameObject()->GetWorld().Destroy(h->GetGameObject());
-        co_await NextFrame();
-        a = true;
-    }(host, after));
+    host->StartRoutine(
+        [](Host* h, bool& a) -> Routine
+        {
+            co_await NextFrame();
+            h->GetGameObject()->GetWorld().Destroy(h->GetGameObject());
+            co_await NextFrame();
+            a = true;
+        }(host, after));
     backend.StepFrames(4);
     EXPECT_FALSE(after);
     EXPECT_EQ(world.Routines().RunningCount(), 0u);
@@ -197,10 +214,12 @@ TEST_F(RoutineTest, WaitUntilChecksOncePerFrame)
 {
     int value = 0;
     bool done = false;
-    host->StartRoutine([](int& v, bool& d) -> Routine {
-        co_await WaitUntil([&v] { return v >= 3; });
-        d = true;
-    }(value, done));
+    host->StartRoutine(
+        [](int& v, bool& d) -> Routine
+        {
+            co_await WaitUntil([&v] { return v >= 3; });
+            d = true;
+        }(value, done));
     for (int i = 0; i < 3; ++i)
     {
         backend.Step();

@@ -16,8 +16,9 @@ namespace
 {
 struct StoredSettingsTest : ::testing::Test
 {
-    fs::path dir = fs::temp_directory_path() / ("orvelle-settings-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("orvelle-settings-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path file = dir / "settings.json";
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }

@@ -2,8 +2,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/tween/Easing.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,10 @@ struct TweenTest : ::testing::Test
 TEST_F(TweenTest, MoveReachesTheTargetAfterItsDelayAndCallsBackOnce)
 {
     int completions = 0;
-    Tweens::Move(object, {10, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] { ++completions; });
+    Tweens::Move(object, {10, 0}, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5f)
+        .OnComplete([&] { ++completions; });
     backend.RunSeconds(0.5);
     EXPECT_FLOAT_EQ(object->GetTransform().Position().x, 0.0f);
     backend.RunSeconds(0.5);
@@ -49,12 +52,13 @@ TEST_F(TweenTest, LoopKindsEndWhereTheyShould)
         int loops;
         float expected;
     };
-    for (Case c : {Case{LoopType::Restart, 3, 2.0f}, Case{LoopType::Yoyo, 2, 0.0f}, Case{LoopType::Yoyo, 3, 2.0f},
-                   Case{LoopType::Incremental, 3, 6.0f}})
+    for (Case c : {Case{LoopType::Restart, 3, 2.0f}, Case{LoopType::Yoyo, 2, 0.0f},
+                   Case{LoopType::Yoyo, 3, 2.0f}, Case{LoopType::Incremental, 3, 6.0f}})
     {
         float value = 0.0f;
         bool done = false;
-        Tweens::Float(nullptr, [&] { return value; }, [&](float v) { value = v; }, 2.0f, 1.0f)
+        Tweens::Float(
+            nullptr, [&] { return value; }, [&](float v) { value = v; }, 2.0f, 1.0f)
             .SetEase(Ease::Linear)
             .SetLoops(c.loops, c.type)
             .OnComplete([&] { done = true; });

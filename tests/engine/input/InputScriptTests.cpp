@@ -43,9 +43,11 @@ TEST(InputScript, RefusesBadLinesNamingTheLine)
         {"tap\n", "line 1: tap needs an object path"},
         {"tap \"HUD/Buy\n", "line 1: a quote is not closed"},
         {"wait-for A soon\n", "line 1: wait-for needs an object path and may take a timeout in seconds"},
-        {"expect A shown\n", "line 1: expect needs PATH text \"...\" or PATH visible|hidden|enabled|disabled"},
+        {"expect A shown\n",
+         "line 1: expect needs PATH text \"...\" or PATH visible|hidden|enabled|disabled"},
         {"expect A text\n", "line 1: expect needs PATH text \"...\" or PATH visible|hidden|enabled|disabled"},
-        {"expect-state sheep.money => 5\n", "line 1: expect-state needs KEY OP VALUE with OP one of == != < <= > >="},
+        {"expect-state sheep.money => 5\n",
+         "line 1: expect-state needs KEY OP VALUE with OP one of == != < <= > >="},
         {"expect-state scene > Boot\n", "line 1: expect-state compares words only with == or !="},
         {"speed 0\n", "line 1: speed needs a factor above 0"},
         {"away 1.5\n", "line 1: away needs whole seconds"},
@@ -67,11 +69,12 @@ TEST(InputScript, ParsesObjectLinesWithQuotedWords)
 {
     std::vector<ScriptCommand> c;
     std::string error;
-    ASSERT_TRUE(InputScript::Parse("tap \"House advertisement/Play\"\ndrag Sheep_2 Sheep_2[1] 0.4\nwait-for HUD\n"
-                                   "wait-for HUD 3 # long\nexpect Title text \"Say \\\"hi\\\" # not a comment\"\n"
-                                   "expect HUD/Buy disabled\nexpect-state sheep.money >= 100\nexpect-state scene == SheepFarm\n"
-                                   "dump out.json\nspeed 4\naway 3600\n",
-                                   c, error))
+    ASSERT_TRUE(InputScript::Parse(
+        "tap \"House advertisement/Play\"\ndrag Sheep_2 Sheep_2[1] 0.4\nwait-for HUD\n"
+        "wait-for HUD 3 # long\nexpect Title text \"Say \\\"hi\\\" # not a comment\"\n"
+        "expect HUD/Buy disabled\nexpect-state sheep.money >= 100\nexpect-state scene == SheepFarm\n"
+        "dump out.json\nspeed 4\naway 3600\n",
+        c, error))
         << error;
     ASSERT_EQ(c.size(), 11u);
     EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Tap);

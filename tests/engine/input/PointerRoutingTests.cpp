@@ -70,7 +70,7 @@ protected:
         field = world.CreateObject("Field");
         auto* sprite = field->AddComponent<SpriteRenderer>();
         sprite->SetSprite(Sprite("no/such/picture")); // 100 x 100 px: one world unit
-        sprite->SetSize({7, 12}); // under the whole interface
+        sprite->SetSize({7, 12});                     // under the whole interface
         Record(field, "world");
 
         GameObject* canvas = world.CreateObject("Canvas");
@@ -133,8 +133,8 @@ TEST_F(PointerRouting, SmallMovesStayAClickLongerOnesBecomeADrag)
     Send(EventSystem::Action::Move, At(60, 0));
     Send(EventSystem::Action::Up, At(60, 0));
     Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"world:down", "world:begindrag", "world:drag", "world:drag", "world:up",
-                                             "world:enddrag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"world:down", "world:begindrag", "world:drag", "world:drag",
+                                             "world:up", "world:enddrag"}));
 }
 
 TEST_F(PointerRouting, ReleasedOverAnotherObjectIsNoClick)

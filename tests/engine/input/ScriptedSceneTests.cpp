@@ -1,5 +1,5 @@
-// Scripts that name objects: paths, what the probe sees (rectangles, cover, text, interactable), and the lines
-// that tap, drag, wait for and check objects and the game's state, failing with their line and reason.
+// Scripts that name objects: paths, what the probe sees (rectangles, cover, text, interactable), and the
+// lines that tap, drag, wait for and check objects and the game's state, failing with their line and reason.
 #include "engine/core/ObjectPath.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -148,7 +148,7 @@ TEST_F(ScriptedScene, PathsFindObjectsByRootNameUniqueNameAndIndex)
         const char* why;
     } cases[] = {
         {"Canvas/Panel/Ok", ok->GetGameObject(), ""},
-        {"Ok", ok->GetGameObject(), ""},                 // a name alone
+        {"Ok", ok->GetGameObject(), ""},                // a name alone
         {"Panel/Ok/Label", label->GetGameObject(), ""}, // starting below a root
         {"Sheep_3[0]", sheep[0], ""},
         {"Field/Sheep_3[1]", sheep[1], ""},
@@ -207,12 +207,15 @@ TEST_F(ScriptedScene, ProbeGivesReferenceRectanglesCoverTextAndInteractable)
     sheet->SetActive(false);
     GameObject* panel = ok->GetTransform().Parent()->GetGameObject();
     Box(panel, "Plate", {0, 80}, {300, 80});
-    Box(panel, "Badge", {0, 80}, {100, 40}, false)->GetGameObject()->AddComponent<Text>()->SetText("<b>New</b>");
+    Box(panel, "Badge", {0, 80}, {100, 40}, false)
+        ->GetGameObject()
+        ->AddComponent<Text>()
+        ->SetText("<b>New</b>");
     world.Frame(1.0f / 60.0f);
     v = probe.Look(*ObjectPath::Resolve(world, "Panel/Badge"));
     EXPECT_FALSE(v.covered) << v.coveredBy;
-    EXPECT_EQ(v.text, "New"); // as shown, without its tags
-    EXPECT_EQ(probe.Look(*panel).text, "");   // two labels: none is the panel's own
+    EXPECT_EQ(v.text, "New");               // as shown, without its tags
+    EXPECT_EQ(probe.Look(*panel).text, ""); // two labels: none is the panel's own
 }
 
 TEST_F(ScriptedScene, TapPressesTheObjectThroughTheEventSystem)
@@ -264,7 +267,8 @@ TEST_F(ScriptedScene, LinesFailWithTheirNumberAndReason)
         {"expect Ok disabled\n", "line 1: Ok is enabled"},
         {"expect-state sheep.money >= 300\n", "line 1: sheep.money is 250, not >= 300"},
         {"expect-state activeFarm == cow\n", "line 1: activeFarm is sheep, not == cow"},
-        {"expect-state sheep.animals > 3\n", "line 1: sheep.animals is a group of values ({\"count\":4}), not one value"},
+        {"expect-state sheep.animals > 3\n",
+         "line 1: sheep.animals is a group of values ({\"count\":4}), not one value"},
         {"expect-state sheep.wool == 1\n", "line 1: the state has no sheep.wool"},
         {"away 60\n", "line 1: away needs the program's clock"},
     };
@@ -276,21 +280,24 @@ TEST_F(ScriptedScene, LinesFailWithTheirNumberAndReason)
 TEST_F(ScriptedScene, PassingChecksRunThroughInOneFrame)
 {
     ok->SetInteractable(true);
-    EXPECT_EQ(Play("expect Ok/Label text \"Take\"\nexpect Ok visible\nexpect Ok enabled\nexpect Sheet hidden\n"
-                   "expect Cancel hidden\nexpect-state sheep.money >= 100\nexpect-state user.diamonds == 5\n"
-                   "expect-state sheep.part != 2\nexpect-state activeFarm == sheep\nexpect-state loaded == true\n",
-                   1),
-              "");
+    EXPECT_EQ(
+        Play("expect Ok/Label text \"Take\"\nexpect Ok visible\nexpect Ok enabled\nexpect Sheet hidden\n"
+             "expect Cancel hidden\nexpect-state sheep.money >= 100\nexpect-state user.diamonds == 5\n"
+             "expect-state sheep.part != 2\nexpect-state activeFarm == sheep\nexpect-state loaded == true\n",
+             1),
+        "");
 }
 
 TEST_F(ScriptedScene, WaitForWaitsUntilTheObjectIsUncovered)
 {
     sheet->SetActive(true);
     int frameUncovered = 30;
-    EXPECT_EQ(Play("wait-for Ok 2\ntap Ok\n", 2000, [&](int frame) {
-                  if (frame == frameUncovered)
-                      sheet->SetActive(false);
-              }),
+    EXPECT_EQ(Play("wait-for Ok 2\ntap Ok\n", 2000,
+                   [&](int frame)
+                   {
+                       if (frame == frameUncovered)
+                           sheet->SetActive(false);
+                   }),
               "");
     EXPECT_EQ(clicks, 1);
 }
@@ -306,7 +313,8 @@ TEST_F(ScriptedScene, DragByPathCarriesOneObjectOntoAnother)
 
 TEST_F(ScriptedScene, DumpWritesObjectsAndState)
 {
-    const auto file = std::filesystem::temp_directory_path() / ("orvelle-dump-" + std::to_string(::getpid()) + ".json");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("orvelle-dump-" + std::to_string(::getpid()) + ".json");
     sheet->SetActive(true);
     EXPECT_EQ(Play("dump " + file.string() + "\n"), "");
     std::ifstream in(file);

@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
@@ -26,36 +26,48 @@ class LocalServer
 public:
     LocalServer()
     {
-        _server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
-        });
-        _server.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
-        _server.Post("/broken", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 500;
-            res.set_content("{\"error\":true}", "application/json");
-        });
-        _server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
-            res.set_content("late", "text/plain");
-        });
-        _server.Get("/large", [](const httplib::Request&, httplib::Response& res) {
-            std::string body(6 * 1024 * 1024, 'x');
-            for (size_t i = 0; i < body.size(); i += 4096)
-                body[i] = static_cast<char>('a' + (i / 4096) % 26);
-            res.set_content(body, "application/octet-stream");
-        });
-        _server.Post("/moved", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 307;
-            res.set_header("Location", "/echo");
-        });
-        _server.Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello", 302); });
-        _server.Get("/upgrade", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("https://127.0.0.1:" + std::to_string(_port) + "/hello", 302);
-        });
-        _server.set_logger([this](const httplib::Request& req, const httplib::Response&) {
-            if (req.path == "/echo")
-                ++echoes;
-        });
+        _server.Post("/echo",
+                     [](const httplib::Request& req, httplib::Response& res) {
+                         res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+                     });
+        _server.Get("/hello", [](const httplib::Request&, httplib::Response& res)
+                    { res.set_content("hi", "text/plain"); });
+        _server.Post("/broken",
+                     [](const httplib::Request&, httplib::Response& res)
+                     {
+                         res.status = 500;
+                         res.set_content("{\"error\":true}", "application/json");
+                     });
+        _server.Get("/slow",
+                    [](const httplib::Request&, httplib::Response& res)
+                    {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                        res.set_content("late", "text/plain");
+                    });
+        _server.Get("/large",
+                    [](const httplib::Request&, httplib::Response& res)
+                    {
+                        std::string body(6 * 1024 * 1024, 'x');
+                        for (size_t i = 0; i < body.size(); i += 4096)
+                            body[i] = static_cast<char>('a' + (i / 4096) % 26);
+                        res.set_content(body, "application/octet-stream");
+                    });
+        _server.Post("/moved",
+                     [](const httplib::Request&, httplib::Response& res)
+                     {
+                         res.status = 307;
+                         res.set_header("Location", "/echo");
+                     });
+        _server.Get("/hop",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello", 302); });
+        _server.Get("/upgrade", [this](const httplib::Request&, httplib::Response& res)
+                    { res.set_redirect("https://127.0.0.1:" + std::to_string(_port) + "/hello", 302); });
+        _server.set_logger(
+            [this](const httplib::Request& req, const httplib::Response&)
+            {
+                if (req.path == "/echo")
+                    ++echoes;
+            });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running())
@@ -66,7 +78,10 @@ public:
         _server.stop();
         _thread.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
     std::atomic<int> echoes = 0; // requests that reached /echo
 
 private:
@@ -229,7 +244,8 @@ TEST_F(HttpClientTest, ARoutineAwaitsTheAnswerWhileFramesGoOn)
 
 TEST(HttpSettingsTest, ReadsSecondsAndKeepsDefaultsForUnusableValues)
 {
-    auto s = HttpSettings::From(nlohmann::json{{"connectTimeoutSeconds", 2.5}, {"totalTimeoutSeconds", "soon"}});
+    auto s =
+        HttpSettings::From(nlohmann::json{{"connectTimeoutSeconds", 2.5}, {"totalTimeoutSeconds", "soon"}});
     EXPECT_EQ(s.connectTimeoutMs, 2500);
     EXPECT_EQ(s.totalTimeoutMs, 30000);
     EXPECT_EQ(HttpSettings::From(nlohmann::json()).connectTimeoutMs, 10000);

@@ -28,9 +28,18 @@ class ContactLog : public Component, public IContactHandler
 {
 public:
     std::vector<std::string> events;
-    void OnTriggerEnter2D(Collider2D& other) override { events.push_back("enter:" + other.GetGameObject()->Name()); }
-    void OnTriggerStay2D(Collider2D& other) override { events.push_back("stay:" + other.GetGameObject()->Name()); }
-    void OnTriggerExit2D(Collider2D& other) override { events.push_back("exit:" + other.GetGameObject()->Name()); }
+    void OnTriggerEnter2D(Collider2D& other) override
+    {
+        events.push_back("enter:" + other.GetGameObject()->Name());
+    }
+    void OnTriggerStay2D(Collider2D& other) override
+    {
+        events.push_back("stay:" + other.GetGameObject()->Name());
+    }
+    void OnTriggerExit2D(Collider2D& other) override
+    {
+        events.push_back("exit:" + other.GetGameObject()->Name());
+    }
     void OnCollisionEnter2D(const Collision2D& c) override
     {
         events.push_back("hit:" + c.gameObject->Tag() + "/" + std::to_string(c.gameObject->Layer()));
@@ -81,7 +90,7 @@ TEST_F(PhysicsTest, CircleCastAllOrdersHitsByDistanceAndFiltersByMask)
     Circle("near", {2, 0}, 0.5f, AnimalLayer);
     Box("middle", {4, 0}, {1, 1}, AnimalLayer, true); // triggers are hit too
     Circle("forest", {3, 0}, 0.5f, ForestLayer);
-    Circle("beside", {4, 3}, 0.5f, AnimalLayer); // off the path
+    Circle("beside", {4, 3}, 0.5f, AnimalLayer);  // off the path
     Circle("beyond", {20, 0}, 0.5f, AnimalLayer); // past the distance
 
     auto hits = physics.CircleCastAll({0, 0}, 0.25f, {1, 0}, 10.0f, Layers::MaskOf(AnimalLayer));
@@ -105,7 +114,8 @@ TEST_F(PhysicsTest, CircleCastStartingInsideAColliderHitsItAtDistanceZero)
     auto hits = Physics2D::CircleCastAll({0.2f, 0.1f}, 0.005f, {0, -1}, 0.5f, Layers::All);
     ASSERT_EQ(Names(hits), (std::vector<std::string>{"under"}));
     EXPECT_EQ(hits[0].distance, 0.0f);
-    EXPECT_EQ(Names(physics.CircleCastAll({0, 0}, 0.1f, {0, -1}, 5.0f)), (std::vector<std::string>{"under", "next"}));
+    EXPECT_EQ(Names(physics.CircleCastAll({0, 0}, 0.1f, {0, -1}, 5.0f)),
+              (std::vector<std::string>{"under", "next"}));
 }
 
 TEST_F(PhysicsTest, OverlapPointFindsCollidersOnTheMaskInEnableOrder)
@@ -118,8 +128,10 @@ TEST_F(PhysicsTest, OverlapPointFindsCollidersOnTheMaskInEnableOrder)
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0]->GetGameObject()->Name(), "cell");
     EXPECT_EQ(all[2]->GetGameObject()->Name(), "cell2");
-    EXPECT_EQ(physics.OverlapPoint({0.6f, 0.1f}, Layers::MaskOf(AnimalLayer))->GetGameObject()->Name(), "animal");
-    EXPECT_EQ(physics.OverlapPoint({1.5f, 1.5f}, Layers::MaskOf(ZoneLayer))->GetGameObject()->Name(), "cell2");
+    EXPECT_EQ(physics.OverlapPoint({0.6f, 0.1f}, Layers::MaskOf(AnimalLayer))->GetGameObject()->Name(),
+              "animal");
+    EXPECT_EQ(physics.OverlapPoint({1.5f, 1.5f}, Layers::MaskOf(ZoneLayer))->GetGameObject()->Name(),
+              "cell2");
     EXPECT_EQ(physics.OverlapPoint({5, 5}), nullptr);
 
     // A collider moved through its Transform answers at its new place before any step.
@@ -144,7 +156,8 @@ TEST_F(PhysicsTest, BodyMovedByItsTransformEntersStaysAndLeavesATrigger)
 
     std::vector<std::string> expected{"enter:zone", "stay:zone", "stay:zone", "exit:zone"};
     EXPECT_EQ(animalLog->events, expected);
-    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter:animal", "stay:animal", "stay:animal", "exit:animal"}));
+    EXPECT_EQ(zoneLog->events,
+              (std::vector<std::string>{"enter:animal", "stay:animal", "stay:animal", "exit:animal"}));
 }
 
 TEST_F(PhysicsTest, VelocityMovesTheBodyAndItsTransformWithoutGravity)
@@ -203,7 +216,8 @@ TEST_F(PhysicsTest, ChildSensorOfABodyTouchesLayersAndHearsWhenATouchedColliderG
     backend.StepFrames(40);
     EXPECT_TRUE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
     EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ZoneLayer)));
-    EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer))); // its own body does not count
+    EXPECT_FALSE(
+        sensorCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer))); // its own body does not count
     ASSERT_FALSE(sensorLog->events.empty());
     EXPECT_EQ(sensorLog->events.front(), "enter:forest");
 
@@ -216,8 +230,8 @@ TEST_F(PhysicsTest, ChildSensorOfABodyTouchesLayersAndHearsWhenATouchedColliderG
     EXPECT_FALSE(sensorCollider->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
 }
 
-// A touching test gives the same answer whether the mask's layers hold a few colliders or a crowd, and sees an
-// object that changed its layer at once.
+// A touching test gives the same answer whether the mask's layers hold a few colliders or a crowd, and sees
+// an object that changed its layer at once.
 TEST_F(PhysicsTest, TouchingFollowsLayerChangesWithFewOrManyCollidersOnTheLayer)
 {
     constexpr int FarLayer = 11;
@@ -379,9 +393,9 @@ TEST_F(PhysicsTest, TouchingFollowsTheShapesNotTheirBoundsAtEdgesAndCorners)
     struct Case
     {
         const char* what;
-        bool box;        // the other shape: a 2 x 2 box at the origin, else a circle of radius 0.5 there
-        float degrees;   // the other shape's rotation
-        Vec2 at;         // a circle of radius 0.5, drawn 0.25 off its object
+        bool box;      // the other shape: a 2 x 2 box at the origin, else a circle of radius 0.5 there
+        float degrees; // the other shape's rotation
+        Vec2 at;       // a circle of radius 0.5, drawn 0.25 off its object
         bool touching;
     };
     const Case cases[] = {
@@ -404,13 +418,15 @@ TEST_F(PhysicsTest, TouchingFollowsTheShapesNotTheirBoundsAtEdgesAndCorners)
         GameObject* other = caseWorld.CreateObject("other");
         other->SetLayer(ZoneLayer);
         other->GetTransform().SetRotation(c.degrees);
-        Collider2D* otherCollider = c.box ? static_cast<Collider2D*>(other->AddComponent<BoxCollider2D>(Vec2{2, 2}))
-                                          : other->AddComponent<CircleCollider2D>(0.5f);
+        Collider2D* otherCollider =
+            c.box ? static_cast<Collider2D*>(other->AddComponent<BoxCollider2D>(Vec2{2, 2}))
+                  : other->AddComponent<CircleCollider2D>(0.5f);
         GameObject* animal = caseWorld.CreateObject("animal");
         animal->SetLayer(AnimalLayer);
         animal->GetTransform().SetPosition(c.at);
         auto* circle = animal->AddComponent<CircleCollider2D>(0.5f, Vec2{0.25f, 0}, true);
         EXPECT_EQ(circle->IsTouchingLayers(Layers::MaskOf(ZoneLayer)), c.touching) << c.what;
-        EXPECT_EQ(otherCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer)), c.touching) << c.what << ", asked the other way";
+        EXPECT_EQ(otherCollider->IsTouchingLayers(Layers::MaskOf(AnimalLayer)), c.touching)
+            << c.what << ", asked the other way";
     }
 }

@@ -1,7 +1,7 @@
 // Drawing into a software surface: sprites sorted by layer and order, a missing picture drawn magenta,
-// SVG rasterised at the drawn size (exactly, once it has settled), mirrored sprites drawn from mirrored pictures
-// without temporary surfaces and batched from the atlas, glyphs of Cyrillic text in the atlas, world text
-// aligned to its anchor.
+// SVG rasterised at the drawn size (exactly, once it has settled), mirrored sprites drawn from mirrored
+// pictures without temporary surfaces and batched from the atlas, glyphs of Cyrillic text in the atlas, world
+// text aligned to its anchor.
 #include "engine/core/World.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Assets.h"
@@ -61,7 +61,8 @@ protected:
     void Write(const std::string& name, const std::string& colour)
     {
         std::ofstream(root / "art" / (name + ".svg"))
-            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><rect width=\"100\" height=\"100\" fill=\""
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><rect width=\"100\" "
+               "height=\"100\" fill=\""
             << colour << "\"/></svg>";
     }
     Uint32 Pixel(int x, int yFromTop) const
@@ -73,7 +74,8 @@ protected:
         int tw = 0, th = 0;
         SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
         return {static_cast<int>(std::lround(p.u0 * tw)), static_cast<int>(std::lround(p.v0 * th)),
-                static_cast<int>(std::lround((p.u1 - p.u0) * tw)), static_cast<int>(std::lround((p.v1 - p.v0) * th))};
+                static_cast<int>(std::lround((p.u1 - p.u0) * tw)),
+                static_cast<int>(std::lround((p.v1 - p.v0) * th))};
     }
     SpriteRenderer* Add(World& w, const char* picture, Vec2 at, const char* layer, int order)
     {
@@ -124,7 +126,8 @@ TEST_F(Drawing, MissingPictureIsAMagentaSquareLoggedOnce)
     Log::SetSink({});
     EXPECT_EQ(Pixel(100, 100), 0xff00ffu);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("nowhere/to/be/found") != std::string::npos; }),
+                            [](const std::string& l)
+                            { return l.find("nowhere/to/be/found") != std::string::npos; }),
               1);
     // A name that tries to leave the data folder is simply missing.
     EXPECT_FALSE(ArtLibrary::Exists("../art/red"));
@@ -153,22 +156,24 @@ TEST_F(Drawing, SvgIsRasterisedAtTheSizeStepItIsDrawnAt)
     EXPECT_EQ(ArtLibrary::NaturalSize("red"), (Vec2{100, 100}));
 }
 
-// Rasterised pictures above icon size are kept in the user's cache folder by the SVG's text and size; a damaged copy
-// is drawn again and rewritten, a changed picture gets a copy of its own.
+// Rasterised pictures above icon size are kept in the user's cache folder by the SVG's text and size; a
+// damaged copy is drawn again and rewritten, a changed picture gets a copy of its own.
 TEST_F(Drawing, RasterisedPicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
 {
     const char* old = std::getenv("XDG_CACHE_HOME");
     const std::string saved = old ? old : "";
     const auto cache = root / "cache";
     setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-    auto files = [&] {
+    auto files = [&]
+    {
         std::vector<std::filesystem::path> out;
         if (std::filesystem::exists(cache / "orvelle" / "art"))
             for (const auto& e : std::filesystem::directory_iterator(cache / "orvelle" / "art"))
                 out.push_back(e.path());
         return out;
     };
-    auto bytes = [](const std::filesystem::path& p) {
+    auto bytes = [](const std::filesystem::path& p)
+    {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
@@ -218,7 +223,8 @@ TEST_F(Drawing, ExactSizesWaitForASecondFrameAndSmallPicturesShareAPage)
     const auto first = art.Find("red", 37.4f, 23.0f, false, false, &settled);
     EXPECT_FALSE(settled); // the size step stands in
     EXPECT_EQ(AreaOf(first).w, ArtLibrary::SizeStep(37.4f));
-    EXPECT_FALSE((art.Find("red", 37.4f, 23.0f, false, false, &settled), settled)); // same frame: still waiting
+    EXPECT_FALSE(
+        (art.Find("red", 37.4f, 23.0f, false, false, &settled), settled)); // same frame: still waiting
     for (int i = 2; i < ArtLibrary::SettleFrames; ++i)
     {
         art.NextFrame();
@@ -250,7 +256,8 @@ TEST_F(Drawing, MirroredSpritesAreDrawnWithoutTemporarySurfacesAndBatchedFromThe
 {
     // Left half red, right half blue: a picture that shows its facing.
     std::ofstream(root / "art" / "halves.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><rect width=\"20\" height=\"20\" "
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><rect width=\"20\" "
+           "height=\"20\" "
            "fill=\"#ff0000\"/><rect x=\"20\" width=\"20\" height=\"20\" fill=\"#0000ff\"/></svg>";
     World world;
     RenderSystem render(renderer);
@@ -279,9 +286,23 @@ TEST_F(Drawing, MirroredSpritesAreDrawnWithoutTemporarySurfacesAndBatchedFromThe
     SDL_realloc_func oldRealloc;
     SDL_free_func oldFree;
     SDL_GetMemoryFunctions(&oldMalloc, &oldCalloc, &oldRealloc, &oldFree);
-    SDL_SetMemoryFunctions([](size_t n) { ++allocations; return std::malloc(n); },
-                           [](size_t n, size_t size) { ++allocations; return std::calloc(n, size); },
-                           [](void* p, size_t n) { ++allocations; return std::realloc(p, n); }, [](void* p) { std::free(p); });
+    SDL_SetMemoryFunctions(
+        [](size_t n)
+        {
+            ++allocations;
+            return std::malloc(n);
+        },
+        [](size_t n, size_t size)
+        {
+            ++allocations;
+            return std::calloc(n, size);
+        },
+        [](void* p, size_t n)
+        {
+            ++allocations;
+            return std::realloc(p, n);
+        },
+        [](void* p) { std::free(p); });
     world.Frame(1.0f / 60);
     world.Frame(1.0f / 60);
     SDL_SetMemoryFunctions(oldMalloc, oldCalloc, oldRealloc, oldFree);
@@ -300,7 +321,7 @@ TEST_F(Drawing, CyrillicGlyphsLandInTheAtlas)
     ASSERT_NE(zhe.texture, nullptr);
     EXPECT_GT(zhe.source.w, 10);
     EXPECT_EQ(fonts.GetGlyph(32, false, U' ').texture, nullptr);
-    EXPECT_EQ(&fonts.GetGlyph(32, false, U'Ж'), &zhe); // cached
+    EXPECT_EQ(&fonts.GetGlyph(32, false, U'Ж'), &zhe);              // cached
     EXPECT_EQ(fonts.GetGlyph(32, true, U'Я').texture, zhe.texture); // one atlas page for both
     EXPECT_EQ(fonts.PageCount(), 1u);
 }

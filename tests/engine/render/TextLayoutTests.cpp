@@ -38,8 +38,9 @@ TEST(TextLayout, FindsAFontThatHasCyrillic)
 
 TEST(TextLayout, WrapsALongRussianTextAtSpacesInsideTheBox)
 {
-    const std::string text = "Овцы пасутся на зелёном лугу, а сборщики относят шерсть в хранилище, пока фермер "
-                             "считает монеты и ждёт ярмарку";
+    const std::string text =
+        "Овцы пасутся на зелёном лугу, а сборщики относят шерсть в хранилище, пока фермер "
+        "считает монеты и ждёт ярмарку";
     TextLines lines = TextLayout::Build(text, Style(), 300, 0, 1.0f);
     ASSERT_GE(lines.lineWidths.size(), 4u);
     for (float w : lines.lineWidths)
@@ -69,7 +70,8 @@ TEST(TextLayout, CutsAWordLongerThanTheLine)
 
 TEST(TextLayout, RichTextSetsColourBoldAndSizeAndLeavesOtherTagsAlone)
 {
-    TextLines lines = TextLayout::Build("a<color=#ff0000>b<b>c</b></color><size=60>d</size><i>e", Style(30), 0, 0, 2.0f);
+    TextLines lines =
+        TextLayout::Build("a<color=#ff0000>b<b>c</b></color><size=60>d</size><i>e", Style(30), 0, 0, 2.0f);
     ASSERT_EQ(Chars(lines), U"abcd<i>e");
     EXPECT_EQ(lines.glyphs[0].color, Color::Black());
     EXPECT_FALSE(lines.glyphs[0].colorTag);
@@ -86,7 +88,8 @@ TEST(TextLayout, RichTextSetsColourBoldAndSizeAndLeavesOtherTagsAlone)
     plain.richText = false;
     EXPECT_EQ(Chars(TextLayout::Build("<b>x</b>", plain, 0, 0, 1)), U"<b>x</b>");
     // Broken tags and unclosed brackets stay text.
-    EXPECT_EQ(Chars(TextLayout::Build("<color=#zz>x <size=>y <b", Style(), 0, 0, 1)), U"<color=#zz>x <size=>y <b");
+    EXPECT_EQ(Chars(TextLayout::Build("<color=#zz>x <size=>y <b", Style(), 0, 0, 1)),
+              U"<color=#zz>x <size=>y <b");
 }
 
 TEST(TextLayout, AlignsLinesAndMeasuresThePreferredWidth)
@@ -107,7 +110,9 @@ TEST(TextLayout, AlignsLinesAndMeasuresThePreferredWidth)
 
 TEST(TextLayout, BadUtf8BecomesReplacementCharacters)
 {
-    std::u32string s = TextLayout::DecodeUtf8(std::string("a\xff" "b\xd0", 4));
+    std::u32string s = TextLayout::DecodeUtf8(std::string("a\xff"
+                                                          "b\xd0",
+                                                          4));
     EXPECT_EQ(s, (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD}));
     EXPECT_EQ(TextLayout::DecodeUtf8("ёЖ"), U"ёЖ");
 }

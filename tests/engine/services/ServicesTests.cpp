@@ -1,5 +1,5 @@
-// The desktop services: signed store receipts, the store's purchase flow, the house advertisement, the analytics
-// file and local notifications, and the configuration they read.
+// The desktop services: signed store receipts, the store's purchase flow, the house advertisement, the
+// analytics file and local notifications, and the configuration they read.
 #include "engine/services/DesktopAnalytics.h"
 #include "engine/services/DesktopNotifications.h"
 #include "engine/services/DesktopStore.h"
@@ -26,7 +26,8 @@ const std::string Key = "test-store-key";
 
 std::filesystem::path TempFolder(const std::string& name)
 {
-    auto dir = std::filesystem::temp_directory_path() / ("orvelle-services-" + name + "-" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("orvelle-services-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -45,7 +46,8 @@ std::vector<nlohmann::json> Lines(const std::filesystem::path& file)
 TEST(StoreReceiptTest, HasTheAgreedShapeAndVerifiesOnlyUnchangedWithTheRightKey)
 {
     std::string receipt = StoreReceipt::Make({"3", "", 1700000000}, Key);
-    std::regex shape(R"re(\{"Payload":"\{\\"productId\\":\\"3\\",\\"transactionId\\":\\"[0-9a-f]{32}\\",\\"purchaseTime\\":1700000000\}","Signature":"[0-9a-f]{64}"\})re");
+    std::regex shape(
+        R"re(\{"Payload":"\{\\"productId\\":\\"3\\",\\"transactionId\\":\\"[0-9a-f]{32}\\",\\"purchaseTime\\":1700000000\}","Signature":"[0-9a-f]{64}"\})re");
     EXPECT_TRUE(std::regex_match(receipt, shape)) << receipt;
 
     auto payload = StoreReceipt::Verify(receipt, Key);
@@ -71,8 +73,11 @@ TEST(StoreReceiptTest, HasTheAgreedShapeAndVerifiesOnlyUnchangedWithTheRightKey)
     EXPECT_FALSE(StoreReceipt::Verify("not json", Key));
 
     // The example of the format notes, which the server's tests share.
-    std::string documented = R"({"Payload":"{\"productId\":\"3\",\"transactionId\":\"00112233445566778899aabbccddeeff\",\"purchaseTime\":1700000000}","Signature":"ff5b3e9496319e15b2df1cb31bed3d8211f5046f9543da180cd8edd5c7209cb0"})";
-    EXPECT_EQ(StoreReceipt::Make({"3", "00112233445566778899aabbccddeeff", 1700000000}, "orvelle-dev-store-key"), documented);
+    std::string documented =
+        R"({"Payload":"{\"productId\":\"3\",\"transactionId\":\"00112233445566778899aabbccddeeff\",\"purchaseTime\":1700000000}","Signature":"ff5b3e9496319e15b2df1cb31bed3d8211f5046f9543da180cd8edd5c7209cb0"})";
+    EXPECT_EQ(
+        StoreReceipt::Make({"3", "00112233445566778899aabbccddeeff", 1700000000}, "orvelle-dev-store-key"),
+        documented);
     EXPECT_NE(StoreReceipt::NewTransactionId(), StoreReceipt::NewTransactionId());
 }
 
@@ -83,7 +88,8 @@ TEST(DesktopStoreTest, ConfirmedPurchasesCompleteWithASignedReceiptOnTheNextUpda
     std::vector<PurchasedProduct> done;
     std::vector<std::pair<std::string, PurchaseFailure>> failed;
     store.PurchaseCompleted().Connect([&](const PurchasedProduct& p) { done.push_back(p); });
-    store.PurchaseFailed().Connect([&](const std::string& id, PurchaseFailure f) { failed.emplace_back(id, f); });
+    store.PurchaseFailed().Connect([&](const std::string& id, PurchaseFailure f)
+                                   { failed.emplace_back(id, f); });
 
     store.Purchase("3");
     store.Purchase("9");
@@ -119,7 +125,8 @@ TEST(DesktopStoreTest, TheDialogDecidesAndAMissingKeyFailsThePurchase)
     dialog.answer(true); // a second answer is ignored
     store.Update();
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(failed, (std::vector<PurchaseFailure>{PurchaseFailure::PurchaseInProgress, PurchaseFailure::UserCancelled}));
+    EXPECT_EQ(failed, (std::vector<PurchaseFailure>{PurchaseFailure::PurchaseInProgress,
+                                                    PurchaseFailure::UserCancelled}));
 
     DesktopStore keyless({{{"1", "", ""}}, "", true});
     failed.clear();
@@ -141,7 +148,10 @@ struct AdsLog : IAdsListener
     {
         events.push_back("load-failed:" + p + (e == AdError::NoFill ? ":nofill" : ""));
     }
-    void OnShowFailure(const std::string& p, AdError, const std::string&) override { events.push_back("show-failed:" + p); }
+    void OnShowFailure(const std::string& p, AdError, const std::string&) override
+    {
+        events.push_back("show-failed:" + p);
+    }
     void OnShowStart(const std::string& p) override { events.push_back("start:" + p); }
     void OnShowClick(const std::string& p) override { events.push_back("click:" + p); }
     void OnShowComplete(const std::string& p, AdCompletion s) override
@@ -186,7 +196,8 @@ TEST(HouseAdvertisingTest, WatchedToTheEndCompletesAndClosingEarlySkips)
     ads.Close();
     ads.Update(0.0f);
     EXPECT_FALSE(presenter.visible);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"start:Rewarded", "click:Rewarded", "completed:Rewarded"}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"start:Rewarded", "click:Rewarded", "completed:Rewarded"}));
 
     log.events.clear();
     ads.Show("Interstitial", &log);
@@ -194,7 +205,8 @@ TEST(HouseAdvertisingTest, WatchedToTheEndCompletesAndClosingEarlySkips)
     ads.Close();
     ads.Show("Interstitial", &log); // shown once, must be loaded again
     ads.Update(0.0f);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"start:Interstitial", "skipped:Interstitial", "show-failed:Interstitial"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start:Interstitial", "skipped:Interstitial",
+                                                    "show-failed:Interstitial"}));
 }
 
 TEST(HouseAdvertisingTest, SettingsMakeLoadsFailAndUnloadedPlacementsFailToShow)
@@ -229,7 +241,7 @@ TEST(HouseAdvertisingTest, SettingsMakeLoadsFailAndUnloadedPlacementsFailToShow)
     ads.Load("Unknown", &log);
     ads.Load("Rewarded", &log);
     ads.Show("Rewarded", &log); // no presenter installed
-    ads.RemoveListener(&log); // the reports queued so far are dropped
+    ads.RemoveListener(&log);   // the reports queued so far are dropped
     ads.Load("Interstitial", &log);
     ads.Update(0.0f);
     EXPECT_EQ(log.events, (std::vector<std::string>{"loaded:Interstitial"}));
@@ -241,8 +253,10 @@ TEST(DesktopAnalyticsTest, WritesOneJsonLinePerCallWithoutSecretsAndRotates)
     auto file = dir / "analytics.jsonl";
     {
         DesktopAnalytics analytics(file);
-        analytics.LogEvent("chapter_done", {{"capter", int64_t{3}}, {"farm_id", std::string("Sheep")}, {"x", 0.5}});
-        analytics.LogRevenue({"take_ad_soft", 0, 0.0, "", "", "rewarded", {{"screen", std::string("take_ad_soft")}}});
+        analytics.LogEvent("chapter_done",
+                           {{"capter", int64_t{3}}, {"farm_id", std::string("Sheep")}, {"x", 0.5}});
+        analytics.LogRevenue(
+            {"take_ad_soft", 0, 0.0, "", "", "rewarded", {{"screen", std::string("take_ad_soft")}}});
         analytics.Initialize("app-id", "very-secret-value");
         EXPECT_FALSE(analytics.IsInitialized());
         analytics.Initialize();
@@ -266,7 +280,9 @@ TEST(DesktopAnalyticsTest, WritesOneJsonLinePerCallWithoutSecretsAndRotates)
     EXPECT_EQ(lines[4]["kind"], "initialize");
     EXPECT_EQ(lines[4]["keyGiven"], true);
     EXPECT_EQ(all.find("0123456789abcdef"), std::string::npos);
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 

@@ -19,8 +19,9 @@ TEST(SystemTest, LanguageComesFromTheLocaleEnvironment)
         const char* lang;
         const char* expected;
     };
-    for (Case c : {Case{"", "ru_RU.UTF-8", "ru"}, Case{"en_GB.UTF-8", "ru_RU.UTF-8", "en"}, Case{"", "C.UTF-8", "en"},
-                   Case{"", "POSIX", "en"}, Case{"", "", "en"}, Case{"", "de", "de"}})
+    for (Case c :
+         {Case{"", "ru_RU.UTF-8", "ru"}, Case{"en_GB.UTF-8", "ru_RU.UTF-8", "en"}, Case{"", "C.UTF-8", "en"},
+          Case{"", "POSIX", "en"}, Case{"", "", "en"}, Case{"", "de", "de"}})
     {
         ::setenv("LC_ALL", c.lcAll, 1);
         ::unsetenv("LC_MESSAGES");
@@ -31,11 +32,13 @@ TEST(SystemTest, LanguageComesFromTheLocaleEnvironment)
 
 TEST(SystemTest, DataFolderIsCreatedPrivate)
 {
-    auto dir = std::filesystem::temp_directory_path() / ("orvelle-data-" + std::to_string(::getpid())) / "nested";
+    auto dir =
+        std::filesystem::temp_directory_path() / ("orvelle-data-" + std::to_string(::getpid())) / "nested";
     System::SetDataFolder(dir);
     EXPECT_EQ(System::DataFolder(), dir);
     EXPECT_TRUE(std::filesystem::is_directory(dir));
-    EXPECT_EQ(std::filesystem::status(dir).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(dir).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir.parent_path());
 }
 
@@ -57,7 +60,8 @@ TEST(SystemTest, ClockCanBeSetForTests)
 
 TEST(RandomTest, SameSeedSameDraws)
 {
-    auto draw = [] {
+    auto draw = []
+    {
         std::vector<int> v;
         for (int i = 0; i < 20; ++i)
             v.push_back(Random::Range(0, 1000));

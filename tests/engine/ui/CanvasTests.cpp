@@ -23,11 +23,11 @@ TEST(Canvas, ScalesFromTheReferenceOnThreeWindowShapes)
         float scale;
         Vec2 size;
     } cases[] = {
-        {720, 1280, 0, 1.0f, {720, 1280}},       // the reference itself
-        {540, 960, 0, 0.75f, {720, 1280}},       // the default window: same shape, smaller
-        {1080, 2340, 0, 1.5f, {720, 1560}},      // a tall phone, matching width: more height
+        {720, 1280, 0, 1.0f, {720, 1280}},  // the reference itself
+        {540, 960, 0, 0.75f, {720, 1280}},  // the default window: same shape, smaller
+        {1080, 2340, 0, 1.5f, {720, 1560}}, // a tall phone, matching width: more height
         {1080, 2340, 1, 2340.0f / 1280, {1080 / (2340.0f / 1280), 1280}}, // matching height: less width
-        {1280, 720, 0, 1280.0f / 720, {720, 405}}, // a landscape window
+        {1280, 720, 0, 1280.0f / 720, {720, 405}},                        // a landscape window
     };
     World world;
     auto* canvas = world.CreateObject("Canvas")->AddComponent<Canvas>();
@@ -132,7 +132,8 @@ TEST(HorizontalLayoutGroup, PlacesChildrenByTheirTextAndFollowsAGrowingText)
     text->SetWrap(false);
 
     UISystem::LayoutAll();
-    auto left = [](GameObject* o) {
+    auto left = [](GameObject* o)
+    {
         auto* rt = o->GetComponent<RectTransform>();
         return o->GetTransform().LocalPosition().x - rt->Pivot().x * rt->Size().x;
     };

@@ -77,7 +77,8 @@ public:
         cell.position = {x, y};
         cell.worldPosition = {Size * static_cast<float>(x), -Size * static_cast<float>(y)};
         if (!cell.data)
-            cell.data = std::make_shared<Model::Data::TerritoryData>(cell.position, type, 1, 0, 0, 0, false, type);
+            cell.data =
+                std::make_shared<Model::Data::TerritoryData>(cell.position, type, 1, 0, 0, 0, false, type);
         cell.pen = type == TerritoriesType::Merging ? &pen : nullptr;
         if (cell.pen)
             pen.center = cell.worldPosition;
@@ -135,8 +136,9 @@ std::string Definitions()
     for (int b = 0; b < AnimalTemplates::BreedCount; ++b)
         breeds.push_back({{"ResourcePrice", b == 3 ? 40 : 5 * b}, {"ResourceGrowth", 10}});
     nlohmann::json part = {{"Territory", {{"MaxRepositoryVolume", 40}}}};
-    return nlohmann::json{{"AnimalsSettings", {{"SheepFarm", breeds}, {"ChickenFarm", breeds}, {"CowFarm", breeds}}},
-                          {"PartsSettings", {{"SheepFarm", {part}}, {"ChickenFarm", {part}}, {"CowFarm", {part}}}}}
+    return nlohmann::json{
+        {"AnimalsSettings", {{"SheepFarm", breeds}, {"ChickenFarm", breeds}, {"CowFarm", breeds}}},
+        {"PartsSettings", {{"SheepFarm", {part}}, {"ChickenFarm", {part}}, {"CowFarm", {part}}}}}
         .dump();
 }
 
@@ -147,7 +149,8 @@ protected:
     {
         Engine::Log::Quiet(true);
         Engine::Random::Seed(7);
-        Model::Definitions::DefsFacade::SetInstance(Model::Definitions::DefsFacade::LoadFromText(Definitions()));
+        Model::Definitions::DefsFacade::SetInstance(
+            Model::Definitions::DefsFacade::LoadFromText(Definitions()));
         AnimalTemplates::Register(world);
         session = world.CreateObject("Session")->AddComponent<Model::GameSession>();
         Farm(FarmType::Sheep);
@@ -182,7 +185,8 @@ protected:
     {
         if (!spawner)
         {
-            spawner = AnimalTemplates::BuildSpawner(world, session->ActiveFarm(), nullptr, {-3.0f, 5.0f}, &grid);
+            spawner =
+                AnimalTemplates::BuildSpawner(world, session->ActiveFarm(), nullptr, {-3.0f, 5.0f}, &grid);
             backend.Step();
         }
         return spawner;
@@ -195,7 +199,10 @@ protected:
         return animal;
     }
     static int Breed(GameObject* animal) { return animal->GetComponent<BrainComponent>()->Type(); }
-    static ControlVolumeComponent* Volume(GameObject* animal) { return animal->GetComponent<ControlVolumeComponent>(); }
+    static ControlVolumeComponent* Volume(GameObject* animal)
+    {
+        return animal->GetComponent<ControlVolumeComponent>();
+    }
     // Drags by `travel` world units in two moves and releases.
     static void DragBy(GameObject* animal, Vec2 travel)
     {
@@ -252,7 +259,9 @@ TEST_F(AnimalField, BoughtAnimalGoesNearTheCameraUnlessTheCameraIsAtTheTopOrNoPa
         bool atTop;
         Vec2 probe;
         Vec2 expectedCentre;
-    } cases[] = {{false, {3.75f, -7.5f}, {3.75f, -7.5f}}, {true, {3.75f, -7.5f}, {-3.0f, 5.0f}}, {false, {}, {-3.0f, 5.0f}}};
+    } cases[] = {{false, {3.75f, -7.5f}, {3.75f, -7.5f}},
+                 {true, {3.75f, -7.5f}, {-3.0f, 5.0f}},
+                 {false, {}, {-3.0f, 5.0f}}};
     for (const auto& c : cases)
     {
         grid.atTop = c.atTop;
@@ -274,7 +283,8 @@ TEST_F(AnimalField, SpawnManyMakesOneBoughtAnimalEveryFifthOfASecondWithFirework
         backend.Step();
         if (GameObject* holder = world.Find("###SPAWNED###"))
             for (Engine::Transform* child : holder->GetTransform().Children())
-                if (std::find(fireworks.begin(), fireworks.end(), Engine::Ref<GameObject>(child->GetGameObject())) == fireworks.end())
+                if (std::find(fireworks.begin(), fireworks.end(),
+                              Engine::Ref<GameObject>(child->GetGameObject())) == fireworks.end())
                     fireworks.emplace_back(child->GetGameObject());
     }
     ASSERT_EQ(5u, farm->AnimalCount());
@@ -290,7 +300,8 @@ TEST_F(AnimalField, SpawnManyMakesOneBoughtAnimalEveryFifthOfASecondWithFirework
 
 TEST_F(AnimalField, HornAndWoolStagesFollowTheGauge)
 {
-    const std::pair<int, int> table[] = {{0, 0}, {300, 0}, {301, 1}, {499, 1}, {500, 2}, {799, 2}, {800, 3}, {1000, 3}};
+    const std::pair<int, int> table[] = {{0, 0},   {300, 0}, {301, 1}, {499, 1},
+                                         {500, 2}, {799, 2}, {800, 3}, {1000, 3}};
     for (auto [volume, stage] : table)
         EXPECT_EQ(stage, WoolComponent::StageOf(volume)) << volume;
     Farm(FarmType::Cow);
@@ -615,7 +626,9 @@ TEST_F(AnimalField, LaidEggIsAsLargeAsTheSameEggReadBackFromASave)
         backend.Step(); // starts the egg's produce view
         GameObject* container = world.Find("###RESOURCES###");
         ASSERT_NE(nullptr, container);
-        auto* laid = container->GetTransform().GetChild(container->GetTransform().ChildCount() - 1)->GetGameObject()
+        auto* laid = container->GetTransform()
+                         .GetChild(container->GetTransform().ChildCount() - 1)
+                         ->GetGameObject()
                          ->GetComponentInChildren<Engine::SpriteRenderer>(true);
         GameObject* saved = world.Instantiate(Layouts::Farm::TerritoryTemplates::Resource);
         Layouts::Farm::TerritoryTemplates::BindResourceView(
@@ -638,7 +651,8 @@ TEST_F(AnimalField, CollectorEmptyingShowsAFlightOnlyWithRoomInARepository)
     auto repository = grid.cells[{0, 2}].data;
     farm->AddTerritory(repository);
     GameObject* sheep = Animal(2, {1.5f, 0});
-    auto flights = [&] { return static_cast<int>(sheep->GetComponentsInChildren<Engine::SpriteRenderer>().size()); };
+    auto flights = [&]
+    { return static_cast<int>(sheep->GetComponentsInChildren<Engine::SpriteRenderer>().size()); };
     const int drawn = flights();
     repository->Volume.SetValue(40);
     Volume(sheep)->Data()->Volume.SetValue(1000);
@@ -665,7 +679,9 @@ TEST_F(AnimalField, BoostMarksOnlyUnderABoostAndOfItsMultiplier)
     ASSERT_TRUE(marks->ShowBoostMark());
     GameObject* holder = world.Find("###SPAWNED###");
     ASSERT_NE(nullptr, holder);
-    EXPECT_EQ("BoostX3", holder->GetTransform().GetChild(holder->GetTransform().ChildCount() - 1)->GetGameObject()->Name());
+    EXPECT_EQ(
+        "BoostX3",
+        holder->GetTransform().GetChild(holder->GetTransform().ChildCount() - 1)->GetGameObject()->Name());
 }
 
 } // namespace

@@ -58,12 +58,14 @@ protected:
     void SetUp() override
     {
         Engine::Random::Seed(7);
-        world.RegisterTemplate("Piece", [this](Engine::World& w, Engine::Transform* parent) {
-            Engine::GameObject* piece = w.CreateObject("Piece", parent);
-            piece->AddComponent<Engine::SpriteRenderer>()->SetSprite("fx/plain");
-            piece->AddComponent<LandingProbe>(&landings);
-            return piece;
-        });
+        world.RegisterTemplate("Piece",
+                               [this](Engine::World& w, Engine::Transform* parent)
+                               {
+                                   Engine::GameObject* piece = w.CreateObject("Piece", parent);
+                                   piece->AddComponent<Engine::SpriteRenderer>()->SetSprite("fx/plain");
+                                   piece->AddComponent<LandingProbe>(&landings);
+                                   return piece;
+                               });
     }
 
     // The session root, showing this farm (it has no server here, so its start-up stops at once).
@@ -83,9 +85,12 @@ protected:
     static std::vector<FlyingResource> Looks()
     {
         return {
-            {"fx/coin_sheep", FlyingType::SheepMoney, 0.5f, 0.5f}, {"fx/coin_chicken", FlyingType::ChickenMoney},
-            {"fx/coin_cow", FlyingType::CowMoney, 0.8f, 0.6f},    {"fx/diamond", FlyingType::Diamond},
-            {"fx/star", FlyingType::Star},                        {"fx/done_mark", FlyingType::DoneMark, 0.7f, 0.7f},
+            {"fx/coin_sheep", FlyingType::SheepMoney, 0.5f, 0.5f},
+            {"fx/coin_chicken", FlyingType::ChickenMoney},
+            {"fx/coin_cow", FlyingType::CowMoney, 0.8f, 0.6f},
+            {"fx/diamond", FlyingType::Diamond},
+            {"fx/star", FlyingType::Star},
+            {"fx/done_mark", FlyingType::DoneMark, 0.7f, 0.7f},
         };
     }
 };

@@ -104,7 +104,8 @@ TEST_F(GenericAnimations, RotateTurnsRelativeToTheCurrentAngleBeyondAFullTurn)
     backend.Step();
     rotate->PlayAnimation(2);
     backend.RunSeconds(0.3);
-    EXPECT_NEAR(wheel->GetTransform().LocalRotation(), 30.0f + 180.0f, 0.5f); // restart: the second turn halfway
+    EXPECT_NEAR(wheel->GetTransform().LocalRotation(), 30.0f + 180.0f,
+                0.5f); // restart: the second turn halfway
     backend.RunSeconds(0.12);
     EXPECT_EQ(done, 1);
     EXPECT_NEAR(wheel->GetTransform().LocalRotation(), 30.0f + 360.0f, 0.01f);

@@ -70,8 +70,9 @@ TEST_F(AudioTest, EffectPlayersPlayOverTheSourceAndUnknownIdsPlayNothing)
     world.BeginBuild();
     GameObject* o = world.CreateObject("Sounds");
     o->AddComponent<Components::Audio::PlaySfxSound>(AudioClip("game/click"), true);
-    auto* table = o->AddComponent<Components::Audio::PlaySoundsComponent>(std::vector<Components::Audio::AudioData>{
-        {"coin", AudioClip("game/coin")}, {"coin", AudioClip("game/merge")}});
+    auto* table =
+        o->AddComponent<Components::Audio::PlaySoundsComponent>(std::vector<Components::Audio::AudioData>{
+            {"coin", AudioClip("game/coin")}, {"coin", AudioClip("game/merge")}});
     world.EndBuild();
     backend.StepFrames(1);
     table->Play("coin");
@@ -95,7 +96,7 @@ TEST_F(AudioTest, AmbientSoundsWaitTheirDelayAndStaySilentOnAFarmWithoutAnimals)
 
     farm.AddAnimal(std::make_shared<Model::Data::AnimalData>("a1", 1, 0, 0));
     backend.RunSeconds(15);
-    EXPECT_EQ(device->Played().size(), 1u); // the third wait ended with an animal on the farm
+    EXPECT_EQ(device->Played().size(), 1u);       // the third wait ended with an animal on the farm
     EXPECT_EQ(source->Clip().name, "game/sheep"); // it became the source's own sound
     EXPECT_EQ(device->Played().back().channel, source->Channel());
     world.Destroy(ambient->GetGameObject());

@@ -1,5 +1,5 @@
-// The farm camera on a headless world: taps against scrolls, the flags a release clears, what blocks a scroll,
-// the field's limits, ScrollToY, the camera catching up, and the constant-width sizes.
+// The farm camera on a headless world: taps against scrolls, the flags a release clears, what blocks a
+// scroll, the field's limits, ScrollToY, the camera catching up, and the constant-width sizes.
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -11,8 +11,8 @@
 #include "engine/render/Screen.h"
 #include "game/Layouts/Animations/CameraRigLayout.h"
 #include "game/Utils/Cameras/CameraConstantWidth.h"
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Utils/Cameras/FollowPointController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -258,9 +258,9 @@ TEST(CameraConstantWidth, SizesForScreenShapesAndBlends)
         {1080, 2340, 0.0f, 12.1875f}, // a tall phone keeps the design width
         {720, 1280, 0.0f, 10.0f},     // the design shape itself
         {540, 960, 0.0f, 10.0f},
-        {1080, 2340, 1.0f, 10.0f},    // keeping the height: the size never changes
+        {1080, 2340, 1.0f, 10.0f}, // keeping the height: the size never changes
         {1080, 2340, 0.5f, 11.09375f},
-        {1080, 2340, 3.0f, 10.0f},    // outside 0..1 counts as the nearer end
+        {1080, 2340, 3.0f, 10.0f}, // outside 0..1 counts as the nearer end
         {1080, 2340, -2.0f, 12.1875f},
         {1280, 720, 0.0f, 3.1640625f}, // landscape: 10 x 0.5625 x 720 / 1280
     };

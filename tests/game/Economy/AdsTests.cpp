@@ -104,10 +104,12 @@ TEST_F(Ads, WatchedRewardedLogsRevenueBeforeTheRewardAndDelaysTheInterstitial)
 {
     Seconds(90); // 30 s before the interstitial would be due
     bool rewarded = false;
-    AdsUtils::ShowRewarded("ad_rewarded_free_soft", "take_ad_soft", [&] {
-        ASSERT_EQ(revenue.records.size(), 1u);
-        rewarded = true;
-    });
+    AdsUtils::ShowRewarded("ad_rewarded_free_soft", "take_ad_soft",
+                           [&]
+                           {
+                               ASSERT_EQ(revenue.records.size(), 1u);
+                               rewarded = true;
+                           });
     ASSERT_EQ(ads.shows, std::vector<std::string>{"Rewarded_Android"});
     manager->OnShowComplete("Rewarded_Android", Engine::AdCompletion::Completed);
 

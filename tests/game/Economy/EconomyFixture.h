@@ -35,25 +35,32 @@ struct EconomyDefs
 
     nlohmann::json Json() const
     {
-        nlohmann::json row = {{"Collector", {{"Time", collectorTime}, {"Speed", speed}}},
-                              {"Territory", {{"Regeneration", regeneration}, {"MaxRepositoryVolume", maxRepository}}}};
+        nlohmann::json row = {
+            {"Collector", {{"Time", collectorTime}, {"Speed", speed}}},
+            {"Territory", {{"Regeneration", regeneration}, {"MaxRepositoryVolume", maxRepository}}}};
         nlohmann::json parts = nlohmann::json::array();
         for (int i = 0; i < rows; ++i)
             parts.push_back(row);
         nlohmann::json animals = nlohmann::json::array();
         for (const auto& b : breeds)
-            animals.push_back({{"ResourcePrice", b.price}, {"ResourceGrowth", b.growth}, {"Eating", b.eating},
+            animals.push_back({{"ResourcePrice", b.price},
+                               {"ResourceGrowth", b.growth},
+                               {"Eating", b.eating},
                                {"Drinking", b.drinking}});
-        return {{"GeneralSettings",
-                 {{"SheepBadPercent", badPercent}, {"ChickenBadPercent", badPercent}, {"CowBadPercent", badPercent}}},
-                {"PartsSettings", {{"SheepFarm", parts}, {"ChickenFarm", parts}, {"CowFarm", parts}}},
-                {"AnimalsSettings", {{"SheepFarm", animals}, {"ChickenFarm", animals}, {"CowFarm", animals}}}};
+        return {
+            {"GeneralSettings",
+             {{"SheepBadPercent", badPercent},
+              {"ChickenBadPercent", badPercent},
+              {"CowBadPercent", badPercent}}},
+            {"PartsSettings", {{"SheepFarm", parts}, {"ChickenFarm", parts}, {"CowFarm", parts}}},
+            {"AnimalsSettings", {{"SheepFarm", animals}, {"ChickenFarm", animals}, {"CowFarm", animals}}}};
     }
 
     void Install() const { Install(Json()); }
     static void Install(const nlohmann::json& json)
     {
-        Model::Definitions::DefsFacade::SetInstance(Model::Definitions::DefsFacade::LoadFromText(json.dump()));
+        Model::Definitions::DefsFacade::SetInstance(
+            Model::Definitions::DefsFacade::LoadFromText(json.dump()));
     }
 };
 
@@ -64,17 +71,17 @@ struct DefsReset
 };
 
 inline std::shared_ptr<Model::Data::TerritoryData> AddTerritory(Model::Models::FarmModel& farm, int x,
-                                                               Model::Data::TerritoriesType type, int level = 1,
-                                                               int volume = 0, int money = 0)
+                                                                Model::Data::TerritoriesType type,
+                                                                int level = 1, int volume = 0, int money = 0)
 {
-    auto territory = std::make_shared<Model::Data::TerritoryData>(Model::Data::TerritoryPosition{x, 0}, type, level,
-                                                                  volume, money, 0, true, type);
+    auto territory = std::make_shared<Model::Data::TerritoryData>(Model::Data::TerritoryPosition{x, 0}, type,
+                                                                  level, volume, money, 0, true, type);
     farm.AddTerritory(territory);
     return territory;
 }
 
-inline std::shared_ptr<Model::Data::AnimalData> AddAnimal(Model::Models::FarmModel& farm, const std::string& id,
-                                                         int breed, int volume = 0, int diamond = 0)
+inline std::shared_ptr<Model::Data::AnimalData>
+AddAnimal(Model::Models::FarmModel& farm, const std::string& id, int breed, int volume = 0, int diamond = 0)
 {
     auto animal = std::make_shared<Model::Data::AnimalData>(id, breed, volume, diamond);
     farm.AddAnimal(animal);

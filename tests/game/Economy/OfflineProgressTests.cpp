@@ -105,7 +105,8 @@ TEST_F(OfflineProgress, AlarmRoundsTheSlowedRateHalfToEven)
 
 TEST_F(OfflineProgress, CollectorShareScalesAndRoundsEachCount)
 {
-    // Speed 0.2 moves the produce of 2 animals; with 8 the counts are scaled by 2/8: 5 -> 1, 6 -> Round(1.5) = 2.
+    // Speed 0.2 moves the produce of 2 animals; with 8 the counts are scaled by 2/8: 5 -> 1, 6 -> Round(1.5)
+    // = 2.
     defs.speed = 0.2f;
     defs.maxRepository = 1000;
     defs.breeds = {{0, 0, 0, 0}, {7, 5, 0, 0}, {100, 6, 0, 0}, {1, 0, 0, 0}};
@@ -251,7 +252,8 @@ TEST_F(ChickenOffline, DiamondChickenLeavesWhenItsThirdDiamondIsPassed)
 TEST_F(OfflineProgress, ChickenGaugesAfterTheCollectorAreDrawnFromTheSeededSource)
 {
     defs.Install();
-    auto gauges = [&](uint64_t seed) {
+    auto gauges = [&](uint64_t seed)
+    {
         Engine::Random::Seed(seed);
         FarmModel chickens;
         Open(chickens, FarmType::Chicken);

@@ -120,7 +120,7 @@ TEST_F(Tasks, MoneyTaskFollowsTheMoneyUntilItIsFirstReached)
     auto& task = farm.PartTasks[0];
 
     for (const auto& [money, progress, done] : {std::tuple{400u, 400, false}, std::tuple{300u, 300, false},
-                                               std::tuple{1200u, 1200, true}, std::tuple{10u, 1200, true}})
+                                                std::tuple{1200u, 1200, true}, std::tuple{10u, 1200, true}})
     {
         farm.Money.SetValue(money);
         interval->Check();

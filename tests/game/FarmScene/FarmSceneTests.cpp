@@ -161,12 +161,14 @@ protected:
     // A sheep farm past its first tutorial in chapter 3, with pastures and a pond in row 1 and the herd.
     static std::function<void(GameSession&)> ShepherdsFarm(std::vector<int> breeds, int volume)
     {
-        return [breeds, volume](GameSession& session) {
+        return [breeds, volume](GameSession& session)
+        {
             auto& farm = session.SheepFarm();
             farm.Part.SetValue(3);
             farm.Tutorial.SetValue(100);
             farm.Fair.SetValue(3);
-            const TerritoriesType row1[] = {TerritoriesType::Grass, TerritoriesType::Water, TerritoriesType::Grass};
+            const TerritoriesType row1[] = {TerritoriesType::Grass, TerritoriesType::Water,
+                                            TerritoriesType::Grass};
             for (int x = 0; x < 3; ++x)
             {
                 auto cell = CellAt(farm, x, 1);
@@ -177,8 +179,8 @@ protected:
             }
             int n = 0;
             for (int breed : breeds)
-                farm.AddAnimal(std::make_shared<Model::Data::AnimalData>("field-test-" + std::to_string(n++), breed,
-                                                                         volume, 0));
+                farm.AddAnimal(std::make_shared<Model::Data::AnimalData>("field-test-" + std::to_string(n++),
+                                                                         breed, volume, 0));
         };
     }
 
@@ -211,7 +213,8 @@ TEST_F(FarmScene, ReturningPlayersFarmComesUpAsSavedWithItsHerdOnThePasturesAndR
         shown.push_back(animal->GetComponent<BrainComponent>()->Type());
         const auto* cell = animal->GetComponent<BrainComponent>()->CurrentTerritory();
         ASSERT_NE(cell, nullptr);
-        EXPECT_TRUE(cell->IsGrassOrWater()) << "an animal stands on a cell of kind " << static_cast<int>(cell->type);
+        EXPECT_TRUE(cell->IsGrassOrWater())
+            << "an animal stands on a cell of kind " << static_cast<int>(cell->type);
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<int>{2, 2, 3, 5}));
@@ -224,7 +227,8 @@ TEST_F(FarmScene, ReturningPlayersFarmComesUpAsSavedWithItsHerdOnThePasturesAndR
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->Text().rfind("Chapter ", 0), 0u) << label->Text();
         EXPECT_GT(std::stoi(label->Text().substr(8)), 3) << "chapters up to the farm's own are unlocked";
-        const float width = Engine::TextLayout::PreferredWidth(label->Text(), label->Style(), FarmLayout::TextMeasureScale);
+        const float width =
+            Engine::TextLayout::PreferredWidth(label->Text(), label->Style(), FarmLayout::TextMeasureScale);
         EXPECT_LE(width, FarmLayout::BadgeTextRoom) << label->Text();
         ++badges;
     }
@@ -256,7 +260,8 @@ TEST_F(FarmScene, AFingerDragMergesTwoSheepAndATapHarvestsAndBothReachTheServer)
         const uint64_t before = run.session->SheepFarm().Money.Value();
         run.Tap(full[0]);
         EXPECT_GT(run.session->SheepFarm().Money.Value(), before);
-        EXPECT_EQ(full[0]->GetComponent<ControlVolumeComponent>()->Data()->Volume.Value(), 0) << "the wool is taken";
+        EXPECT_EQ(full[0]->GetComponent<ControlVolumeComponent>()->Data()->Volume.Value(), 0)
+            << "the wool is taken";
         GameObject* flights = run.game.world.Find("Flights");
         ASSERT_NE(flights, nullptr);
         EXPECT_GT(flights->GetTransform().ChildCount(), 0) << "coins fly to the money counter";

@@ -114,7 +114,8 @@ TEST_F(LocalizationTest, ImportFromTheTablesAddressRunsOnce)
 {
     LocaleDef table("https://sheets.example/export.tsv");
     std::vector<std::string> asked;
-    LocaleDef::Fetch fetch = [&](const std::string& url, auto done) {
+    LocaleDef::Fetch fetch = [&](const std::string& url, auto done)
+    {
         asked.push_back(url);
         done("k\tК\tK\n#\n", "");
     };

@@ -111,7 +111,8 @@ TEST_F(LocalizeComponentsTest, ImageShowsThePictureOfTheLanguageOrKeepsItsOwn)
     GameObject* object = world.CreateObject("flag");
     auto* image = object->AddComponent<Orvelle::Engine::Image>();
     image->SetSprite(Orvelle::Engine::Sprite("flags/default"));
-    object->AddComponent<LocalizeImage>(std::vector<IconId>{{"en", Orvelle::Engine::Sprite("flags/en")}}, image);
+    object->AddComponent<LocalizeImage>(std::vector<IconId>{{"en", Orvelle::Engine::Sprite("flags/en")}},
+                                        image);
     world.EndBuild();
     EXPECT_EQ(image->GetSprite().name, "flags/default"); // no picture for "ru"
     LocalizationManager::I().SetLocale("en");

@@ -1,9 +1,9 @@
 // Loading the definitions: the JSON contract, defaults for missing members, clear errors, loading once.
-#include "game/fixtures/GameFixtures.h"
 #include "game/Model/Definitions/DefsFacade.h"
+#include "game/Model/Models/FarmModel.h"
 #include "game/Utils/AnimalUtils.h"
 #include "game/Utils/SessionUtils.h"
-#include "game/Model/Models/FarmModel.h"
+#include "game/fixtures/GameFixtures.h"
 
 #include <gtest/gtest.h>
 

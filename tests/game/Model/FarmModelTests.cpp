@@ -1,8 +1,8 @@
 // The farm model's money, collector, cave, produce-placement and chapter-task rules, and its records.
-#include "game/fixtures/GameFixtures.h"
 #include "game/Components/Session/Save/SaveFarmModelData.h"
 #include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Model/Models/FarmModel.h"
+#include "game/fixtures/GameFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +147,8 @@ TEST(FarmModel, GetMinResourceTerritory)
     {
         FarmModel farm;
         auto repository = Cell(TerritoriesType::Repository); // empty, but not a pasture or pond
-        auto a = Cell(TerritoriesType::Grass), b = Cell(TerritoriesType::Water), c = Cell(TerritoriesType::Grass);
+        auto a = Cell(TerritoriesType::Grass), b = Cell(TerritoriesType::Water),
+             c = Cell(TerritoriesType::Grass);
         AddPieces(*a, 2);
         AddPieces(*b, 1);
         AddPieces(*c, 1);
@@ -256,14 +257,15 @@ TEST(FarmModel, SetCurrentPartTaskTakesProgressFromSavesAndEverythingElseFromDef
 {
     Orvelle::Tests::DefsFixtureScope defs;
     FarmModel farm;
-    EXPECT_TRUE(farm.SetCurrentPartTask(std::vector<SavedTask>{{"1-1", 1, false, false}}).empty()); // not opened yet
+    EXPECT_TRUE(
+        farm.SetCurrentPartTask(std::vector<SavedTask>{{"1-1", 1, false, false}}).empty()); // not opened yet
 
     farm.IncrementPart(1);
     const std::vector<SavedTask> saved = {
-        {"gone", 9, true, true},   // the definitions no longer have it
+        {"gone", 9, true, true}, // the definitions no longer have it
         {"1-2", 1, true, true},
         {"1-1", 1, false, false},
-        {"1-1", 2, true, true},    // only the first entry with an id counts
+        {"1-1", 2, true, true}, // only the first entry with an id counts
     };
     const auto tasks = farm.SetCurrentPartTask(saved);
     ASSERT_EQ(tasks.size(), 3u);
@@ -328,7 +330,8 @@ TEST(TerritoryData, LevelsTypesAndCooldown)
 
 TEST(TerritoryData, CopyGivesItsResourcesNewIds)
 {
-    TerritoryData source(TerritoryPosition{2, 3}, TerritoriesType::Water, 4, 500, 7, 9, true, TerritoriesType::Grass);
+    TerritoryData source(TerritoryPosition{2, 3}, TerritoriesType::Water, 4, 500, 7, 9, true,
+                         TerritoriesType::Grass);
     source.AddResource(std::make_shared<ResourceData>(1.5f, 2.5f, 3));
     TerritoryData copy(source);
     EXPECT_EQ(copy.Position(), (TerritoryPosition{2, 3}));

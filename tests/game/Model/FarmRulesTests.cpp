@@ -1,10 +1,10 @@
 // The field's rules on plain models: what a harvest pays and reports, when two animals merge and what a
 // drop off the pasture means.
-#include "game/fixtures/GameFixtures.h"
 #include "game/Model/Data/AnimalData.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/Model/Models/FarmRules.h"
 #include "game/Model/Models/UserModel.h"
+#include "game/fixtures/GameFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ TEST(FarmRules, TheDiamondAnimalPaysADiamondAndLeavesAfterItsThird)
         EXPECT_EQ(result.diamonds, 1);
         EXPECT_EQ(user.Diamonds.Value(), harvest);
         EXPECT_EQ(result.animalLeaves, harvest == 3);
-        EXPECT_EQ(result.tasks, (std::vector<FarmRules::TaskReport>{{TaskType::CollectDiamondsFromAnimal, 0, 1, -1}}));
+        EXPECT_EQ(result.tasks,
+                  (std::vector<FarmRules::TaskReport>{{TaskType::CollectDiamondsFromAnimal, 0, 1, -1}}));
     }
     EXPECT_EQ(farm.Money.Value(), 0u);
 }

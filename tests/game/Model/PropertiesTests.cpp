@@ -36,7 +36,8 @@ TEST(ObservableProperty, EqualWriteIsSilentOtherwiseHandlersSeeNewValueInOrder)
 {
     IntProperty p(5);
     Calls calls;
-    auto a = p.Subscribe([&](int n, int o) { calls.push_back(Pair("a", n, o) + "=" + std::to_string(p.Value())); });
+    auto a = p.Subscribe([&](int n, int o)
+                         { calls.push_back(Pair("a", n, o) + "=" + std::to_string(p.Value())); });
     auto b = p.Subscribe([&](int n, int o) { calls.push_back(Pair("b", n, o)); });
     p.SetValue(5);
     EXPECT_TRUE(calls.empty());
@@ -71,11 +72,13 @@ TEST(ObservableProperty, HandlerWritingTheHolderStartsANestedPass)
 {
     IntProperty p;
     Calls calls;
-    auto a = p.Subscribe([&](int n, int o) {
-        calls.push_back(Pair("a", n, o));
-        if (n == 1)
-            p.SetValue(2);
-    });
+    auto a = p.Subscribe(
+        [&](int n, int o)
+        {
+            calls.push_back(Pair("a", n, o));
+            if (n == 1)
+                p.SetValue(2);
+        });
     auto b = p.Subscribe([&](int n, int o) { calls.push_back(Pair("b", n, o)); });
     p.SetValue(1);
     // The inner write's pass runs to the end before the outer pass goes on to b.
@@ -88,12 +91,14 @@ TEST(ObservableProperty, ChangesToTheListDuringAPassAffectOnlyLaterPasses)
     IntProperty p;
     Calls calls;
     std::shared_ptr<Orvelle::Utils::Disposables::ActionDisposable> second, added;
-    auto first = p.Subscribe([&](int n, int o) {
-        calls.push_back(Pair("first", n, o));
-        second->Dispose(); // removed during the pass: still called this time
-        if (!added)
-            added = p.Subscribe([&](int n2, int o2) { calls.push_back(Pair("added", n2, o2)); });
-    });
+    auto first = p.Subscribe(
+        [&](int n, int o)
+        {
+            calls.push_back(Pair("first", n, o));
+            second->Dispose(); // removed during the pass: still called this time
+            if (!added)
+                added = p.Subscribe([&](int n2, int o2) { calls.push_back(Pair("added", n2, o2)); });
+        });
     second = p.Subscribe([&](int n, int o) { calls.push_back(Pair("second", n, o)); });
     p.SetValue(1);
     EXPECT_EQ(calls, (Calls{"first(1,0)", "second(1,0)"}));
@@ -165,10 +170,12 @@ TEST_F(StoredPropertyTest, StringReadsDefaultStoresOnlyEffectiveWritesAndNotifie
     EXPECT_FALSE(StoredSettings::I().HasKey(key)); // the default is not written
 
     std::vector<std::pair<std::string, std::string>> calls;
-    auto h = p.Subscribe([&](const std::string& n, const std::string& o) {
-        EXPECT_EQ(StoredSettings::I().GetString(key), n); // stored before anyone hears of it
-        calls.emplace_back(n, o);
-    });
+    auto h = p.Subscribe(
+        [&](const std::string& n, const std::string& o)
+        {
+            EXPECT_EQ(StoredSettings::I().GetString(key), n); // stored before anyone hears of it
+            calls.emplace_back(n, o);
+        });
     p.SetValue("en");
     EXPECT_EQ(StoredSettings::I().GetString(key), "en");
     StoredSettings::I().SetString(key, "behind its back");

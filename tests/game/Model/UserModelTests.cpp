@@ -86,16 +86,19 @@ TEST_F(UserModelTest, SpendingIsReportedBeforeTheBalanceChanges)
 TEST_F(UserModelTest, EveryPlaceTravelsUnderItsName)
 {
     const std::vector<std::pair<HardOutcomePlace, std::string>> outcomes = {
-        {HardOutcomePlace::buy_farm, "buy_farm"}, {HardOutcomePlace::storage, "storage"},
-        {HardOutcomePlace::cooldown, "cooldown"}, {HardOutcomePlace::boost_x2, "boost_x2"},
-        {HardOutcomePlace::boost_x4, "boost_x4"}, {HardOutcomePlace::diamond_collector, "diamond_collector"},
+        {HardOutcomePlace::buy_farm, "buy_farm"},  {HardOutcomePlace::storage, "storage"},
+        {HardOutcomePlace::cooldown, "cooldown"},  {HardOutcomePlace::boost_x2, "boost_x2"},
+        {HardOutcomePlace::boost_x4, "boost_x4"},  {HardOutcomePlace::diamond_collector, "diamond_collector"},
         {HardOutcomePlace::convertor, "convertor"}};
     for (const auto& [place, name] : outcomes)
         EXPECT_EQ(PlaceName(place), name);
     const std::vector<std::pair<HardIncomePlace, std::string>> incomes = {
-        {HardIncomePlace::diamond_animal, "diamond_animal"}, {HardIncomePlace::chapter_award, "chapter_award"},
-        {HardIncomePlace::daily_award_day, "daily_award_day"}, {HardIncomePlace::daily_award, "daily_award"},
-        {HardIncomePlace::bank_page, "bank_page"}, {HardIncomePlace::take_ad_diamond, "take_ad_diamond"}};
+        {HardIncomePlace::diamond_animal, "diamond_animal"},
+        {HardIncomePlace::chapter_award, "chapter_award"},
+        {HardIncomePlace::daily_award_day, "daily_award_day"},
+        {HardIncomePlace::daily_award, "daily_award"},
+        {HardIncomePlace::bank_page, "bank_page"},
+        {HardIncomePlace::take_ad_diamond, "take_ad_diamond"}};
     for (const auto& [place, name] : incomes)
         EXPECT_EQ(PlaceName(place), name);
 }

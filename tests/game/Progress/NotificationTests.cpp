@@ -4,10 +4,10 @@
 
 #include "engine/services/DesktopNotifications.h"
 #include "engine/services/Services.h"
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Session/Notifications/FarmNotifications.h"
 #include "game/Components/Session/Notifications/NotificationComponent.h"
 #include "game/Components/Session/Save/SaveSession.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"

@@ -12,11 +12,10 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
-#include "game/Components/Session/SessionStartComponent.h"
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Territories/LockTerritoryComponent.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
@@ -32,6 +31,7 @@
 #include "game/UI/Windows/Progress/DailyAwardWidget.h"
 #include "game/UI/Windows/Progress/DailyWindow.h"
 #include "game/UI/Windows/Progress/FarmProgressWindow.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "server/GameServer.h"
 
 namespace SessionTest
@@ -178,7 +178,10 @@ TEST_F(ProgressServer, TheServersDaysDriveTheSevenDayCycleAndEachDayPaysOnce)
         EXPECT_EQ(sheep.Money.Value(), money + 20 * static_cast<uint64_t>(row->Exchange));
         EXPECT_TRUE(user.TakenDailyAward);
         ASSERT_TRUE(run.game.Settle());
-        EXPECT_EQ(::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->FailedCount(), 0) << "the server took the award";
+        EXPECT_EQ(
+            ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->FailedCount(),
+            0)
+            << "the server took the award";
         run.game.backend.RunSeconds(3);
         EXPECT_EQ(run.Window(), nullptr) << "once taken, the window stays away for the day";
 

@@ -3,7 +3,6 @@
 #include "tests/game/Territories/FieldFixture.h"
 
 #include "engine/ui/Text.h"
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Layouts/UI/ProgressLayout.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/UI/Hints/HintsController.h"
@@ -14,6 +13,7 @@
 #include "game/UI/TaskBoard/TasksListWidget.h"
 #include "game/UI/Windows/Progress/FarmProgressWindow.h"
 #include "game/UI/Windows/Progress/ProgressItemAnimation.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Utils/Utility.h"
 
 namespace Orvelle::Tests
@@ -314,7 +314,8 @@ TEST_F(TaskBoard, ClosingTheChapterOpensTheChapterWindowAndUnlocksTheNextForests
     backend.RunSeconds(9);
     EXPECT_EQ(world.FindObjectOfType<UI::Windows::Progress::FarmProgressWindow>(), nullptr);
     EXPECT_TRUE(flight->AwardShown() || flight->AnimationIsOn());
-    EXPECT_TRUE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation) << "held until the award is taken";
+    EXPECT_TRUE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation)
+        << "held until the award is taken";
     backend.RunSeconds(5);
     EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).ProgressAnimation);
     EXPECT_TRUE(farm->TakenPartAward());

@@ -4,12 +4,12 @@
 
 #include "engine/store/StoredSettings.h"
 #include "engine/ui/Image.h"
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/Windows/Progress/DailyStarWidget.h"
 #include "game/UI/Windows/Progress/DailyWindow.h"
 #include "game/UI/Windows/Progress/FarmProgressWindow.h"
 #include "game/UI/Windows/Progress/ProgressItemWidget.h"
 #include "game/UI/Windows/Progress/ProgressItemsSpawner.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 namespace Orvelle::Tests
 {

@@ -126,7 +126,8 @@ TEST_F(ResourceField, AnimalsEatFromPasturesAndDrinkFromPondsButNotWhereverElse)
     auto pond = Cell(1, 1, TerritoriesType::Water, 1, 1000);
     auto repository = Cell(2, 1, TerritoriesType::Repository, 1, 0);
     Build();
-    auto* eating = world.CreateObject("Eating")->AddComponent<Components::Territories::EatingTerritoryComponent>();
+    auto* eating =
+        world.CreateObject("Eating")->AddComponent<Components::Territories::EatingTerritoryComponent>();
     eating->SetGameSession(session);
     auto* animals = world.FindObjectOfType<Components::Animals::AnimalSpawner>();
     auto* onGrass = animals->Spawn(Engine::Vec2{0, -FarmLayout::CellSize}, 1);

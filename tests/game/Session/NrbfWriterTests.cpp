@@ -47,24 +47,24 @@ std::shared_ptr<NrbfObject> SmallGraph(NrbfValue s)
 
 TEST(NrbfWriter, SmallGraphMatchesHandWorkedBytes)
 {
-    const std::string expected = HandBytes(
-        "00 01000000 FFFFFFFF 01000000 00000000"             // header, root 1
-        "0C 02000000 01'L'"                                   // library 2
-        "05 01000000 04'Ns.A' 05000000"                       // A, id 1, five members
-        "   01'X' 01'S' 05'Items' 04'Kind' 03'Pos'"           //
-        "   00 01 04 04 04"                                   // Primitive String Class Class Class
-        "   08 06'Ns.B[]'02000000 04'Ns.E'02000000 04'Ns.V'02000000"
-        "   02000000"                                         // library of A
-        "07000000"                                            // X
-        "06 03000000 02'hi'"                                  // S: string id 3
-        "09 04000000"                                         // Items: reference to 4
-        "05 FBFFFFFF 04'Ns.E' 01000000 07'value__' 00 08 02000000 01000000" // Kind, id -5
-        "05 FAFFFFFF 04'Ns.V' 02000000 01'a' 01'b' 00 00 08 08 02000000 03000000 04000000"
-        "07 04000000 00 01000000 02000000 04 04'Ns.B' 02000000" // Items: single array of Ns.B
-        "   09 07000000 09 08000000"
-        "05 07000000 04'Ns.B' 01000000 01'N' 00 08 02000000 0A000000" // first B, id 7
-        "01 08000000 07000000 14000000"                       // second B reuses layout 7
-        "0B");
+    const std::string expected =
+        HandBytes("00 01000000 FFFFFFFF 01000000 00000000"    // header, root 1
+                  "0C 02000000 01'L'"                         // library 2
+                  "05 01000000 04'Ns.A' 05000000"             // A, id 1, five members
+                  "   01'X' 01'S' 05'Items' 04'Kind' 03'Pos'" //
+                  "   00 01 04 04 04"                         // Primitive String Class Class Class
+                  "   08 06'Ns.B[]'02000000 04'Ns.E'02000000 04'Ns.V'02000000"
+                  "   02000000"                                                       // library of A
+                  "07000000"                                                          // X
+                  "06 03000000 02'hi'"                                                // S: string id 3
+                  "09 04000000"                                                       // Items: reference to 4
+                  "05 FBFFFFFF 04'Ns.E' 01000000 07'value__' 00 08 02000000 01000000" // Kind, id -5
+                  "05 FAFFFFFF 04'Ns.V' 02000000 01'a' 01'b' 00 00 08 08 02000000 03000000 04000000"
+                  "07 04000000 00 01000000 02000000 04 04'Ns.B' 02000000" // Items: single array of Ns.B
+                  "   09 07000000 09 08000000"
+                  "05 07000000 04'Ns.B' 01000000 01'N' 00 08 02000000 0A000000" // first B, id 7
+                  "01 08000000 07000000 14000000"                               // second B reuses layout 7
+                  "0B");
     const auto written = NrbfWriter::Write(SmallGraph(std::make_shared<const std::string>("hi")));
     EXPECT_EQ(written, expected);
 }
@@ -83,7 +83,7 @@ TEST(NrbfWriter, ArraysFoldNullRunsAndRepeatedStringsBecomeReferences)
     auto shared = std::make_shared<const std::string>("x");
     auto strings = std::make_shared<NrbfArray>(NrbfMemberType::String());
     strings->Items = {shared, std::monostate{}, shared};
-    strings->Items.resize(strings->Items.size() + 2);   // a run of 2
+    strings->Items.resize(strings->Items.size() + 2); // a run of 2
     strings->Items.push_back(shared);
     strings->Items.resize(strings->Items.size() + 256); // a run of 256
     auto numbers = std::make_shared<NrbfArray>(NrbfMemberType::Of(PrimitiveType::Int32));

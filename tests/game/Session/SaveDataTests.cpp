@@ -3,9 +3,9 @@
 #include "tests/game/SessionStart/SessionHarness.h"
 
 #include "engine/system/AtomicFile.h"
+#include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Components/Session/Save/SaveDataComponent.h"
 #include "game/Components/Session/Save/SaveMapping.h"
-#include "game/Components/Session/Network/NetworkComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Data/ResourceData.h"
 #include "game/Model/Data/TerritoryData.h"
@@ -24,7 +24,10 @@ using Layouts::Session::SessionLayout;
 using Model::GameSession;
 using Keys = SaveDataComponent::Keys;
 
-int StoredSheepTimer() { return Engine::StoredSettings::I().GetInt(Keys::SheepFreeSoftTimer, -1); }
+int StoredSheepTimer()
+{
+    return Engine::StoredSettings::I().GetInt(Keys::SheepFreeSoftTimer, -1);
+}
 
 class SaveData : public SessionFixture
 {
@@ -153,10 +156,11 @@ TEST_F(SaveData, LocalFileKeepsTheSessionStampedWithItsWriteTime)
     GameSession& session = *local.session;
     session.SetActiveFarm(Model::FarmType::Cow);
     session.User().Id = "игрок-1";
-    session.CowFarm().IncrementMoney(std::numeric_limits<uint64_t>::max(), Model::Models::SoftIncomePlace::hand_collect);
+    session.CowFarm().IncrementMoney(std::numeric_limits<uint64_t>::max(),
+                                     Model::Models::SoftIncomePlace::hand_collect);
     auto cell = std::make_shared<Model::Data::TerritoryData>(Model::Data::TerritoryPosition{2, 3},
-                                                             Model::Data::TerritoriesType::Grass, 1, 640, 0, 0, true,
-                                                             Model::Data::TerritoriesType::Grass);
+                                                             Model::Data::TerritoriesType::Grass, 1, 640, 0,
+                                                             0, true, Model::Data::TerritoriesType::Grass);
     cell->AddResource(std::make_shared<Model::Data::ResourceData>(1.5f, -2.25f, 4));
     session.ChickenFarm().AddTerritory(cell);
     local.save->SetLibrary("Orvelle.Tests, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null");

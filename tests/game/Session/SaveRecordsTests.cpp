@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <functional>
 
-#include <unistd.h>
 #include <limits>
+#include <unistd.h>
 
+#include "engine/system/AtomicFile.h"
 #include "game/Components/Session/Save/BinaryFormat/NrbfReader.h"
 #include "game/Components/Session/Save/SaveFile.h"
 #include "game/Components/Session/Save/SaveJson.h"
 #include "game/Components/Session/Save/SaveLocalFile.h"
 #include "game/Components/Session/Save/SaveMapping.h"
-#include "engine/system/AtomicFile.h"
 #include "game/Model/Data/AnimalData.h"
 #include "game/Model/Data/ResourceData.h"
 #include "game/Model/Data/TerritoryData.h"
@@ -69,7 +69,8 @@ SaveTerritoryData Pasture(int x, int y, int resources)
     territory.Level = 2;
     for (int i = 0; i < resources; ++i)
     {
-        territory.Resources.push_back(Resource("r" + std::to_string(i), 0.1f * static_cast<float>(i), -2.5f, i % 5));
+        territory.Resources.push_back(
+            Resource("r" + std::to_string(i), 0.1f * static_cast<float>(i), -2.5f, i % 5));
     }
     return territory;
 }
@@ -90,7 +91,7 @@ SaveSession Odd()
         session.CowFarm.Animals.push_back(Animal("cow" + std::to_string(i), i % 7, 0, i));
     }
     session.User.Id = "42";
-    session.User.Test = "";            // never set: null in the file, "" in JSON
+    session.User.Test = "";           // never set: null in the file, "" in JSON
     session.User.Hash = "хэш-игрока"; // Cyrillic
     session.User.Build = "ферма ✓";
     session.User.Diamonds = std::numeric_limits<int>::min();
@@ -105,19 +106,25 @@ TEST(SaveRecords, JsonIsCompactOrderedAndNumbersEnums)
     session.SheepFarm.Territories = {Pasture(4, 5, 1)};
     session.User.Hash = "h";
     const auto text = SaveJson::Encode(session);
-    EXPECT_EQ(text.rfind("{\"ActiveFarm\":0,\"SheepFarm\":{\"Type\":0,\"Money\":0,\"Part\":0,", 0), 0u) << text;
-    EXPECT_NE(text.find("\"Territories\":[{\"Position\":{\"X\":4,\"Y\":5},\"Type\":2,\"BoughtType\":3,\"Bought\":true,"
-                        "\"Volume\":640,\"Money\":-3,\"Cooldown\":12,\"Level\":2,"
-                        "\"Resources\":[{\"Id\":\"r0\",\"X\":0.0,\"Y\":-2.5,\"Type\":0}]}]}"),
-              std::string::npos)
+    EXPECT_EQ(text.rfind("{\"ActiveFarm\":0,\"SheepFarm\":{\"Type\":0,\"Money\":0,\"Part\":0,", 0), 0u)
+        << text;
+    EXPECT_NE(
+        text.find(
+            "\"Territories\":[{\"Position\":{\"X\":4,\"Y\":5},\"Type\":2,\"BoughtType\":3,\"Bought\":true,"
+            "\"Volume\":640,\"Money\":-3,\"Cooldown\":12,\"Level\":2,"
+            "\"Resources\":[{\"Id\":\"r0\",\"X\":0.0,\"Y\":-2.5,\"Type\":0}]}]}"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("\"ChickenFarm\":{\"Type\":1,"), std::string::npos);
-    EXPECT_NE(text.find("\"PartTasks\":[],\"Animals\":[],\"Territories\":[]},\"SaveTime\":0,"), std::string::npos);
-    EXPECT_NE(text.find("\"User\":{\"Id\":\"\",\"Test\":\"\",\"Diamonds\":0,\"Hash\":\"h\",\"TakeFreeDiamondTime\":0,"
-                        "\"Build\":\"\",\"Counter\":0,\"Tutorials\":{\"Balance\":false,\"Cave\":false,\"Boost\":false,"
-                        "\"Collector\":false},\"TakenFreeDiamonds\":false,\"Starterpack\":false,"
-                        "\"TakenDailyAward\":false,\"CurrentDay\":0,\"Newbie\":false}}"),
-              std::string::npos)
+    EXPECT_NE(text.find("\"PartTasks\":[],\"Animals\":[],\"Territories\":[]},\"SaveTime\":0,"),
+              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "\"User\":{\"Id\":\"\",\"Test\":\"\",\"Diamonds\":0,\"Hash\":\"h\",\"TakeFreeDiamondTime\":0,"
+            "\"Build\":\"\",\"Counter\":0,\"Tutorials\":{\"Balance\":false,\"Cave\":false,\"Boost\":false,"
+            "\"Collector\":false},\"TakenFreeDiamonds\":false,\"Starterpack\":false,"
+            "\"TakenDailyAward\":false,\"CurrentDay\":0,\"Newbie\":false}}"),
+        std::string::npos)
         << text;
     session.SheepFarm.Territories[0].Resources = {Resource("x", 0.1f, 0.0f, 0)};
     EXPECT_NE(SaveJson::Encode(session).find("\"X\":0.1,"), std::string::npos);
@@ -150,7 +157,8 @@ TEST(SaveRecords, ReadingJsonMatchesByNameDefaultsAndNamesTheBadMember)
     EXPECT_EQ(session->CowFarm.Money, std::numeric_limits<std::uint64_t>::max());
     const std::pair<const char*, const char*> bad[] = {
         {R"({"SheepFarm":{"Money":-1}})", "SheepFarm.Money"},
-        {R"({"SheepFarm":{"Territories":[{"Resources":[{"X":"1"}]}]}})", "SheepFarm.Territories[0].Resources[0].X"},
+        {R"({"SheepFarm":{"Territories":[{"Resources":[{"X":"1"}]}]}})",
+         "SheepFarm.Territories[0].Resources[0].X"},
         {R"({"ActiveFarm":3})", "ActiveFarm is 3"},
         {R"({"User":{"Diamonds":2147483648}})", "User.Diamonds"},
         {R"({"User":[]})", "\"User\" must be an object"},
@@ -193,32 +201,36 @@ TEST(SaveRecords, FileNamesTheGameTypesAndBoxesEnumerations)
 TEST(SaveRecords, AFileOfTheWrongShapeIsRefusedWithItsPlace)
 {
     using namespace BinaryFormat;
-    auto encode = [](const std::function<void(NrbfObject&)>& change) {
+    auto encode = [](const std::function<void(NrbfObject&)>& change)
+    {
         std::string error;
         auto document = NrbfReader::Read(SaveFile::Encode(Odd()), &error);
         change(const_cast<NrbfObject&>(*document->AsObject(document->Root())));
         return SaveFile::FromDocument(*document, &error) ? std::string("accepted") : error;
     };
-    auto memberOf = [](NrbfObject& object, const char* name) -> NrbfMember& {
-        return const_cast<NrbfMember&>(*object.Find(name));
-    };
+    auto memberOf = [](NrbfObject& object, const char* name) -> NrbfMember&
+    { return const_cast<NrbfMember&>(*object.Find(name)); };
     EXPECT_NE(encode([](NrbfObject& root) { root.TypeName = "Other"; }).find("the root is a Other"),
               std::string::npos);
-    EXPECT_NE(encode([&](NrbfObject& root) { memberOf(root, "SaveTime").Value = NrbfPrimitive::FromBool(true); })
-                  .find("session.SaveTime must be Int32"),
-              std::string::npos);
-    EXPECT_NE(encode([&](NrbfObject& root) { memberOf(root, "ActiveFarm").Value = NrbfPrimitive::FromInt32(9); })
-                  .find("ActiveFarm is 9"),
-              std::string::npos);
-    EXPECT_NE(encode([&](NrbfObject& root) {
-                  memberOf(root, "User").Value = std::make_shared<const std::string>("x");
-              }).find("session.User is not an object"),
+    EXPECT_NE(
+        encode([&](NrbfObject& root) { memberOf(root, "SaveTime").Value = NrbfPrimitive::FromBool(true); })
+            .find("session.SaveTime must be Int32"),
+        std::string::npos);
+    EXPECT_NE(
+        encode([&](NrbfObject& root) { memberOf(root, "ActiveFarm").Value = NrbfPrimitive::FromInt32(9); })
+            .find("ActiveFarm is 9"),
+        std::string::npos);
+    EXPECT_NE(encode([&](NrbfObject& root)
+                     { memberOf(root, "User").Value = std::make_shared<const std::string>("x"); })
+                  .find("session.User is not an object"),
               std::string::npos);
     // Members matched by name: dropping one leaves its default, reordering changes nothing.
-    EXPECT_EQ(encode([](NrbfObject& root) {
-                  root.Members.erase(root.Members.begin() + 4);
-                  std::swap(root.Members[0], root.Members[1]);
-              }),
+    EXPECT_EQ(encode(
+                  [](NrbfObject& root)
+                  {
+                      root.Members.erase(root.Members.begin() + 4);
+                      std::swap(root.Members[0], root.Members[1]);
+                  }),
               "accepted");
 }
 
@@ -301,7 +313,8 @@ TEST(SaveRecords, ModelToRecordToJsonToRecordToModel)
 
 TEST(SaveRecords, LocalFileIsWrittenWholeAndAMissingFileIsNotAnError)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("orvelle-save-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("orvelle-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto path = SaveLocalFile::PathIn(folder);
     EXPECT_EQ(path.filename(), "data.dat");

@@ -42,17 +42,19 @@ struct Client
     template <class T> T Await(Engine::Task<T> task, std::string* failure = nullptr)
     {
         std::optional<T> value;
-        runner->StartRoutine([](Engine::Task<T> t, std::optional<T>& out, std::string* why) -> Engine::Routine {
-            try
+        runner->StartRoutine(
+            [](Engine::Task<T> t, std::optional<T>& out, std::string* why) -> Engine::Routine
             {
-                out = co_await t;
-            }
-            catch (const RequestError& e)
-            {
-                if (why)
-                    *why = e.what();
-            }
-        }(std::move(task), value, failure));
+                try
+                {
+                    out = co_await t;
+                }
+                catch (const RequestError& e)
+                {
+                    if (why)
+                        *why = e.what();
+                }
+            }(std::move(task), value, failure));
         game.StepUntil([&] { return value.has_value() || (failure && !failure->empty()); });
         return value.value_or(T{});
     }
@@ -62,7 +64,8 @@ TEST(NetworkComponent, CheckUserSendsTheStoredPlayIdAndStoresTheAnswersHash)
 {
     Engine::StoredSettings::I().Reset();
     ScriptedPeer peer;
-    peer.Script("checkUser", 200, R"({"hash":"new-hash","error":false,"status":"new","expires":"x","extra":[1,2]})");
+    peer.Script("checkUser", 200,
+                R"({"hash":"new-hash","error":false,"status":"new","expires":"x","extra":[1,2]})");
     Client client(peer.Url() + "/");
 
     auto first = client.Await(client.network->CheckUser());
@@ -73,7 +76,8 @@ TEST(NetworkComponent, CheckUserSendsTheStoredPlayIdAndStoresTheAnswersHash)
     EXPECT_EQ(Engine::StoredSettings::I().GetString("hash"), "new-hash");
 
     // The next check carries it; a refusal or an answer without a hash fails and keeps the stored one.
-    for (const char* answer : {R"({"status":"old"})", R"({"error":true})", R"({"hash":"other","error":true})"})
+    for (const char* answer :
+         {R"({"status":"old"})", R"({"error":true})", R"({"hash":"other","error":true})"})
     {
         SCOPED_TRACE(answer);
         peer.Script("checkUser", 200, answer);
@@ -123,7 +127,8 @@ TEST(NetworkComponent, SaveSendsTheSessionKeepsTheFreeMoneyTimersAndSurvivesAFai
     std::vector<std::string> members;
     for (auto& [key, value] : body.items())
         members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"ActiveFarm", "SheepFarm", "ChickenFarm", "CowFarm", "SaveTime", "User"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"ActiveFarm", "SheepFarm", "ChickenFarm", "CowFarm",
+                                                 "SaveTime", "User"}));
     EXPECT_EQ(body["SaveTime"], 0);
     EXPECT_EQ(body["User"]["Id"], "u1");
     EXPECT_TRUE(body["SheepFarm"]["PartTasks"].is_array());
@@ -164,7 +169,8 @@ TEST(NetworkComponent, PurchaseConfirmationSavesOnlyWhenTheServerAnswered)
 
     client.network->CallbackPay(2, "receipt-text");
     ASSERT_TRUE(client.game.Settle());
-    EXPECT_EQ(peer.Body("callbackPayKelso"), R"({"id":"u9","hash":"h9","counter":3,"receipt":"receipt-text","packId":2})");
+    EXPECT_EQ(peer.Body("callbackPayKelso"),
+              R"({"id":"u9","hash":"h9","counter":3,"receipt":"receipt-text","packId":2})");
     EXPECT_FALSE(peer.Body("autoSaveKelso").empty());
 
     ScriptedPeer down;

@@ -8,8 +8,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/System.h"
-#include "game/Components/Session/Services/AdsUtils.h"
 #include "engine/ui/Text.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Session/SessionSettings.h"
 #include "game/Utils/Cameras/InterfaceState.h"
@@ -62,7 +62,8 @@ struct Game
     // Steps frames until done() or ten seconds of wall time; true when done() held.
     bool StepUntil(const std::function<bool()>& done)
     {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30); // a guard against hangs, not a timing check
+        auto until = std::chrono::steady_clock::now() +
+                     std::chrono::seconds(30); // a guard against hangs, not a timing check
         while (!done())
         {
             if (std::chrono::steady_clock::now() > until)
@@ -126,15 +127,17 @@ public:
 
     ScriptedPeer()
     {
-        _server.Post(R"(/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(_mutex);
-            const std::string postfix = request.matches[1];
-            _bodies[postfix] = request.body;
-            _contentTypes[postfix] = request.get_header_value("Content-Type");
-            Answer answer = _answers.count(postfix) ? _answers[postfix] : Answer{};
-            response.status = answer.status;
-            response.set_content(answer.body, "application/json");
-        });
+        _server.Post(R"(/(\w+))",
+                     [this](const httplib::Request& request, httplib::Response& response)
+                     {
+                         std::lock_guard lock(_mutex);
+                         const std::string postfix = request.matches[1];
+                         _bodies[postfix] = request.body;
+                         _contentTypes[postfix] = request.get_header_value("Content-Type");
+                         Answer answer = _answers.count(postfix) ? _answers[postfix] : Answer{};
+                         response.status = answer.status;
+                         response.set_content(answer.body, "application/json");
+                     });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running())

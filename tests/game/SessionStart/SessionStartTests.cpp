@@ -3,9 +3,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Session/Economy/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
@@ -25,14 +25,17 @@ using Layouts::Session::SessionLayout;
 using Model::GameSession;
 using State = GameSession::StartState;
 
-bool Started(GameSession* session) { return session->State() != State::Starting; }
+bool Started(GameSession* session)
+{
+    return session->State() != State::Starting;
+}
 
 size_t BasicCount(Model::FarmType farm)
 {
     const auto& basic = Model::Definitions::DefsFacade::I().BasicTerritories();
-    return farm == Model::FarmType::Sheep ? basic.SheepFarm.size()
+    return farm == Model::FarmType::Sheep     ? basic.SheepFarm.size()
            : farm == Model::FarmType::Chicken ? basic.ChickenFarm.size()
-                                               : basic.CowFarm.size();
+                                              : basic.CowFarm.size();
 }
 
 class SessionStart : public SessionFixture
@@ -170,8 +173,9 @@ TEST_F(SessionStart, DamagedLocalFilesAreSetAsideAndThePlayerIsKept)
         EXPECT_EQ(session->State(), State::Loaded) << session->FailureText();
         *id = session->User().Id;
         auto* screen = Startup(session)->ErrorScreen()->GetComponent<UI::ErrorScreen>();
-        *notice =
-            screen->ShowingNotice() && Startup(session)->ErrorScreen()->ActiveSelf() ? screen->Title()->GetText() : "";
+        *notice = screen->ShowingNotice() && Startup(session)->ErrorScreen()->ActiveSelf()
+                      ? screen->Title()->GetText()
+                      : "";
         EXPECT_TRUE(game.Settle());
         Engine::StoredSettings::I().Save();
     };
@@ -239,14 +243,16 @@ TEST_F(SessionStart, AnswersTheGameCannotUseEndInTheErrorScreen)
     };
     const Case cases[] = {
         {"new player without a session", "new", R"({"OfflineTime":0,"TimeToNewDay":5,"Daily":1})"},
-        {"damaged session", "old", R"({"OfflineTime":0,"TimeToNewDay":5,"Daily":1,"Session":{"User":{"Counter":"x"}}})"},
+        {"damaged session", "old",
+         R"({"OfflineTime":0,"TimeToNewDay":5,"Daily":1,"Session":{"User":{"Counter":"x"}}})"},
         {"not JSON", "old", "<html>"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         ScriptedPeer peer;
-        peer.Script("checkUser", 200, R"({"hash":"h1","error":false,"status":")" + c.status + R"(","expires":""})");
+        peer.Script("checkUser", 200,
+                    R"({"hash":"h1","error":false,"status":")" + c.status + R"(","expires":""})");
         peer.Script("loadDataKelso", 200, c.loadBody);
         settings.server = peer.Url();
         Game game;
@@ -295,7 +301,8 @@ TEST_F(SessionStart, RefusalsKeepTheStoredPlayIdAndEndInTheErrorScreen)
     const Case cases[] = {
         {"check-user refusal", R"({"error":true})", 200, "{}", "/checkUser "},
         {"check-user without a hash", R"({"error":false,"status":"ok"})", 200, "{}", "/checkUser "},
-        {"unknown player", ok, 404, R"({"error":true})", "/loadDataKelso the server does not know this player"},
+        {"unknown player", ok, 404, R"({"error":true})",
+         "/loadDataKelso the server does not know this player"},
         {"load refusal", ok, 200, R"({"error":true})", "/loadDataKelso the server refused"},
     };
     for (const auto& c : cases)
@@ -317,7 +324,8 @@ TEST_F(SessionStart, RefusalsKeepTheStoredPlayIdAndEndInTheErrorScreen)
         EXPECT_EQ(Engine::StoredSettings::I().GetString("hash", "absent"), "kept");
         if (std::string(c.failure) == "/checkUser ")
         {
-            EXPECT_EQ(peer.Body("loadDataKelso"), "") << "nothing is loaded for a player the server did not name";
+            EXPECT_EQ(peer.Body("loadDataKelso"), "")
+                << "nothing is loaded for a player the server did not name";
         }
     }
 }
@@ -326,9 +334,10 @@ TEST_F(SessionStart, ReturningPlayerWithoutTerritoriesGetsTheBasicOnes)
 {
     ScriptedPeer peer;
     peer.Script("checkUser", 200, R"({"hash":"h2","error":false,"status":"old","expires":""})");
-    peer.Script("loadDataKelso", 200,
-                R"({"OfflineTime":0,"TimeToNewDay":0,"Daily":7,"Session":{"ActiveFarm":0,"SheepFarm":{"Type":0,"Part":3},)"
-                R"("ChickenFarm":{"Type":1},"CowFarm":{"Type":2},"SaveTime":0,"User":{"Id":"u2","Hash":"h2","Counter":4}}})");
+    peer.Script(
+        "loadDataKelso", 200,
+        R"({"OfflineTime":0,"TimeToNewDay":0,"Daily":7,"Session":{"ActiveFarm":0,"SheepFarm":{"Type":0,"Part":3},)"
+        R"("ChickenFarm":{"Type":1},"CowFarm":{"Type":2},"SaveTime":0,"User":{"Id":"u2","Hash":"h2","Counter":4}}})");
     settings.server = peer.Url();
     Game game;
     GameSession* session = SessionLayout::Build(game.world, settings);

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/system/Random.h"
+#include "game/Components/Animations/SpawnFlyResource.h"
 #include "game/Components/DestroyObjectComponent.h"
 #include "game/Components/SpawnComponent.h"
 #include "game/Components/SpawnListComponent.h"
 #include "game/Components/SpawnWithDelayComponent.h"
-#include "game/Components/Animations/SpawnFlyResource.h"
 #include "game/Utils/SpawnUtils.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +46,14 @@ protected:
     void SetUp() override
     {
         Engine::Random::Seed(3);
-        world.RegisterTemplate("Heart", [this](Engine::World& w, Engine::Transform* parent) {
-            Engine::GameObject* heart = w.CreateObject("Heart", parent);
-            heart->GetTransform().SetLocalRotation(45.0f);
-            heart->AddComponent<BirthTime>(&births);
-            return heart;
-        });
+        world.RegisterTemplate("Heart",
+                               [this](Engine::World& w, Engine::Transform* parent)
+                               {
+                                   Engine::GameObject* heart = w.CreateObject("Heart", parent);
+                                   heart->GetTransform().SetLocalRotation(45.0f);
+                                   heart->AddComponent<BirthTime>(&births);
+                                   return heart;
+                               });
         Engine::GameObject* animal = world.CreateObject("Animal");
         animal->GetTransform().SetLocalScale({2, 2});
         animal->GetTransform().SetPosition({3, 4});
@@ -93,7 +95,8 @@ TEST_F(Spawners, SpawnOnParentPutsTheObjectUnderTheSpawner)
 
 TEST_F(Spawners, AnUnknownTemplateMakesNothing)
 {
-    auto* spawner = world.CreateObject("Spawner")->AddComponent<SpawnComponent>(SpawnComponent::Settings{target, "Nope"});
+    auto* spawner =
+        world.CreateObject("Spawner")->AddComponent<SpawnComponent>(SpawnComponent::Settings{target, "Nope"});
     EXPECT_EQ(spawner->SpawnInstance(), nullptr);
     EXPECT_EQ(spawner->SpawnOnParent(), nullptr);
 }
@@ -103,7 +106,8 @@ TEST_F(Spawners, ListSpawnsByNameOrAllInOrder)
     Engine::GameObject* o = world.CreateObject("Produce");
     auto* wool = o->AddComponent<SpawnComponent>(At());
     auto* milk = o->AddComponent<SpawnComponent>(At());
-    auto* list = o->AddComponent<SpawnListComponent>(std::vector<SpawnData>{{"wool", wool}, {"milk", milk}, {"wool", milk}});
+    auto* list = o->AddComponent<SpawnListComponent>(
+        std::vector<SpawnData>{{"wool", wool}, {"milk", milk}, {"wool", milk}});
     EXPECT_EQ(list->Spawn("eggs"), nullptr);
     EXPECT_EQ(Holder(), nullptr);
     EXPECT_NE(list->Spawn("wool"), nullptr);
@@ -122,7 +126,8 @@ TEST_F(Spawners, DelayedRunMakesItsCountDelayApartBesideTheTargetAndCanRunAgain)
     backend.RunSeconds(2.0);
     ASSERT_EQ(births.size(), 3u);
     for (size_t i = 0; i < births.size(); ++i)
-        EXPECT_NEAR(births[i] - start, 0.5 * static_cast<double>(i), 0.011 * static_cast<double>(i + 1)) << i; // a frame per wait
+        EXPECT_NEAR(births[i] - start, 0.5 * static_cast<double>(i), 0.011 * static_cast<double>(i + 1))
+            << i;                   // a frame per wait
     EXPECT_EQ(spawner->Count(), 0); // the run ended one delay after the last heart
     for (Engine::Transform* heart : Holder()->GetTransform().Children())
     {

@@ -32,15 +32,20 @@ inline std::string FieldDefinitions()
 {
     nlohmann::json breeds = nlohmann::json::array();
     for (int b = 0; b < 13; ++b)
-        breeds.push_back({{"ResourcePrice", b == 1 ? 10 : 5 * b}, {"ResourceGrowth", 10}, {"Eating", 5}, {"Drinking", 3}});
+        breeds.push_back(
+            {{"ResourcePrice", b == 1 ? 10 : 5 * b}, {"ResourceGrowth", 10}, {"Eating", 5}, {"Drinking", 3}});
     nlohmann::json parts = nlohmann::json::array();
     for (int i = 0; i < 5; ++i)
-        parts.push_back({{"Territory", {{"MaxRepositoryVolume", 40}, {"Regeneration", 0}, {"Cooldown", 60}}}});
-    nlohmann::json unlocks = nlohmann::json::array({{{"Position", {{"X", 0}, {"Y", 2}}}, {"PartUnlock", 3}, {"Type", 2}}});
-    return nlohmann::json{{"GeneralSettings", {{"DiamondAnimalTime", 3600}}},
-                          {"AnimalsSettings", {{"SheepFarm", breeds}, {"ChickenFarm", breeds}, {"CowFarm", breeds}}},
-                          {"PartsSettings", {{"SheepFarm", parts}, {"ChickenFarm", parts}, {"CowFarm", parts}}},
-                          {"UnlockTerritoriesSettings", {{"SheepFarm", unlocks}, {"ChickenFarm", unlocks}, {"CowFarm", unlocks}}}}
+        parts.push_back(
+            {{"Territory", {{"MaxRepositoryVolume", 40}, {"Regeneration", 0}, {"Cooldown", 60}}}});
+    nlohmann::json unlocks =
+        nlohmann::json::array({{{"Position", {{"X", 0}, {"Y", 2}}}, {"PartUnlock", 3}, {"Type", 2}}});
+    return nlohmann::json{
+        {"GeneralSettings", {{"DiamondAnimalTime", 3600}}},
+        {"AnimalsSettings", {{"SheepFarm", breeds}, {"ChickenFarm", breeds}, {"CowFarm", breeds}}},
+        {"PartsSettings", {{"SheepFarm", parts}, {"ChickenFarm", parts}, {"CowFarm", parts}}},
+        {"UnlockTerritoriesSettings",
+         {{"SheepFarm", unlocks}, {"ChickenFarm", unlocks}, {"CowFarm", unlocks}}}}
         .dump();
 }
 
@@ -51,7 +56,8 @@ protected:
     {
         Engine::Log::Quiet(true);
         Engine::Random::Seed(11);
-        Model::Definitions::DefsFacade::SetInstance(Model::Definitions::DefsFacade::LoadFromText(FieldDefinitions()));
+        Model::Definitions::DefsFacade::SetInstance(
+            Model::Definitions::DefsFacade::LoadFromText(FieldDefinitions()));
         session = world.CreateObject("Session")->AddComponent<Model::GameSession>();
         session->SetActiveFarm(Model::FarmType::Sheep);
         farm = &session->SheepFarm();
@@ -65,16 +71,17 @@ protected:
         Engine::Log::Quiet(false);
     }
 
-    std::shared_ptr<Model::Data::TerritoryData> Cell(int x, int y, TerritoriesType type, int level = 1, int volume = 1000,
-                                                     int cooldown = 0, bool bought = false)
+    std::shared_ptr<Model::Data::TerritoryData> Cell(int x, int y, TerritoriesType type, int level = 1,
+                                                     int volume = 1000, int cooldown = 0, bool bought = false)
     {
         return CellBought(x, y, type, type, level, volume, cooldown, bought);
     }
-    std::shared_ptr<Model::Data::TerritoryData> CellBought(int x, int y, TerritoriesType type, TerritoriesType boughtType,
-                                                           int level, int volume, int cooldown, bool bought)
+    std::shared_ptr<Model::Data::TerritoryData> CellBought(int x, int y, TerritoriesType type,
+                                                           TerritoriesType boughtType, int level, int volume,
+                                                           int cooldown, bool bought)
     {
-        auto cell = std::make_shared<Model::Data::TerritoryData>(Model::Data::TerritoryPosition{x, y}, type, level,
-                                                                 volume, 0, cooldown, bought, boughtType);
+        auto cell = std::make_shared<Model::Data::TerritoryData>(
+            Model::Data::TerritoryPosition{x, y}, type, level, volume, 0, cooldown, bought, boughtType);
         farm->AddTerritory(cell);
         return cell;
     }

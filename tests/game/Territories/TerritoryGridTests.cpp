@@ -62,8 +62,12 @@ TEST_F(TerritoryGrid, PointsFindTheirCellsByTheGridsRoundingAndNothingOutsideThe
     {
         Vec2 point;
         int x, y;
-    } cases[] = {{{0, 0}, 0, 0},          {{S, -S}, 1, 1},           {{2 * S, -3 * S}, 2, 3},
-                 {{S / 2, 0}, 0, 0},      {{S / 2 + 0.01f, 0}, 1, 0}, {{0, S / 2 - 0.01f}, 0, 0},
+    } cases[] = {{{0, 0}, 0, 0},
+                 {{S, -S}, 1, 1},
+                 {{2 * S, -3 * S}, 2, 3},
+                 {{S / 2, 0}, 0, 0},
+                 {{S / 2 + 0.01f, 0}, 1, 0},
+                 {{0, S / 2 - 0.01f}, 0, 0},
                  {{0, -S / 2 - 0.01f}, 0, 1}};
     for (const Case& c : cases)
     {
@@ -135,7 +139,8 @@ TEST_F(TerritoryGrid, LockBadgesGoAtTheirChapterAndOnlyUnlockedForestsAreForSale
     Cell(0, 2, TerritoriesType::Closed, 0, 0); // unlocks at chapter 3
     farm->Part.SetValue(2);
     Build();
-    auto badge = [&](int x, int y) { return At(x, y)->GetGameObject()->GetComponentInChildren<LockTerritoryComponent>(true); };
+    auto badge = [&](int x, int y)
+    { return At(x, y)->GetGameObject()->GetComponentInChildren<LockTerritoryComponent>(true); };
     ASSERT_NE(badge(0, 1), nullptr);
     EXPECT_EQ(badge(0, 1)->Unlock(), 0);
     auto* label = badge(0, 1)->GetGameObject()->GetComponentInChildren<Engine::WorldText>(true);
@@ -191,7 +196,8 @@ TEST_F(TerritoryGrid, ABoughtForestBecomesBoughtLandOnceWhenItsCountdownEnds)
     forest->DecrementCooldown(1);
     EXPECT_EQ(forest->Type(), TerritoriesType::NotPurchased);
     EXPECT_NE(KindAt<NotPurchasedTerritory>(0, 0), nullptr);
-    EXPECT_EQ(spawner->GetTerritoryFromPosition(Vec2{0, 0}), At(0, 0)) << "a point finds the cell that replaced it";
+    EXPECT_EQ(spawner->GetTerritoryFromPosition(Vec2{0, 0}), At(0, 0))
+        << "a point finds the cell that replaced it";
     EXPECT_EQ(spawner->GetTerritoryFromPosition(Vec2{S, 0}), At(1, 0));
     EXPECT_FALSE(Fence(At(1, 0), "FenceLeft")) << "fences are put up again after the change";
     backend.StepFrames(1);
@@ -235,11 +241,13 @@ TEST_F(TerritoryGrid, ACountdownThatRanOutWhileAwayCompletesWhenTheFieldIsBuilt)
 
 TEST_F(TerritoryGrid, TapsOpenTheKindsWindowOnlyWhenTheCameraRestsAndTheFirstTutorialIsDone)
 {
-    world.RegisterTemplate("UI/BuyTerritoryWindow", [](Engine::World& w, Engine::Transform* parent) {
-        auto* o = w.CreateObject("BuyTerritoryWindow", parent);
-        o->SetTag("Window");
-        return o;
-    });
+    world.RegisterTemplate("UI/BuyTerritoryWindow",
+                           [](Engine::World& w, Engine::Transform* parent)
+                           {
+                               auto* o = w.CreateObject("BuyTerritoryWindow", parent);
+                               o->SetTag("Window");
+                               return o;
+                           });
     Cell(0, 0, TerritoriesType::Closed, 0, 0);
     Cell(1, 0, TerritoriesType::House, 0, 0);
     Build();

@@ -15,13 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "game/Components/Session/SessionStartComponent.h"
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Animals/BrainComponent.h"
 #include "game/Components/Animals/ControlVolumeComponent.h"
 #include "game/Components/Session/Economy/BalanceComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Components/Tutorial/AdditionalTutorialController.h"
 #include "game/Components/Tutorial/ITutorialHooks.h"
@@ -36,6 +35,7 @@
 #include "game/UI/Windows/ModalController.h"
 #include "game/UI/Windows/WindowUtils.h"
 #include "game/Utils/Cameras/CameraController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <functional>
 #include <memory>
@@ -68,8 +68,8 @@ std::shared_ptr<Model::Data::TerritoryData> CellAt(Model::Models::FarmModel& far
 }
 
 // A control of another layout, by name and place (720 x 1280 reference, y up from the centre).
-GameObject* StandIn(Engine::World& world, Engine::Transform* parent, const std::string& name, Vec2 anchor, Vec2 at,
-                    Vec2 size, bool button)
+GameObject* StandIn(Engine::World& world, Engine::Transform* parent, const std::string& name, Vec2 anchor,
+                    Vec2 at, Vec2 size, bool button)
 {
     GameObject* object = world.CreateObject(name, parent);
     auto* rect = object->AddComponent<Engine::RectTransform>();
@@ -87,52 +87,62 @@ GameObject* StandIn(Engine::World& world, Engine::Transform* parent, const std::
 void RegisterWindowStandIns(Engine::World& world)
 {
     using Hook = void (*)(Components::Tutorial::ITutorialHooks&);
-    world.RegisterTemplate("UI/SetTerritoryWindow", [](Engine::World& w, Engine::Transform* parent) {
-        GameObject* window = w.CreateObject("SetTerritoryWindow", parent);
-        window->SetTag(UI::Windows::WindowUtils::WindowTag);
-        window->AddComponent<Engine::RectTransform>()->Stretch();
-        // The choices sit on the window's frame, as on the real one.
-        GameObject* frame = w.CreateObject("Frame", &window->GetTransform());
-        frame->AddComponent<Engine::RectTransform>()->Stretch();
-        struct Row
+    world.RegisterTemplate(
+        "UI/SetTerritoryWindow",
+        [](Engine::World& w, Engine::Transform* parent)
         {
-            const char* name;
-            TerritoriesType use;
-            float y;
-            Hook hook;
-        };
-        const Row rows[] = {
-            {"Pasture", TerritoriesType::Grass, 200, [](Components::Tutorial::ITutorialHooks& h) { h.DoneStep20(); }},
-            {"Pond", TerritoriesType::Water, 0, [](Components::Tutorial::ITutorialHooks& h) { h.DoneCurrentStep(); }},
-            {"Repository", TerritoriesType::Repository, -200,
-             [](Components::Tutorial::ITutorialHooks& h) { h.DoneCurrentStep(); }},
-        };
-        for (const Row& row : rows)
-        {
-            GameObject* button = StandIn(w, &frame->GetTransform(), row.name, {0.5f, 0.5f}, {0, row.y}, {380, 112}, true);
-            Engine::Ref<GameObject> self(window);
-            button->GetComponent<Engine::Button>()->OnClick().Connect([&w, row, self] {
-                GameSession* session = GameSession::Find(w);
-                auto cell = session ? session->SelectedTerritory : nullptr;
-                if (!cell || !self)
-                    return;
-                cell->SetType(row.use);
-                if (auto* grid = w.FindObjectOfType<Components::Territories::TerritorySpawner>())
-                    grid->UpdateTerritory(cell);
-                if (auto* hooks = w.State<Components::Tutorial::TutorialHooks>().hooks)
-                    row.hook(*hooks);
-                if (auto* modals = w.FindObjectOfType<UI::Windows::ModalController>())
-                    modals->CloseModals();
-            });
-        }
-        return window;
-    });
-    world.RegisterTemplate("UI/ShopWindow", [](Engine::World& w, Engine::Transform* parent) {
-        GameObject* window = w.CreateObject("ShopWindow", parent);
-        window->SetTag(UI::Windows::WindowUtils::WindowTag);
-        window->AddComponent<Engine::RectTransform>()->Stretch();
-        return window;
-    });
+            GameObject* window = w.CreateObject("SetTerritoryWindow", parent);
+            window->SetTag(UI::Windows::WindowUtils::WindowTag);
+            window->AddComponent<Engine::RectTransform>()->Stretch();
+            // The choices sit on the window's frame, as on the real one.
+            GameObject* frame = w.CreateObject("Frame", &window->GetTransform());
+            frame->AddComponent<Engine::RectTransform>()->Stretch();
+            struct Row
+            {
+                const char* name;
+                TerritoriesType use;
+                float y;
+                Hook hook;
+            };
+            const Row rows[] = {
+                {"Pasture", TerritoriesType::Grass, 200,
+                 [](Components::Tutorial::ITutorialHooks& h) { h.DoneStep20(); }},
+                {"Pond", TerritoriesType::Water, 0,
+                 [](Components::Tutorial::ITutorialHooks& h) { h.DoneCurrentStep(); }},
+                {"Repository", TerritoriesType::Repository, -200,
+                 [](Components::Tutorial::ITutorialHooks& h) { h.DoneCurrentStep(); }},
+            };
+            for (const Row& row : rows)
+            {
+                GameObject* button =
+                    StandIn(w, &frame->GetTransform(), row.name, {0.5f, 0.5f}, {0, row.y}, {380, 112}, true);
+                Engine::Ref<GameObject> self(window);
+                button->GetComponent<Engine::Button>()->OnClick().Connect(
+                    [&w, row, self]
+                    {
+                        GameSession* session = GameSession::Find(w);
+                        auto cell = session ? session->SelectedTerritory : nullptr;
+                        if (!cell || !self)
+                            return;
+                        cell->SetType(row.use);
+                        if (auto* grid = w.FindObjectOfType<Components::Territories::TerritorySpawner>())
+                            grid->UpdateTerritory(cell);
+                        if (auto* hooks = w.State<Components::Tutorial::TutorialHooks>().hooks)
+                            row.hook(*hooks);
+                        if (auto* modals = w.FindObjectOfType<UI::Windows::ModalController>())
+                            modals->CloseModals();
+                    });
+            }
+            return window;
+        });
+    world.RegisterTemplate("UI/ShopWindow",
+                           [](Engine::World& w, Engine::Transform* parent)
+                           {
+                               GameObject* window = w.CreateObject("ShopWindow", parent);
+                               window->SetTag(UI::Windows::WindowUtils::WindowTag);
+                               window->AddComponent<Engine::RectTransform>()->Stretch();
+                               return window;
+                           });
 }
 
 struct TutorialRun
@@ -174,7 +184,9 @@ struct TutorialRun
     bool Save()
     {
         ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->SaveData();
-        return game.Settle() && ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->FailedCount() == 0;
+        return game.Settle() && ::Orvelle::Components::Session::SessionStartComponent::Of(*session)
+                                        ->Network()
+                                        ->FailedCount() == 0;
     }
     void Hud()
     {
@@ -184,7 +196,8 @@ struct TutorialRun
         Engine::Transform* root = &hud->GetTransform();
         GameObject* buy = StandIn(w, root, "BuyButtonWidget", {0.5f, 0.0f}, {0, 90}, {260, 150}, false);
         StandIn(w, &buy->GetTransform(), "Button", {0.5f, 0.5f}, {0, 0}, {240, 140}, true);
-        GameObject* collector = StandIn(w, root, "CollectorButtonWidget", {0.0f, 0.0f}, {100, 90}, {150, 150}, false);
+        GameObject* collector =
+            StandIn(w, root, "CollectorButtonWidget", {0.0f, 0.0f}, {100, 90}, {150, 150}, false);
         StandIn(w, &collector->GetTransform(), "Button", {0.5f, 0.5f}, {0, 0}, {130, 130}, true);
         StandIn(w, root, "TaskBoardWidget", {0.5f, 1.0f}, {0, -240}, {640, 180}, true);
     }
@@ -192,7 +205,10 @@ struct TutorialRun
     void Seconds(float seconds) { game.backend.StepFrames(static_cast<int>(seconds * 60.0f)); }
     GameObject* Path(const std::string& path) { return Components::Tutorial::FindByPath(game.world, path); }
     SheepTutorialController* Sheep() { return game.world.FindObjectOfType<SheepTutorialController>(); }
-    AdditionalTutorialController* Additional() { return game.world.FindObjectOfType<AdditionalTutorialController>(); }
+    AdditionalTutorialController* Additional()
+    {
+        return game.world.FindObjectOfType<AdditionalTutorialController>();
+    }
     AnimalSpawner* Spawner() { return game.world.FindObjectOfType<AnimalSpawner>(); }
     int Value() { return session->SheepFarm().Tutorial.Value(); }
 
@@ -270,7 +286,8 @@ protected:
     // A sheep farm in the middle of its first tutorial at `value`: what the steps before it left.
     static std::function<void(GameSession&)> SheepFarmAt(int value)
     {
-        return [value](GameSession& session) {
+        return [value](GameSession& session)
+        {
             auto& farm = session.SheepFarm();
             farm.Tutorial.SetValue(value);
             if (value > 20)
@@ -279,7 +296,8 @@ protected:
                 CellAt(farm, 1, 1)->SetType(TerritoriesType::Water);
             const int sheep = value > 75 ? 0 : value > 50 ? 2 : value > 10 ? 1 : 0;
             for (int n = 0; n < sheep; ++n)
-                farm.AddAnimal(std::make_shared<Model::Data::AnimalData>("tutorial-" + std::to_string(n), 1, 0, 0));
+                farm.AddAnimal(
+                    std::make_shared<Model::Data::AnimalData>("tutorial-" + std::to_string(n), 1, 0, 0));
             if (value > 75)
                 farm.AddAnimal(std::make_shared<Model::Data::AnimalData>("tutorial-merged", 2, 0, 0));
         };
@@ -304,7 +322,8 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
         int next;
     };
     auto tapCell = [&](int x, int y) { run.Tap(run.Sheep()->CellObject(x, y)); };
-    auto windowButton = [&](const char* name) {
+    auto windowButton = [&](const char* name)
+    {
         run.Seconds(0.5f); // the window's backdrop takes taps only once it is up
         GameObject* button = run.Path(std::string("ModalUICanvas/SetTerritoryWindow/Frame/") + name);
         ASSERT_NE(button, nullptr) << "the set-up window is open with its " << name << " button";
@@ -312,22 +331,38 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
     };
     const std::vector<Row> steps = {
         {10, [&] { run.Tap(run.Path("HUD/BuyButtonWidget/Button")); }, 20},
-        {20, [&] { tapCell(2, 1); windowButton("Pasture"); }, 30},
-        {30, [&] { tapCell(1, 1); windowButton("Pond"); }, 40},
+        {20,
+         [&]
+         {
+             tapCell(2, 1);
+             windowButton("Pasture");
+         },
+         30},
+        {30,
+         [&]
+         {
+             tapCell(1, 1);
+             windowButton("Pond");
+         },
+         40},
         {40,
-         [&] {
+         [&]
+         {
              GameObject* sheep = run.Sheep()->FirstAnimal();
              ASSERT_NE(sheep, nullptr);
              EXPECT_FALSE(sheep->ActiveSelf()) << "the sheep waits hidden until the step's button";
              run.Tap(run.Path("SheepTutorialController/Step40/Bubble/TextBg/Ok"));
              EXPECT_TRUE(sheep->ActiveSelf());
-             EXPECT_NE(run.Path("SheepTutorialController/Step40/Bar"), nullptr) << "the wool bar grows over it";
+             EXPECT_NE(run.Path("SheepTutorialController/Step40/Bar"), nullptr)
+                 << "the wool bar grows over it";
              EXPECT_EQ(run.Path("SheepTutorialController/Step40/Pointer/Hand"), nullptr);
              run.Tap(sheep); // not ready: nothing happens
              EXPECT_EQ(run.Value(), 40);
-             sheep->GetComponent<ControlVolumeComponent>()->Data()->Volume.SetValue(950); // the wool has grown
+             sheep->GetComponent<ControlVolumeComponent>()->Data()->Volume.SetValue(
+                 950); // the wool has grown
              run.game.backend.StepFrames(2);
-             EXPECT_NE(run.Path("SheepTutorialController/Step40/Pointer/Hand"), nullptr) << "now the hand points";
+             EXPECT_NE(run.Path("SheepTutorialController/Step40/Pointer/Hand"), nullptr)
+                 << "now the hand points";
              EXPECT_EQ(run.Path("SheepTutorialController/Step40/Bar"), nullptr);
              run.Tap(sheep);
          },
@@ -335,9 +370,11 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
         {50, [&] { run.Tap(run.Path("HUD/BuyButtonWidget/Button")); }, 60},
         {60, [&] { run.Tap(run.Path("HUD/TaskBoardWidget")); }, 70},
         {70,
-         [&] {
+         [&]
+         {
              run.Tap(run.Path("SheepTutorialController/Step70/Bubble/TextBg/Ok"));
-             EXPECT_NE(run.Path("SheepTutorialController/MergeHand"), nullptr) << "the merge hand shows the way";
+             EXPECT_NE(run.Path("SheepTutorialController/MergeHand"), nullptr)
+                 << "the merge hand shows the way";
              EXPECT_EQ(run.Path("SheepTutorialController/Background"), nullptr) << "and the field is free";
              auto pair = run.AnimalsOfBreed(1);
              ASSERT_EQ(pair.size(), 2u);
@@ -348,7 +385,13 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
          },
          75},
         {75, [&] { run.Tap(run.Path("SheepTutorialController/Step75/Bubble/TextBg/Ok")); }, 80},
-        {80, [&] { tapCell(0, 1); windowButton("Repository"); }, 90},
+        {80,
+         [&]
+         {
+             tapCell(0, 1);
+             windowButton("Repository");
+         },
+         90},
         {90, [&] { run.Tap(run.Path("HUD/CollectorButtonWidget/Button")); }, 100},
     };
     for (const Row& row : steps)
@@ -359,12 +402,15 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
         EXPECT_EQ(run.Sheep()->CurrentStep()->Step(), row.value);
         EXPECT_NE(run.Path("SheepTutorialController/Step" + std::to_string(row.value)), nullptr);
         if (row.value >= 40)
-            EXPECT_NE(run.Path("SheepTutorialController/Skip"), nullptr) << "skipping is offered from the shearing on";
+            EXPECT_NE(run.Path("SheepTutorialController/Skip"), nullptr)
+                << "skipping is offered from the shearing on";
         else
             EXPECT_EQ(run.Path("SheepTutorialController/Skip"), nullptr)
-                << "before the farm has a sheep, a pasture and a pond, a skip would leave it without any income";
+                << "before the farm has a sheep, a pasture and a pond, a skip would leave it without any "
+                   "income";
         // The bubble never covers the hole left open round the step's target.
-        auto* focus = run.Path("SheepTutorialController/Step" + std::to_string(row.value))->GetComponent<UI::Tutorial::TutorialFocus>();
+        auto* focus = run.Path("SheepTutorialController/Step" + std::to_string(row.value))
+                          ->GetComponent<UI::Tutorial::TutorialFocus>();
         auto* bubble = run.Path("SheepTutorialController/Step" + std::to_string(row.value) + "/Bubble");
         if (focus->Hole() && bubble)
         {
@@ -380,7 +426,8 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
         EXPECT_EQ(run.Value(), row.value);
         row.act();
         EXPECT_EQ(run.Value(), row.next);
-        EXPECT_EQ(run.Path("SheepTutorialController/Step" + std::to_string(row.value)), nullptr) << "its overlay is gone";
+        EXPECT_EQ(run.Path("SheepTutorialController/Step" + std::to_string(row.value)), nullptr)
+            << "its overlay is gone";
         run.Seconds(3);
     }
 
@@ -391,7 +438,8 @@ TEST_F(Tutorials, ANewPlayerPlaysTheSheepFarmsWholeFirstTutorialWithAFingerAndEn
     EXPECT_EQ(run.AnimalsOfBreed(2).size(), 1u) << "the pen made one sheep of the next breed";
     EXPECT_GT(farm.Collector.Value(), 0) << "the collectors work";
     EXPECT_TRUE(farm.TutorialCompleted());
-    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial) << "the interface is free once no step is left";
+    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial)
+        << "the interface is free once no step is left";
     EXPECT_EQ(run.game.world.State<Components::Tutorial::TutorialHooks>().hooks, run.Sheep());
     for (GameObject* animal : run.Spawner()->Animals())
         EXPECT_TRUE(animal->ActiveSelf());
@@ -498,7 +546,8 @@ TEST_F(Tutorials, TheCutOutFollowsItsTargetWhenTheFieldMoves)
     ASSERT_TRUE(focus->Hole());
     const Engine::Rect before = *focus->Hole();
     Engine::Camera* camera = Engine::Camera::Main();
-    camera->GetTransform().SetPosition(camera->GetTransform().Position() + Vec2{0, -1.0f}); // the field goes up
+    camera->GetTransform().SetPosition(camera->GetTransform().Position() +
+                                       Vec2{0, -1.0f}); // the field goes up
     run.game.backend.StepFrames(2);
     ASSERT_TRUE(focus->Hole());
     EXPECT_GT(focus->Hole()->y, before.y + 10.0f);
@@ -518,19 +567,23 @@ TEST_F(Tutorials, LeftAloneOutsideThePenDuringTheMergeStepTheOverlayComesBack)
     run.Tap(run.Path("SheepTutorialController/Step70/Bubble/TextBg/Ok"));
     ASSERT_EQ(run.Path("SheepTutorialController/Background"), nullptr);
     run.Seconds(1.6f);
-    EXPECT_NE(run.Path("SheepTutorialController/MergeHand/Hand"), nullptr) << "the hand demonstrates meanwhile";
+    EXPECT_NE(run.Path("SheepTutorialController/MergeHand/Hand"), nullptr)
+        << "the hand demonstrates meanwhile";
     run.Seconds(6.0f);
-    EXPECT_NE(run.Path("SheepTutorialController/Step70"), nullptr) << "seven seconds without a sheep in the pen";
+    EXPECT_NE(run.Path("SheepTutorialController/Step70"), nullptr)
+        << "seven seconds without a sheep in the pen";
     EXPECT_NE(run.Path("SheepTutorialController/Background"), nullptr);
     EXPECT_EQ(run.Value(), 70);
 }
 
 TEST_F(Tutorials, TheChickenFarmsFirstTutorialIsOneStepThatAnyTapFinishes)
 {
-    PrepareReturningPlayer([](GameSession& session) {
-        session.SheepFarm().Tutorial.SetValue(101);
-        session.ChickenFarm().Part.SetValue(1);
-    });
+    PrepareReturningPlayer(
+        [](GameSession& session)
+        {
+            session.SheepFarm().Tutorial.SetValue(101);
+            session.ChickenFarm().Part.SetValue(1);
+        });
     TutorialRun run(settings);
     ASSERT_TRUE(run.Start()) << run.session->FailureText();
     run.session->SetActiveFarm(Model::FarmType::Chicken);
@@ -543,7 +596,8 @@ TEST_F(Tutorials, TheChickenFarmsFirstTutorialIsOneStepThatAnyTapFinishes)
     EXPECT_EQ(run.session->ChickenFarm().Tutorial.Value(), 10);
     EXPECT_TRUE(run.session->ChickenFarm().TutorialCompleted());
     run.Seconds(1.5f);
-    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial) << "once the pause after the step shows nothing is left";
+    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(Engine::World::Current()).Tutorial)
+        << "once the pause after the step shows nothing is left";
     EXPECT_EQ(run.Path("TutorialController/Step0"), nullptr);
 }
 
@@ -591,7 +645,8 @@ TEST_F(Tutorials, EachAdditionalTutorialAppearsWhenItsConditionsHoldAndOnlyThen)
         const char* shown;
     };
     const Row rows[] = {
-        {"collector after ten seconds without collectors", Collector, 1, 0, 0, 100, false, 9.0f, 2.0f, "collector"},
+        {"collector after ten seconds without collectors", Collector, 1, 0, 0, 100, false, 9.0f, 2.0f,
+         "collector"},
         {"no collector tutorial while collectors work", Collector, 1, 600, 0, 100, false, 12.0f, 0.0f, ""},
         {"no collector tutorial during the first tutorial", Collector, 1, 0, 0, 60, false, 12.0f, 0.0f, ""},
         {"balance as soon as the farm is short", Balance, 1, 600, 6, 100, false, 0.0f, 1.0f, "balance"},
@@ -604,25 +659,30 @@ TEST_F(Tutorials, EachAdditionalTutorialAppearsWhenItsConditionsHoldAndOnlyThen)
     {
         SCOPED_TRACE(row.what);
         SetUp();
-        PrepareReturningPlayer([&row](GameSession& session) {
-            auto& farm = session.SheepFarm();
-            farm.Tutorial.SetValue(row.firstTutorial);
-            farm.Part.SetValue(row.window ? row.chapter - 1 : row.chapter); // the chapter comes under the window
-            farm.Collector.SetValue(row.collectorSeconds);
-            for (int n = 0; n < row.herd; ++n)
-                farm.AddAnimal(std::make_shared<Model::Data::AnimalData>("herd-" + std::to_string(n), 1, 0, 0));
-            auto& flags = session.User().Tutorials;
-            flags.Collector = row.open != Collector;
-            flags.Balance = row.open != Balance;
-            flags.Cave = row.open != Cave;
-            flags.Boost = row.open != Boost;
-        });
+        PrepareReturningPlayer(
+            [&row](GameSession& session)
+            {
+                auto& farm = session.SheepFarm();
+                farm.Tutorial.SetValue(row.firstTutorial);
+                farm.Part.SetValue(row.window ? row.chapter - 1
+                                              : row.chapter); // the chapter comes under the window
+                farm.Collector.SetValue(row.collectorSeconds);
+                for (int n = 0; n < row.herd; ++n)
+                    farm.AddAnimal(
+                        std::make_shared<Model::Data::AnimalData>("herd-" + std::to_string(n), 1, 0, 0));
+                auto& flags = session.User().Tutorials;
+                flags.Collector = row.open != Collector;
+                flags.Balance = row.open != Balance;
+                flags.Cave = row.open != Cave;
+                flags.Boost = row.open != Boost;
+            });
         TutorialRun run(settings);
         ASSERT_TRUE(run.Start()) << run.session->FailureText();
         ASSERT_NE(run.Additional(), nullptr);
         if (row.window)
         {
-            run.game.world.FindObjectOfType<UI::Windows::ModalController>()->OpenModal(UI::Windows::Modals::SettingsWindow);
+            run.game.world.FindObjectOfType<UI::Windows::ModalController>()->OpenModal(
+                UI::Windows::Modals::SettingsWindow);
             run.game.backend.StepFrames(2);
             run.session->SheepFarm().Part.SetValue(row.chapter);
         }
@@ -641,13 +701,15 @@ TEST_F(Tutorials, EachAdditionalTutorialAppearsWhenItsConditionsHoldAndOnlyThen)
 
 TEST_F(Tutorials, TheCaveTutorialGivesADiamondAnimalThatLeavesAfterTwoMoreDiamondsWithItsLastStep)
 {
-    PrepareReturningPlayer([](GameSession& session) {
-        session.SheepFarm().Tutorial.SetValue(101);
-        session.SheepFarm().Part.SetValue(3);
-        session.SheepFarm().Collector.SetValue(600);
-        auto& flags = session.User().Tutorials;
-        flags.Collector = flags.Balance = flags.Boost = true;
-    });
+    PrepareReturningPlayer(
+        [](GameSession& session)
+        {
+            session.SheepFarm().Tutorial.SetValue(101);
+            session.SheepFarm().Part.SetValue(3);
+            session.SheepFarm().Collector.SetValue(600);
+            auto& flags = session.User().Tutorials;
+            flags.Collector = flags.Balance = flags.Boost = true;
+        });
     TutorialRun run(settings);
     ASSERT_TRUE(run.Start()) << run.session->FailureText();
     run.Seconds(1.5f);
@@ -657,7 +719,8 @@ TEST_F(Tutorials, TheCaveTutorialGivesADiamondAnimalThatLeavesAfterTwoMoreDiamon
     EXPECT_TRUE(run.session->CaveTutor);
     auto diamond = run.AnimalsOfBreed(0);
     ASSERT_EQ(diamond.size(), 1u);
-    EXPECT_EQ(diamond[0]->GetComponent<ControlVolumeComponent>()->Data()->Diamond(), 1) << "counted as one given";
+    EXPECT_EQ(diamond[0]->GetComponent<ControlVolumeComponent>()->Data()->Diamond(), 1)
+        << "counted as one given";
 
     run.Seconds(1.5f);
     ASSERT_EQ(run.Additional()->CurrentId(), "cave2");
@@ -684,13 +747,15 @@ TEST_F(Tutorials, TheCaveTutorialGivesADiamondAnimalThatLeavesAfterTwoMoreDiamon
 
 TEST_F(Tutorials, TheBoostTutorialOpensTheShopAndExplainsItOverTheOpenWindow)
 {
-    PrepareReturningPlayer([](GameSession& session) {
-        session.SheepFarm().Tutorial.SetValue(101);
-        session.SheepFarm().Part.SetValue(6);
-        session.SheepFarm().Collector.SetValue(600);
-        auto& flags = session.User().Tutorials;
-        flags.Collector = flags.Balance = flags.Cave = true;
-    });
+    PrepareReturningPlayer(
+        [](GameSession& session)
+        {
+            session.SheepFarm().Tutorial.SetValue(101);
+            session.SheepFarm().Part.SetValue(6);
+            session.SheepFarm().Collector.SetValue(600);
+            auto& flags = session.User().Tutorials;
+            flags.Collector = flags.Balance = flags.Cave = true;
+        });
     TutorialRun run(settings);
     ASSERT_TRUE(run.Start()) << run.session->FailureText();
     run.Seconds(1.5f);

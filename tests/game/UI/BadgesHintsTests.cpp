@@ -105,7 +105,8 @@ protected:
     {
         StoredSettings::I().Reset();
         Model::Definitions::Localization::LocalizationManager::SetInstance(
-            std::make_unique<Model::Definitions::Localization::LocalizationManager>(Tests::FixturesDir() / "Locales"));
+            std::make_unique<Model::Definitions::Localization::LocalizationManager>(Tests::FixturesDir() /
+                                                                                    "Locales"));
         GameObject* o = world.CreateObject("Hint");
         UI::Hints::HintWidget::Layout layout;
         layout.mainBg = o->AddComponent<Image>();

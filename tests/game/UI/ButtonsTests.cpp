@@ -42,8 +42,8 @@ protected:
         GameObject* icon = world.CreateObject("Icon", &o->GetTransform());
         icon->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
         slots.icon = icon->AddComponent<Image>();
-        slots.icons = {Sprite("ui/lock"), Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"), Sprite("ui/coin-cow"),
-                       Sprite("ui/diamond")};
+        slots.icons = {Sprite("ui/lock"), Sprite("ui/coin-sheep"), Sprite("ui/coin-chicken"),
+                       Sprite("ui/coin-cow"), Sprite("ui/diamond")};
         slots.layoutGroup = row;
         button->SetSlots(slots);
         world.EndBuild();
@@ -162,7 +162,8 @@ TEST(TabWidget, AnActiveTabCannotBePressedAndHidingAnInactiveOneDoesNothing)
     layout.buttonComponent = buttonComponent;
     layout.content = page;
     layout.setIconByFarm = true;
-    layout.icons = {{Sprite("ui/coin-sheep")}, {Sprite("ui/coin-chicken"), 1.2f, 0.8f}, {Sprite("ui/coin-cow")}};
+    layout.icons = {
+        {Sprite("ui/coin-sheep")}, {Sprite("ui/coin-chicken"), 1.2f, 0.8f}, {Sprite("ui/coin-cow")}};
     layout.icon = world.CreateObject("Icon", &o->GetTransform())->AddComponent<Image>();
     tab->SetLayout(layout);
     world.EndBuild();

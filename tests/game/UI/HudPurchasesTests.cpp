@@ -1,6 +1,6 @@
 // Every purchase of the bars and the shop as one model operation: what it takes and gives with exactly the
-// price, one coin or diamond short, and what it refuses (a breed beyond the fair, a full farm, a boost not yet
-// sold, an owned farm). A refused purchase must leave every value as it was.
+// price, one coin or diamond short, and what it refuses (a breed beyond the fair, a full farm, a boost not
+// yet sold, an owned farm). A refused purchase must leave every value as it was.
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Models/FarmModel.h"
 #include "game/Model/Models/FarmPurchases.h"
@@ -53,33 +53,42 @@ struct Case
     std::function<void(FarmModel&, UserModel&)> given;
     std::function<PurchaseResult(FarmPurchases&, FarmModel&, UserModel&)> buy;
     PurchaseStatus status;
-    uint64_t money;  // the farm's money afterwards
-    int diamonds;    // the player's diamonds afterwards
+    uint64_t money; // the farm's money afterwards
+    int diamonds;   // the player's diamonds afterwards
 };
 
 TEST_F(HudPurchases, EachPurchaseTakesExactlyItsPriceAndOneShortChangesNothing)
 {
     auto money = [](uint64_t m) { return [m](FarmModel& f, UserModel&) { f.Money.SetValue(m); }; };
     auto diamonds = [](int d) { return [d](FarmModel&, UserModel& u) { u.Diamonds.SetValue(d); }; };
-    auto animal = [](int breed) { return [breed](FarmPurchases& p, FarmModel&, UserModel&) { return p.BuyAnimal(breed); }; };
-    auto exchange = [](int count) {
-        return [count](FarmPurchases& p, FarmModel&, UserModel&) { return p.ExchangeDiamonds(count); };
-    };
-    auto boost = [](int multiply, int price, int open) {
-        return [=](FarmPurchases& p, FarmModel&, UserModel&) { return p.BuyBoost(multiply, price, open); };
-    };
+    auto animal = [](int breed)
+    { return [breed](FarmPurchases& p, FarmModel&, UserModel&) { return p.BuyAnimal(breed); }; };
+    auto exchange = [](int count)
+    { return [count](FarmPurchases& p, FarmModel&, UserModel&) { return p.ExchangeDiamonds(count); }; };
+    auto boost = [](int multiply, int price, int open)
+    { return [=](FarmPurchases& p, FarmModel&, UserModel&) { return p.BuyBoost(multiply, price, open); }; };
     const Case cases[] = {
         {"breed 1 with exactly its price", money(100), animal(1), PurchaseStatus::Bought, 0, 0},
         {"breed 1 one coin short", money(99), animal(1), PurchaseStatus::NotEnoughMoney, 99, 0},
         {"breed 3 costs four breed-1 animals",
-         [](FarmModel& f, UserModel&) { f.Money.SetValue(400); f.Fair.SetValue(5); }, animal(3),
-         PurchaseStatus::Bought, 0, 0},
+         [](FarmModel& f, UserModel&)
+         {
+             f.Money.SetValue(400);
+             f.Fair.SetValue(5);
+         },
+         animal(3), PurchaseStatus::Bought, 0, 0},
         {"breed 4 is beyond a fair of 5",
-         [](FarmModel& f, UserModel&) { f.Money.SetValue(10000); f.Fair.SetValue(5); }, animal(4),
-         PurchaseStatus::Locked, 10000, 0},
-        {"a breed the farm has no settings for", money(1u << 30), animal(9), PurchaseStatus::Unavailable, 1u << 30, 0},
+         [](FarmModel& f, UserModel&)
+         {
+             f.Money.SetValue(10000);
+             f.Fair.SetValue(5);
+         },
+         animal(4), PurchaseStatus::Locked, 10000, 0},
+        {"a breed the farm has no settings for", money(1u << 30), animal(9), PurchaseStatus::Unavailable,
+         1u << 30, 0},
         {"a full farm takes no money",
-         [](FarmModel& f, UserModel&) {
+         [](FarmModel& f, UserModel&)
+         {
              f.Money.SetValue(100);
              for (int i = 0; i < FarmModel::MaxAnimals; ++i)
                  f.AddAnimal(std::make_shared<Model::Data::AnimalData>("a" + std::to_string(i), 1, 0, 0));
@@ -88,16 +97,26 @@ TEST_F(HudPurchases, EachPurchaseTakesExactlyItsPriceAndOneShortChangesNothing)
         {"10 diamonds at the chapter-2 rate", diamonds(10), exchange(10), PurchaseStatus::Bought, 2000, 0},
         {"10 diamonds with 9", diamonds(9), exchange(10), PurchaseStatus::NotEnoughDiamonds, 0, 9},
         {"a chapter without a rate",
-         [](FarmModel& f, UserModel& u) { f.Part.SetValue(7); u.Diamonds.SetValue(50); }, exchange(10),
-         PurchaseStatus::Unavailable, 0, 50},
+         [](FarmModel& f, UserModel& u)
+         {
+             f.Part.SetValue(7);
+             u.Diamonds.SetValue(50);
+         },
+         exchange(10), PurchaseStatus::Unavailable, 0, 50},
         {"boost x3 for exactly its price", diamonds(25), boost(3, 25, 1), PurchaseStatus::Bought, 0, 0},
-        {"boost x3 one diamond short", diamonds(24), boost(3, 25, 1), PurchaseStatus::NotEnoughDiamonds, 0, 24},
+        {"boost x3 one diamond short", diamonds(24), boost(3, 25, 1), PurchaseStatus::NotEnoughDiamonds, 0,
+         24},
         {"boost x3 before its chapter", diamonds(100), boost(3, 25, 3), PurchaseStatus::Locked, 0, 100},
         {"boost x2 while x3 is in force",
-         [](FarmModel& f, UserModel& u) { u.Diamonds.SetValue(100); f.FeedBoostMultiply.SetValue(3); }, boost(2, 10, 1),
-         PurchaseStatus::Unavailable, 0, 100},
+         [](FarmModel& f, UserModel& u)
+         {
+             u.Diamonds.SetValue(100);
+             f.FeedBoostMultiply.SetValue(3);
+         },
+         boost(2, 10, 1), PurchaseStatus::Unavailable, 0, 100},
         {"five collector minutes for exactly 5", diamonds(5),
-         [](FarmPurchases& p, FarmModel&, UserModel&) { return p.BuyCollectorMinutes(); }, PurchaseStatus::Bought, 0, 0},
+         [](FarmPurchases& p, FarmModel&, UserModel&) { return p.BuyCollectorMinutes(); },
+         PurchaseStatus::Bought, 0, 0},
         {"five collector minutes with 4", diamonds(4),
          [](FarmPurchases& p, FarmModel&, UserModel&) { return p.BuyCollectorMinutes(); },
          PurchaseStatus::NotEnoughDiamonds, 0, 4},

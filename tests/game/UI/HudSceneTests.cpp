@@ -15,10 +15,10 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Session/Economy/PendingPurchasesComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/UI/ShopWindowTemplates.h"
@@ -118,10 +118,13 @@ struct GameRun
     bool Save()
     {
         ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->SaveData();
-        return game.Settle() && ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->FailedCount() == 0;
+        return game.Settle() && ::Orvelle::Components::Session::SessionStartComponent::Of(*session)
+                                        ->Network()
+                                        ->FailedCount() == 0;
     }
 
-    // An object by its path of names ("HUD/BuyButtonWidget/Button"); nullptr when a step is missing or hidden.
+    // An object by its path of names ("HUD/BuyButtonWidget/Button"); nullptr when a step is missing or
+    // hidden.
     GameObject* Find(const std::string& path) const
     {
         std::stringstream parts(path);
@@ -191,7 +194,8 @@ protected:
     // A sheep farm past its first tutorial in chapter 3.
     static std::function<void(GameSession&)> Farmer(uint64_t money, int diamonds)
     {
-        return [money, diamonds](GameSession& session) {
+        return [money, diamonds](GameSession& session)
+        {
             auto& farm = session.SheepFarm();
             farm.Part.SetValue(3);
             farm.Tutorial.SetValue(100);
@@ -245,10 +249,12 @@ TEST_F(HudScene, TheBarsShowTheFarmsNumbersAndFollowThem)
 
     // The buy button offers the breed the fair allows at its price, and follows the fair.
     const int offered = Utils::AnimalUtils::GetMaxTypeForBuy(farm.Fair.Value());
-    EXPECT_EQ(run.TextAt("HUD/BuyButtonWidget/Button/Price"), Utility::ShortNum(Utils::AnimalUtils::GetAnimalPrice(offered)));
+    EXPECT_EQ(run.TextAt("HUD/BuyButtonWidget/Button/Price"),
+              Utility::ShortNum(Utils::AnimalUtils::GetAnimalPrice(offered)));
     farm.Fair.SetValue(farm.Fair.Value() + 3);
     EXPECT_EQ(run.TextAt("HUD/BuyButtonWidget/Button/Price"),
-              Utility::ShortNum(Utils::AnimalUtils::GetAnimalPrice(Utils::AnimalUtils::GetMaxTypeForBuy(farm.Fair.Value()))));
+              Utility::ShortNum(Utils::AnimalUtils::GetAnimalPrice(
+                  Utils::AnimalUtils::GetMaxTypeForBuy(farm.Fair.Value()))));
 
     // The collector's clock.
     farm.Collector.SetValue(65);
@@ -258,10 +264,12 @@ TEST_F(HudScene, TheBarsShowTheFarmsNumbersAndFollowThem)
 TEST_F(HudScene, TheBuyButtonBuysOneAnimalPerAffordablePressAndTheServerKeepsIt)
 {
     uint64_t price = 0;
-    Prepare([&](GameSession& session) {
-        price = Utils::AnimalUtils::GetAnimalPrice(Utils::AnimalUtils::GetMaxTypeForBuy(3));
-        Farmer(price + price / 2, 0)(session);
-    });
+    Prepare(
+        [&](GameSession& session)
+        {
+            price = Utils::AnimalUtils::GetAnimalPrice(Utils::AnimalUtils::GetMaxTypeForBuy(3));
+            Farmer(price + price / 2, 0)(session);
+        });
     size_t animals = 0;
     {
         GameRun run(settings, StoreKey);
@@ -288,7 +296,8 @@ TEST_F(HudScene, TheShopsPurchasesTakeExactlyTheirPriceAndRefuseOneShort)
     ASSERT_TRUE(run.Start());
     auto& farm = run.session->SheepFarm();
     auto& user = run.session->User();
-    const uint64_t rate = static_cast<uint64_t>(Model::Definitions::DefsFacade::I().PartRow(farm.Type, 3)->Exchange);
+    const uint64_t rate =
+        static_cast<uint64_t>(Model::Definitions::DefsFacade::I().PartRow(farm.Type, 3)->Exchange);
     const int pack = Layouts::UI::ShopWindowTemplates::MoneyPackCounts[0];
     const auto& boost = Layouts::UI::ShopWindowTemplates::Boosts[0];
     const uint64_t breed1 = Utils::AnimalUtils::GetAnimalPrice(1);
@@ -296,21 +305,25 @@ TEST_F(HudScene, TheShopsPurchasesTakeExactlyTheirPriceAndRefuseOneShort)
     struct Row
     {
         const char* name;
-        const char* tab;  // the tab button
-        const char* buy;  // the control under the tab's page
-        uint64_t money;   // before
-        int diamonds;     // before
+        const char* tab; // the tab button
+        const char* buy; // the control under the tab's page
+        uint64_t money;  // before
+        int diamonds;    // before
         uint64_t moneyAfter;
         int diamondsAfter;
         bool shopOpenAfter;
     };
     const std::string page = "ModalUICanvas/ShopWindow/Frame/Pages/";
     const Row rows[] = {
-        {"money pack with exactly its diamonds", "Money", "Money/MoneyPackWidget_10/Buy", 0, pack, pack * rate, 0, false},
-        {"money pack one diamond short", "Money", "Money/MoneyPackWidget_10/Buy", 0, pack - 1, 0, pack - 1, true},
+        {"money pack with exactly its diamonds", "Money", "Money/MoneyPackWidget_10/Buy", 0, pack,
+         pack * rate, 0, false},
+        {"money pack one diamond short", "Money", "Money/MoneyPackWidget_10/Buy", 0, pack - 1, 0, pack - 1,
+         true},
         {"breed 1 with exactly its price", "Animal", "Animal/AnimalItemWidget_1/Buy", breed1, 0, 0, 0, true},
-        {"breed 1 one coin short", "Animal", "Animal/AnimalItemWidget_1/Buy", breed1 - 1, 0, breed1 - 1, 0, true},
-        {"feed boost with exactly its price", "Boost", "Boost/BoostWidget_x2/Buy", 0, boost.price, 0, 0, true},
+        {"breed 1 one coin short", "Animal", "Animal/AnimalItemWidget_1/Buy", breed1 - 1, 0, breed1 - 1, 0,
+         true},
+        {"feed boost with exactly its price", "Boost", "Boost/BoostWidget_x2/Buy", 0, boost.price, 0, 0,
+         true},
     };
     for (const Row& row : rows)
     {
@@ -412,7 +425,8 @@ TEST_F(HudScene, APackIsPaidInTheDialogConfirmedByTheServerAndCreditedOnce)
 {
     Prepare(Farmer(0, 3));
     const auto& pack = FirstPack();
-    const std::string packPath = "ModalUICanvas/ShopWindow/Frame/Pages/Diamond/DiamondPackWidget_" + std::to_string(pack.Id) + "/Buy";
+    const std::string packPath =
+        "ModalUICanvas/ShopWindow/Frame/Pages/Diamond/DiamondPackWidget_" + std::to_string(pack.Id) + "/Buy";
     {
         GameRun run(settings, StoreKey);
         ASSERT_TRUE(run.Start());
@@ -426,7 +440,8 @@ TEST_F(HudScene, APackIsPaidInTheDialogConfirmedByTheServerAndCreditedOnce)
 
         run.dialog.confirm = true;
         ASSERT_TRUE(run.TapAndSettle(packPath));
-        // Paid: every window closes, the receipt goes to the server, and the save's answer opens the donate window.
+        // Paid: every window closes, the receipt goes to the server, and the save's answer opens the donate
+        // window.
         EXPECT_EQ(run.session->User().Diamonds.Value(), 3) << "nothing credited before the server's donation";
         ASSERT_NE(run.Find("ModalUICanvas/DonateWindow"), nullptr);
         EXPECT_TRUE(PendingPurchasesComponent::Stored().empty()) << "the server has the receipt";
@@ -451,10 +466,13 @@ TEST_F(HudScene, APackPaidWhileTheServerIsOutOfReachIsCreditedOnceOnTheNextStart
     {
         GameRun run(settings, StoreKey);
         ASSERT_TRUE(run.Start());
-        const std::string url = ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->Url();
+        const std::string url =
+            ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->Url();
         ASSERT_TRUE(run.TapAndSettle("HUD/MoneyBarWidget/Diamonds"));
         // The connection drops as the player pays; then the game is closed.
-        ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)->Network()->SetUrl("http://127.0.0.1:1");
+        ::Orvelle::Components::Session::SessionStartComponent::Of(*run.session)
+            ->Network()
+            ->SetUrl("http://127.0.0.1:1");
         ASSERT_TRUE(run.TapAndSettle("ModalUICanvas/ShopWindow/Frame/Pages/Diamond/DiamondPackWidget_" +
                                      std::to_string(pack.Id) + "/Buy"));
         EXPECT_EQ(run.session->User().Diamonds.Value(), 3);
@@ -464,7 +482,8 @@ TEST_F(HudScene, APackPaidWhileTheServerIsOutOfReachIsCreditedOnceOnTheNextStart
     }
     Restart(false);
     ASSERT_EQ(PendingPurchasesComponent::Stored().size(), 1u) << "the receipt survived the close";
-    auto takeWhatWaits = [&](GameRun& run) {
+    auto takeWhatWaits = [&](GameRun& run)
+    {
         ASSERT_TRUE(run.Start());
         run.game.backend.StepFrames(5);
         ASSERT_TRUE(run.game.Settle());
@@ -482,8 +501,9 @@ TEST_F(HudScene, APackPaidWhileTheServerIsOutOfReachIsCreditedOnceOnTheNextStart
     }
     // The same receipt once more (an answer lost on the way back): the server counts it once.
     Restart();
-    Engine::StoredSettings::I().SetString(PendingPurchasesComponent::StoredKey,
-                                          nlohmann::json::array({{{"package", pack.Id}, {"receipt", receipt}}}).dump());
+    Engine::StoredSettings::I().SetString(
+        PendingPurchasesComponent::StoredKey,
+        nlohmann::json::array({{{"package", pack.Id}, {"receipt", receipt}}}).dump());
     GameRun third(settings, StoreKey);
     takeWhatWaits(third);
     EXPECT_EQ(third.session->User().Diamonds.Value(), 3 + pack.Diamonds + pack.Bonus) << "credited once";
@@ -512,7 +532,8 @@ TEST_F(HudScene, ClicksAndCoinsAreHeardOnTheFarmsEffectsSource)
     ASSERT_TRUE(run.Start());
     ASSERT_NE(run.game.world.FindGameObjectsWithTag("SfxAudioSource").size(), 0u);
     const auto& started = device->Played();
-    EXPECT_TRUE(std::any_of(started.begin(), started.end(), [](const auto& e) { return e.clip == "game/music-loop" && e.loop; }))
+    EXPECT_TRUE(std::any_of(started.begin(), started.end(),
+                            [](const auto& e) { return e.clip == "game/music-loop" && e.loop; }))
         << "the music plays on the farm";
     device->Clear();
     ASSERT_TRUE(run.TapAndSettle("HUD/ShopButtonWidget/Button"));

@@ -43,19 +43,23 @@ protected:
         Engine::Input::Reset();
         Engine::System::ClearQuit();
         Model::Definitions::Localization::LocalizationManager::SetInstance(
-            std::make_unique<Model::Definitions::Localization::LocalizationManager>(Tests::FixturesDir() / "Locales"));
+            std::make_unique<Model::Definitions::Localization::LocalizationManager>(Tests::FixturesDir() /
+                                                                                    "Locales"));
         world.AddSystem(&events);
         // Plain windows without transitions for the stack; the real templates for the transitions.
         for (Modals kind : {Modals::ShopWindow, Modals::TerritoryWindow, Modals::ConvertorWindow})
-            world.RegisterTemplate(WindowUtils::TemplatePath(ModalsName(kind)), [this, kind](Engine::World& w, Engine::Transform* parent) {
-                ++builds[kind];
-                GameObject* o = w.CreateObject(std::string(ModalsName(kind)), parent);
-                o->SetTag(WindowUtils::WindowTag);
-                o->AddComponent<BasicWindow>()->SetLayout(kind, nullptr, nullptr);
-                return o;
-            });
+            world.RegisterTemplate(WindowUtils::TemplatePath(ModalsName(kind)),
+                                   [this, kind](Engine::World& w, Engine::Transform* parent)
+                                   {
+                                       ++builds[kind];
+                                       GameObject* o = w.CreateObject(std::string(ModalsName(kind)), parent);
+                                       o->SetTag(WindowUtils::WindowTag);
+                                       o->AddComponent<BasicWindow>()->SetLayout(kind, nullptr, nullptr);
+                                       return o;
+                                   });
         Layouts::UI::WindowTemplates::Register(world);
-        world.RegisterScene("Farm", [this](Engine::World& w) { controller = Layouts::UI::ModalLayer::Build(w); });
+        world.RegisterScene("Farm",
+                            [this](Engine::World& w) { controller = Layouts::UI::ModalLayer::Build(w); });
         world.LoadSceneNow("Farm");
         backend.StepFrames(1);
     }

@@ -16,13 +16,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Animals/AnimalSpawner.h"
 #include "game/Components/Session/Economy/CheckResourceComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Territories/Territory.h"
-#include "game/Components/Tutorial/ITutorialHooks.h"
 #include "game/Components/Territories/TerritorySpawner.h"
+#include "game/Components/Tutorial/ITutorialHooks.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/UI/UiLayouts.h"
@@ -99,7 +99,9 @@ struct GameRun
     bool Save()
     {
         ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->SaveData();
-        return game.Settle() && ::Orvelle::Components::Session::SessionStartComponent::Of(*session)->Network()->FailedCount() == 0;
+        return game.Settle() && ::Orvelle::Components::Session::SessionStartComponent::Of(*session)
+                                        ->Network()
+                                        ->FailedCount() == 0;
     }
 
     Model::Models::FarmModel& Farm() const { return session->SheepFarm(); }
@@ -107,7 +109,10 @@ struct GameRun
     {
         return game.world.FindObjectOfType<Components::Territories::TerritorySpawner>();
     }
-    UI::Windows::ModalController* Modals() const { return game.world.FindObjectOfType<UI::Windows::ModalController>(); }
+    UI::Windows::ModalController* Modals() const
+    {
+        return game.world.FindObjectOfType<UI::Windows::ModalController>();
+    }
     FieldPurchases Purchases() const { return FieldPurchases::For(Farm(), session->User()); }
 
     void TapAt(Vec2 screen)
@@ -124,7 +129,8 @@ struct GameRun
         ASSERT_NE(cell, nullptr);
         auto* territory = Grid()->GetTerritoryFromData(*cell);
         ASSERT_NE(territory, nullptr);
-        TapAt(Engine::Camera::Main()->WorldToScreenPoint(territory->GetGameObject()->GetTransform().Position()));
+        TapAt(Engine::Camera::Main()->WorldToScreenPoint(
+            territory->GetGameObject()->GetTransform().Position()));
         game.backend.StepFrames(30);
     }
 
@@ -256,7 +262,8 @@ protected:
 
     // A sheep farm past its first tutorial in chapter 3: a pasture, a pond and a repository in row 1, bought
     // land in row 2, money and diamonds to spend.
-    void PrepareReturningPlayer(uint64_t money, int diamonds, const std::function<void(GameSession&)>& more = {})
+    void PrepareReturningPlayer(uint64_t money, int diamonds,
+                                const std::function<void(GameSession&)>& more = {})
     {
         GameRun first(settings);
         ASSERT_TRUE(first.Start()) << first.session->FailureText();
@@ -269,7 +276,8 @@ protected:
         first.session->User().Diamonds.SetValue(diamonds);
         // The help tutorials were seen long ago: none of them closes the windows under test.
         first.session->User().Tutorials = {true, true, true, true};
-        const TerritoriesType row1[] = {TerritoriesType::Grass, TerritoriesType::Water, TerritoriesType::Repository};
+        const TerritoriesType row1[] = {TerritoriesType::Grass, TerritoriesType::Water,
+                                        TerritoriesType::Repository};
         for (int x = 0; x < 3; ++x)
         {
             auto cell = CellAt(farm, x, 1);
@@ -416,7 +424,8 @@ TEST_F(FieldWindows, TheResourceCheckLetsThroughOrPutsTheWindowAsideForTheConver
     ASSERT_NE(check, nullptr) << "the session object carries the check";
 
     int ran = 0;
-    EXPECT_EQ(check->CheckResource(ResourceType::Money, 100, [&] { ++ran; }, nullptr, UI::Windows::TerritoryAction::Buy, {}),
+    EXPECT_EQ(check->CheckResource(ResourceType::Money, 100, [&] { ++ran; }, nullptr,
+                                   UI::Windows::TerritoryAction::Buy, {}),
               CheckOutcome::Enough)
         << "a price equal to the balance passes";
     EXPECT_EQ(ran, 1);
@@ -425,7 +434,8 @@ TEST_F(FieldWindows, TheResourceCheckLetsThroughOrPutsTheWindowAsideForTheConver
     // tells what is missing and offers the advertisement.
     const uint64_t price = run.Purchases().ImproveMoneyPrice(*CellAt(run.Farm(), 1, 1));
     run.TapCell(1, 1);
-    EXPECT_TRUE(run.Shown(run.Window("TerritoryWindow"), "Frame/Improve/Shortage")) << "the price shows it is short";
+    EXPECT_TRUE(run.Shown(run.Window("TerritoryWindow"), "Frame/Improve/Shortage"))
+        << "the price shows it is short";
     run.Press("TerritoryWindow", "Frame/Improve");
     GameObject* convertor = run.Window("ConvertorWindow");
     ASSERT_NE(convertor, nullptr);
@@ -452,21 +462,26 @@ TEST_F(FieldWindows, TheResourceCheckLetsThroughOrPutsTheWindowAsideForTheConver
     EXPECT_EQ(CellAt(run.Farm(), 1, 1)->Level.Value(), 2) << "nothing was bought";
     EXPECT_EQ(run.Farm().Money.Value(), 100u);
     Components::Session::AdsUtils::ReadyAd = true;
-    EXPECT_EQ(check->CheckResource(ResourceType::Diamond, 5, [&] { ++ran; }, nullptr, UI::Windows::TerritoryAction::None,
-                                   [] {}),
-              CheckOutcome::Short);
-    EXPECT_EQ(check->CheckResource(ResourceType::Diamond, 5, [&] { ++ran; }, nullptr, UI::Windows::TerritoryAction::Set,
-                                   [] {}),
-              CheckOutcome::ShortWithAdvertisement);
+    EXPECT_EQ(
+        check->CheckResource(
+            ResourceType::Diamond, 5, [&] { ++ran; }, nullptr, UI::Windows::TerritoryAction::None, [] {}),
+        CheckOutcome::Short);
+    EXPECT_EQ(
+        check->CheckResource(
+            ResourceType::Diamond, 5, [&] { ++ran; }, nullptr, UI::Windows::TerritoryAction::Set, [] {}),
+        CheckOutcome::ShortWithAdvertisement);
     EXPECT_EQ(ran, 1);
 }
 
 TEST_F(FieldWindows, AnAnimalSentAwayLeavesTheFarmAndTheField)
 {
-    PrepareReturningPlayer(1000, 0, [](GameSession& session) {
-        session.SheepFarm().AddAnimal(std::make_shared<Model::Data::AnimalData>("expel-1", 2, 0, 0));
-        session.SheepFarm().AddAnimal(std::make_shared<Model::Data::AnimalData>("expel-2", 3, 0, 0));
-    });
+    PrepareReturningPlayer(
+        1000, 0,
+        [](GameSession& session)
+        {
+            session.SheepFarm().AddAnimal(std::make_shared<Model::Data::AnimalData>("expel-1", 2, 0, 0));
+            session.SheepFarm().AddAnimal(std::make_shared<Model::Data::AnimalData>("expel-2", 3, 0, 0));
+        });
     {
         GameRun run(settings);
         ASSERT_TRUE(run.Start()) << run.session->FailureText();
@@ -498,10 +513,12 @@ TEST_F(FieldWindows, AnAnimalSentAwayLeavesTheFarmAndTheField)
 
 TEST_F(FieldWindows, AForestIsBoughtOnceAndItsWindowClosesWhenTheClearingEnds)
 {
-    PrepareReturningPlayer(1000000, 0, [](GameSession& session) {
-        auto forest = CellAt(session.SheepFarm(), 1, 2); // unlocked in chapter 3
-        forest->SetType(TerritoriesType::Closed);
-    });
+    PrepareReturningPlayer(1000000, 0,
+                           [](GameSession& session)
+                           {
+                               auto forest = CellAt(session.SheepFarm(), 1, 2); // unlocked in chapter 3
+                               forest->SetType(TerritoriesType::Closed);
+                           });
     GameRun run(settings);
     ASSERT_TRUE(run.Start()) << run.session->FailureText();
     const uint64_t money = run.Farm().Money.Value();
@@ -571,10 +588,13 @@ TEST_F(FieldWindows, TheFirstTutorialSetsUpThePastureForFreeAndKeepsItsWindowOpe
 
 TEST_F(FieldWindows, AFullRepositoryGoesToTheMultiplyWindowAndAnAdvertisementTriplesTheSale)
 {
-    PrepareReturningPlayer(0, 0, [](GameSession& session) {
-        session.SheepFarm().Part.SetValue(5);
-        CellAt(session.SheepFarm(), 2, 1)->Volume.SetValue(100000); // past any capacity's 15 %
-    });
+    PrepareReturningPlayer(
+        0, 0,
+        [](GameSession& session)
+        {
+            session.SheepFarm().Part.SetValue(5);
+            CellAt(session.SheepFarm(), 2, 1)->Volume.SetValue(100000); // past any capacity's 15 %
+        });
     GameRun run(settings);
     ASSERT_TRUE(run.Start()) << run.session->FailureText();
     run.TapCell(2, 1);

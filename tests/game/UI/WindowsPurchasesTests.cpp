@@ -32,7 +32,8 @@ std::vector<FarmPartSettings> Chapters()
 {
     std::vector<FarmPartSettings> parts(3);
     const uint64_t land[] = {1015, 1025, 2000};
-    const int repository[] = {5, 7, 9}, cooldown[] = {3, 400, 800}, cap[] = {1, 3, 5}, volume[] = {100, 200, 300};
+    const int repository[] = {5, 7, 9}, cooldown[] = {3, 400, 800}, cap[] = {1, 3, 5},
+              volume[] = {100, 200, 300};
     const uint64_t fair[] = {100, 300, 900}, collector[] = {0, 500, 1500};
     const float speed[] = {0.5f, 0.75f, 1.0f};
     const int minutes[] = {10, 15, 20};
@@ -55,8 +56,9 @@ class Purchases : public ::testing::Test
 {
 protected:
     std::vector<FarmPartSettings> parts = Chapters();
-    std::vector<TerritoryUnlockSettings> unlocks = {
-        {{0, 3}, 2, TerritoriesType::Grass}, {{1, 3}, 3, TerritoriesType::Water}, {{2, 3}, 1, TerritoriesType::Repository}};
+    std::vector<TerritoryUnlockSettings> unlocks = {{{0, 3}, 2, TerritoriesType::Grass},
+                                                    {{1, 3}, 3, TerritoriesType::Water},
+                                                    {{2, 3}, 1, TerritoriesType::Repository}};
     Models::FarmModel farm;
     Models::UserModel user;
     FieldPurchases purchases{farm, user, parts, unlocks, 5};
@@ -71,12 +73,14 @@ protected:
     }
     static std::shared_ptr<TerritoryData> Cell(int x, int y, TerritoriesType type, int level = 1)
     {
-        return std::make_shared<TerritoryData>(Data::TerritoryPosition{x, y}, type, level, 0, 0, 0, false, type);
+        return std::make_shared<TerritoryData>(Data::TerritoryPosition{x, y}, type, level, 0, 0, 0, false,
+                                               type);
     }
     static std::shared_ptr<TerritoryData> Land(int x, int y)
     {
-        auto cell = std::make_shared<TerritoryData>(Data::TerritoryPosition{x, y}, TerritoriesType::NotPurchased, 0, 0,
-                                                    0, 0, true, TerritoriesType::NotPurchased);
+        auto cell =
+            std::make_shared<TerritoryData>(Data::TerritoryPosition{x, y}, TerritoriesType::NotPurchased, 0,
+                                            0, 0, 0, true, TerritoriesType::NotPurchased);
         return cell;
     }
 };
@@ -113,17 +117,53 @@ TEST_F(Purchases, EveryPurchaseTakesItsPriceFromTheRightPlaceAndReportsItsTasks)
     auto repository = Cell(0, 2, TerritoriesType::Repository, 1);
     auto pond = Cell(1, 1, TerritoriesType::Water, 1);
     const std::vector<Case> cases = {
-        {"forest at chapter 2", [&] { return purchases.BuyTerritory(*forest, Payment::Price); }, 718, 0, {TaskType::BuyTerritory}},
-        {"pasture on land", [&] { return purchases.SetTerritory(*land, TerritoriesType::Grass, Payment::Price); }, 308, 0, {}},
-        {"repository on land", [&] { return purchases.SetTerritory(*repositoryLand, TerritoriesType::Repository, Payment::Price); },
-         0, 7, {TaskType::SpendDiamonds}},
-        {"pasture level 1 to 2", [&] { return purchases.ImproveTerritory(*pasture, 1, Payment::Price); }, 1015, 0, {}},
-        {"repository level 1 to 2", [&] { return purchases.ImproveTerritory(*repository, 1, Payment::Price); }, 0, 5,
-         {TaskType::SpendDiamonds}},
-        {"pond into a pasture", [&] { return purchases.ChangeTerritory(*pond, TerritoriesType::Grass); }, 1025, 0,
+        {"forest at chapter 2",
+         [&] { return purchases.BuyTerritory(*forest, Payment::Price); },
+         718,
+         0,
          {TaskType::BuyTerritory}},
-        {"fair 1 to 2", [&] { farm.Fair.SetValue(1); return purchases.ImproveFair(1); }, 100, 0, {TaskType::ImproveFair}},
-        {"collector 1 to 2", [&] { farm.CollectorLevel.SetValue(1); return purchases.ImproveCollector(1); }, 500, 0,
+        {"pasture on land",
+         [&] { return purchases.SetTerritory(*land, TerritoriesType::Grass, Payment::Price); },
+         308,
+         0,
+         {}},
+        {"repository on land",
+         [&] { return purchases.SetTerritory(*repositoryLand, TerritoriesType::Repository, Payment::Price); },
+         0,
+         7,
+         {TaskType::SpendDiamonds}},
+        {"pasture level 1 to 2",
+         [&] { return purchases.ImproveTerritory(*pasture, 1, Payment::Price); },
+         1015,
+         0,
+         {}},
+        {"repository level 1 to 2",
+         [&] { return purchases.ImproveTerritory(*repository, 1, Payment::Price); },
+         0,
+         5,
+         {TaskType::SpendDiamonds}},
+        {"pond into a pasture",
+         [&] { return purchases.ChangeTerritory(*pond, TerritoriesType::Grass); },
+         1025,
+         0,
+         {TaskType::BuyTerritory}},
+        {"fair 1 to 2",
+         [&]
+         {
+             farm.Fair.SetValue(1);
+             return purchases.ImproveFair(1);
+         },
+         100,
+         0,
+         {TaskType::ImproveFair}},
+        {"collector 1 to 2",
+         [&]
+         {
+             farm.CollectorLevel.SetValue(1);
+             return purchases.ImproveCollector(1);
+         },
+         500,
+         0,
          {TaskType::ImproveCollector}},
     };
     for (const Case& c : cases)
@@ -158,9 +198,11 @@ TEST_F(Purchases, ARefusedPurchaseChangesNothing)
     auto forest = Cell(0, 3, TerritoriesType::Closed);
     ASSERT_TRUE(purchases.BuyTerritory(*forest, Payment::Price).Done());
     const uint64_t money = farm.Money.Value();
-    EXPECT_EQ(purchases.BuyTerritory(*forest, Payment::Price).outcome, PurchaseOutcome::Repeated) << "a second tap";
+    EXPECT_EQ(purchases.BuyTerritory(*forest, Payment::Price).outcome, PurchaseOutcome::Repeated)
+        << "a second tap";
     auto later = Cell(1, 3, TerritoriesType::Closed);
-    EXPECT_EQ(purchases.BuyTerritory(*later, Payment::Price).outcome, PurchaseOutcome::Locked) << "chapter 3's forest";
+    EXPECT_EQ(purchases.BuyTerritory(*later, Payment::Price).outcome, PurchaseOutcome::Locked)
+        << "chapter 3's forest";
     auto unlisted = Cell(2, 5, TerritoriesType::Closed);
     EXPECT_EQ(purchases.BuyTerritory(*unlisted, Payment::Price).outcome, PurchaseOutcome::Locked);
     EXPECT_EQ(farm.Money.Value(), money);
@@ -172,7 +214,8 @@ TEST_F(Purchases, ARefusedPurchaseChangesNothing)
     EXPECT_EQ(purchases.ImproveTerritory(*pasture, 2, Payment::Price).outcome, PurchaseOutcome::Locked)
         << "level 2 in chapter 2";
 
-    // The money fell while the window was open: a price one above the balance is refused, an equal one passes.
+    // The money fell while the window was open: a price one above the balance is refused, an equal one
+    // passes.
     auto other = Cell(2, 1, TerritoriesType::Water, 1);
     farm.Money.SetValue(1014);
     EXPECT_EQ(purchases.ImproveTerritory(*other, 1, Payment::Price).outcome, PurchaseOutcome::NotEnoughMoney);
@@ -184,7 +227,8 @@ TEST_F(Purchases, ARefusedPurchaseChangesNothing)
 
     auto repository = Cell(0, 2, TerritoriesType::Repository, 1);
     user.Diamonds.SetValue(4);
-    EXPECT_EQ(purchases.ImproveTerritory(*repository, 1, Payment::Price).outcome, PurchaseOutcome::NotEnoughDiamonds);
+    EXPECT_EQ(purchases.ImproveTerritory(*repository, 1, Payment::Price).outcome,
+              PurchaseOutcome::NotEnoughDiamonds);
     EXPECT_EQ(user.Diamonds.Value(), 4);
 }
 
@@ -222,11 +266,13 @@ TEST_F(Purchases, TheFirstTutorialSetsUpLandForNothingAndTellsItsStep)
     // Chapter 1's countdown of 3 makes a quarter of 0: the cell is completed at once.
     EXPECT_EQ(land->Cooldown.Value(), -1);
     EXPECT_EQ(land->BoughtType(), TerritoriesType::Grass);
-    EXPECT_EQ(purchases.SetTerritory(*land, TerritoriesType::Water, Payment::Price).outcome, PurchaseOutcome::Repeated);
+    EXPECT_EQ(purchases.SetTerritory(*land, TerritoriesType::Water, Payment::Price).outcome,
+              PurchaseOutcome::Repeated);
 
     farm.Tutorial.SetValue(30);
     auto pond = Land(1, 4);
-    EXPECT_EQ(purchases.SetTerritory(*pond, TerritoriesType::Water, Payment::Price).tutorial, TutorialStep::CurrentStep);
+    EXPECT_EQ(purchases.SetTerritory(*pond, TerritoriesType::Water, Payment::Price).tutorial,
+              TutorialStep::CurrentStep);
     farm.Type = FarmType::Chicken;
     EXPECT_FALSE(purchases.FreeSetUp()) << "only the sheep farm's first tutorial is free";
 }
@@ -318,7 +364,8 @@ TEST_F(Purchases, ARepositorySellsAllOfItOnceAndChangingItPaysItOut)
     EXPECT_EQ(tripled.tasks[0].type, TaskType::SellResource);
     EXPECT_EQ(tripled.tasks[0].count, 40);
     EXPECT_EQ(repository->Volume.Value(), 0);
-    EXPECT_EQ(purchases.SellRepository(*repository).outcome, PurchaseOutcome::Empty) << "a second tap sells nothing";
+    EXPECT_EQ(purchases.SellRepository(*repository).outcome, PurchaseOutcome::Empty)
+        << "a second tap sells nothing";
     repository->Volume.SetValue(3);
     EXPECT_EQ(purchases.SellRepository(*repository).outcome, PurchaseOutcome::Empty) << "stored but worth 0";
 

@@ -13,11 +13,16 @@ using Orvelle::Utils::Utility;
 
 TEST(Formatting, ExamplesOfEveryFormat)
 {
-    const auto units = [](const std::string& key) -> std::string {
-        if (key == "shortWheek") return "w";
-        if (key == "shortDays") return "d";
-        if (key == "shortHours") return "h";
-        if (key == "shortMinutes") return "m";
+    const auto units = [](const std::string& key) -> std::string
+    {
+        if (key == "shortWheek")
+            return "w";
+        if (key == "shortDays")
+            return "d";
+        if (key == "shortHours")
+            return "h";
+        if (key == "shortMinutes")
+            return "m";
         return "?";
     };
     struct Case

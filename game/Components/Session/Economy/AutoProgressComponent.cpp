@@ -40,7 +40,8 @@ int64_t RoundHalfEven(float value)
 
 int ClampToInt(int64_t value)
 {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int SlowPercent(FarmType farm)
@@ -48,9 +49,12 @@ int SlowPercent(FarmType farm)
     const auto& general = DefsFacade::I().GeneralSettings();
     switch (farm)
     {
-    case FarmType::Sheep: return general.SheepBadPercent;
-    case FarmType::Chicken: return general.ChickenBadPercent;
-    case FarmType::Cow: return general.CowBadPercent;
+    case FarmType::Sheep:
+        return general.SheepBadPercent;
+    case FarmType::Chicken:
+        return general.ChickenBadPercent;
+    case FarmType::Cow:
+        return general.CowBadPercent;
     }
     return 0;
 }
@@ -126,7 +130,8 @@ void GrowPartly(AnimalData& animal, int64_t d)
 
 // For each id, the first animal of the farm that carries it (ids are meant to be unique, but a damaged save
 // may repeat one). Built once per computation so that placing leftovers costs one lookup each.
-std::unordered_map<std::string_view, AnimalData*> FirstAnimals(const std::vector<std::shared_ptr<AnimalData>>& animals)
+std::unordered_map<std::string_view, AnimalData*>
+FirstAnimals(const std::vector<std::shared_ptr<AnimalData>>& animals)
 {
     std::unordered_map<std::string_view, AnimalData*> first;
     first.reserve(animals.size());
@@ -171,8 +176,8 @@ void ProgressSheepOrCow(FarmModel& farm, int64_t a, bool alarm, int slow)
                 record.Count = RoundHalfEven(share * (static_cast<float>(record.Count) / 100.0f));
     }
 
-    // The units in record order fill the repositories in grid order. Room only shrinks, so once one unit finds
-    // none, no later one does: every record can be taken as a whole run.
+    // The units in record order fill the repositories in grid order. Room only shrinks, so once one unit
+    // finds none, no later one does: every record can be taken as a whole run.
     auto slots = Repositories(farm);
     const int boost = farm.FeedBoostMultiply.Value();
     size_t current = 0;
@@ -329,8 +334,8 @@ void ProgressChicken(FarmModel& farm, int64_t t, int64_t a, bool alarm, int slow
 
 } // namespace
 
-void AutoProgressComponent::Progress(Model::Models::UserModel& user, FarmModel& sheepFarm, FarmModel& chickenFarm,
-                                     FarmModel& cowFarm, int offlineTime)
+void AutoProgressComponent::Progress(Model::Models::UserModel& user, FarmModel& sheepFarm,
+                                     FarmModel& chickenFarm, FarmModel& cowFarm, int offlineTime)
 {
     if (offlineTime <= 0)
         return;
@@ -401,10 +406,11 @@ void AutoProgressComponent::TickTimer()
     const int64_t now = Engine::System::UnixTime();
     if (_autoprogressTime + _timeOffset < now)
     {
-        const int gap = static_cast<int>(std::min<int64_t>(now - _autoprogressTime, std::numeric_limits<int>::max()));
+        const int gap =
+            static_cast<int>(std::min<int64_t>(now - _autoprogressTime, std::numeric_limits<int>::max()));
         Progress(gap);
-        // The day went on while the game slept: the countdown to the new day is caught up too (to 0 at most, so
-        // the next tick starts the new day), or a day away would go unnoticed for a day of play.
+        // The day went on while the game slept: the countdown to the new day is caught up too (to 0 at most,
+        // so the next tick starts the new day), or a day away would go unnoticed for a day of play.
         if (Model::GameSession* session = _gameSession.Get())
             session->TimeToNewDay.SetValue(std::max(0, session->TimeToNewDay.Value() - gap));
     }

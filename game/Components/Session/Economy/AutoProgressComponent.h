@@ -39,7 +39,8 @@ public:
     // The same computation on models held by the caller (tools, tests): the user's free-diamond wait and
     // each farm's free-money timer, then every farm that is opened and past its first tutorial.
     static void Progress(Model::Models::UserModel& user, Model::Models::FarmModel& sheepFarm,
-                         Model::Models::FarmModel& chickenFarm, Model::Models::FarmModel& cowFarm, int offlineTime);
+                         Model::Models::FarmModel& chickenFarm, Model::Models::FarmModel& cowFarm,
+                         int offlineTime);
     // One farm's computation (the farm's Type picks the sheep, chicken or cow rules). The caller checks that
     // the farm is opened and past its first tutorial.
     static void ProgressFarm(Model::Models::FarmModel& farm, int offlineTime);

@@ -41,9 +41,12 @@ FarmBalance* BalanceComponent::Farm(FarmType farm) const
 {
     switch (farm)
     {
-    case FarmType::Sheep: return _sheepFarm.get();
-    case FarmType::Chicken: return _chickenFarm.get();
-    case FarmType::Cow: return _cowFarm.get();
+    case FarmType::Sheep:
+        return _sheepFarm.get();
+    case FarmType::Chicken:
+        return _chickenFarm.get();
+    case FarmType::Cow:
+        return _cowFarm.get();
     }
     return nullptr;
 }

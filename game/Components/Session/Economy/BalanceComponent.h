@@ -1,5 +1,6 @@
 // The grass and water balances of the three farms, recomputed every second; the session's start-up
-// component hands it out as Balance(). The balances exist from the first frame on and always follow the session's current models.
+// component hands it out as Balance(). The balances exist from the first frame on and always follow the
+// session's current models.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -22,7 +23,8 @@ public:
     FarmBalance* CowFarm() const { return _cowFarm.get(); }
     FarmBalance* Farm(Model::FarmType farm) const;
 
-    // One-second tick: every farm whose chapter is above 0, sheep, chicken, cow; nothing before the balances exist.
+    // One-second tick: every farm whose chapter is above 0, sheep, chicken, cow; nothing before the balances
+    // exist.
     void CalculateBalance();
 
 protected:

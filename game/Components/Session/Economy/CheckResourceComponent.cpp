@@ -23,7 +23,8 @@ namespace
 
 int CutToInt(uint64_t value)
 {
-    return static_cast<int>(std::min<uint64_t>(value, static_cast<uint64_t>(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::min<uint64_t>(value, static_cast<uint64_t>(std::numeric_limits<int>::max())));
 }
 
 } // namespace
@@ -53,7 +54,8 @@ UI::Windows::ModalController* CheckResourceComponent::Controller()
 
 CheckOutcome CheckResourceComponent::CheckResource(ResourceType type, uint64_t count,
                                                    const std::function<void()>& callback,
-                                                   UI::Windows::BasicWindow* window, TerritoryAction actionType,
+                                                   UI::Windows::BasicWindow* window,
+                                                   TerritoryAction actionType,
                                                    std::function<void()> adCallback)
 {
     Model::GameSession* session = _gameSession.Get();

@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "game/Components/FarmSceneContext.h"
-#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/SessionStartComponent.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
@@ -154,9 +154,9 @@ void CheckTaskComponent::DonePart()
 {
     if (!_farmModel)
         return;
-    Engine::Services::Analytics().LogEvent(
-        "chapter_done", {{"capter", int64_t{_farmModel->Part.Value()}},
-                         {"farm_id", int64_t{static_cast<int>(_farmModel->Type)}}});
+    Engine::Services::Analytics().LogEvent("chapter_done",
+                                           {{"capter", int64_t{_farmModel->Part.Value()}},
+                                            {"farm_id", int64_t{static_cast<int>(_farmModel->Type)}}});
     _farmModel->IncrementPart(1);
     _farmModel->PartTasks = PartTasks(_farmModel->Type, _farmModel->Part.Value());
     if (Model::GameSession* session = Session())

@@ -39,11 +39,13 @@ void CollectorComponent::Update()
     // The models are final once the game has loaded, so these subscriptions hold for the whole run.
     for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
     {
-        _trash.Retain(session->Farm(farm)->CollectorLevel.SubscribeAndInvoke([this](const int&, const int&) {
-            _sheepCollector->UpdateDelay();
-            _chickenCollector->UpdateDelay();
-            _cowCollector->UpdateDelay();
-        }));
+        _trash.Retain(session->Farm(farm)->CollectorLevel.SubscribeAndInvoke(
+            [this](const int&, const int&)
+            {
+                _sheepCollector->UpdateDelay();
+                _chickenCollector->UpdateDelay();
+                _cowCollector->UpdateDelay();
+            }));
     }
     for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
     {
@@ -61,9 +63,12 @@ Engine::RoutineHandle& CollectorComponent::RoutineOf(FarmType farm)
 {
     switch (farm)
     {
-    case FarmType::Chicken: return _chickenRoutine;
-    case FarmType::Cow: return _cowRoutine;
-    case FarmType::Sheep: break;
+    case FarmType::Chicken:
+        return _chickenRoutine;
+    case FarmType::Cow:
+        return _cowRoutine;
+    case FarmType::Sheep:
+        break;
     }
     return _sheepRoutine;
 }
@@ -72,9 +77,12 @@ FarmCollector* CollectorComponent::Collector(FarmType farm) const
 {
     switch (farm)
     {
-    case FarmType::Sheep: return _sheepCollector.get();
-    case FarmType::Chicken: return _chickenCollector.get();
-    case FarmType::Cow: return _cowCollector.get();
+    case FarmType::Sheep:
+        return _sheepCollector.get();
+    case FarmType::Chicken:
+        return _chickenCollector.get();
+    case FarmType::Cow:
+        return _cowCollector.get();
     }
     return nullptr;
 }
@@ -113,7 +121,8 @@ void CollectorComponent::TakeFreeCollector()
     UpdateSettings();
     if (!_farmModel || _farmModel->Collector.Value() > 0)
         return;
-    const auto* row = Model::Definitions::DefsFacade::I().PartRow(_currentFarm, _farmModel->CollectorLevel.Value());
+    const auto* row =
+        Model::Definitions::DefsFacade::I().PartRow(_currentFarm, _farmModel->CollectorLevel.Value());
     if (row)
         IncrementCollectorTime(row->Collector.Time);
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Assert.h"
 #include "game/Model/GameSession.h"
 
-
 namespace Orvelle::Components::Session
 {
 

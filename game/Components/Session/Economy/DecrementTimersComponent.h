@@ -14,7 +14,9 @@ namespace Orvelle::Components::Session
 class DecrementTimersComponent : public Engine::Component
 {
 public:
-    explicit DecrementTimersComponent(Model::GameSession* gameSession = nullptr) : _gameSession(gameSession) {}
+    explicit DecrementTimersComponent(Model::GameSession* gameSession = nullptr) : _gameSession(gameSession)
+    {
+    }
     void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
 
     void DecrementTimers();

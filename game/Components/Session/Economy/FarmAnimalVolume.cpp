@@ -22,9 +22,12 @@ int BadPercent(FarmType farm)
     const auto& general = DefsFacade::I().GeneralSettings();
     switch (farm)
     {
-    case FarmType::Sheep: return general.SheepBadPercent;
-    case FarmType::Chicken: return general.ChickenBadPercent;
-    case FarmType::Cow: return general.CowBadPercent;
+    case FarmType::Sheep:
+        return general.SheepBadPercent;
+    case FarmType::Chicken:
+        return general.ChickenBadPercent;
+    case FarmType::Cow:
+        return general.CowBadPercent;
     }
     return 0;
 }

@@ -15,7 +15,10 @@ FarmBalance::FarmBalance(Model::GameSession* gameSession, Model::FarmType farmTy
 {
 }
 
-FarmBalance::FarmBalance(Model::Models::FarmModel& farmModel) : _farmType(farmModel.Type), _farmModel(&farmModel) {}
+FarmBalance::FarmBalance(Model::Models::FarmModel& farmModel)
+    : _farmType(farmModel.Type), _farmModel(&farmModel)
+{
+}
 
 Model::Models::FarmModel* FarmBalance::CurrentModel() const
 {

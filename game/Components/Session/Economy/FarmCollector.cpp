@@ -30,7 +30,8 @@ FarmCollector::FarmCollector(Model::GameSession* gameSession, FarmType farmType)
     InitSettings();
 }
 
-FarmCollector::FarmCollector(Model::Models::FarmModel& farmModel) : _farmType(farmModel.Type), _farmModel(&farmModel)
+FarmCollector::FarmCollector(Model::Models::FarmModel& farmModel)
+    : _farmType(farmModel.Type), _farmModel(&farmModel)
 {
     InitSettings();
 }
@@ -146,9 +147,12 @@ Engine::Routine FarmCollector::StartRoutine()
 {
     switch (_farmType)
     {
-    case FarmType::Chicken: return StartEggCollector();
-    case FarmType::Cow: return StartMilkCollector();
-    case FarmType::Sheep: break;
+    case FarmType::Chicken:
+        return StartEggCollector();
+    case FarmType::Cow:
+        return StartMilkCollector();
+    case FarmType::Sheep:
+        break;
     }
     return StartCollector();
 }

@@ -37,7 +37,8 @@ void FarmRecoveryTerritory::RecoveryTerritories()
         const auto* row = defs.PartRow(_farmType, territory->Level.Value());
         if (!row)
             continue; // a level the definitions do not know does not regrow
-        territory->Volume.SetValue(std::clamp(volume + row->Territory.Regeneration, 0, TerritoryData::FullVolume));
+        territory->Volume.SetValue(
+            std::clamp(volume + row->Territory.Regeneration, 0, TerritoryData::FullVolume));
     }
 }
 

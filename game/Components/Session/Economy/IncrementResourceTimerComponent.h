@@ -23,7 +23,8 @@ public:
     void SetGameSession(Model::GameSession* gameSession);
 
     // Adds seconds to the age of every piece on these territories, collected or not.
-    static void UpdateTimer(const std::vector<std::shared_ptr<Model::Data::TerritoryData>>& territories, float seconds);
+    static void UpdateTimer(const std::vector<std::shared_ptr<Model::Data::TerritoryData>>& territories,
+                            float seconds);
 
 protected:
     void Awake() override;

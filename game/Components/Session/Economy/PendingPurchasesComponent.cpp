@@ -1,5 +1,5 @@
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/Components/Session/Economy/PendingPurchasesComponent.h"
+#include "game/Components/Session/SessionStartComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/services/IStore.h"
@@ -68,7 +68,8 @@ void PendingPurchasesComponent::Store(const std::vector<Pending>& pending)
     }
     // Paid money must survive a crash: on disk before anything else happens.
     if (!settings.Save())
-        Engine::Log::Once("purchases.save", "the stored settings could not be written: a purchase may be sent twice");
+        Engine::Log::Once("purchases.save",
+                          "the stored settings could not be written: a purchase may be sent twice");
 }
 
 void PendingPurchasesComponent::Forget(const std::string& receipt)
@@ -82,9 +83,10 @@ void PendingPurchasesComponent::Awake()
 {
     if (!_store)
         _store = &Engine::Services::Store();
-    _completed = _store->PurchaseCompleted().Connect([this](const Engine::PurchasedProduct& p) { OnPurchased(p); });
-    _failed = _store->PurchaseFailed().Connect(
-        [this](const std::string& id, Engine::PurchaseFailure failure) { OnFailed(id, failure); });
+    _completed =
+        _store->PurchaseCompleted().Connect([this](const Engine::PurchasedProduct& p) { OnPurchased(p); });
+    _failed = _store->PurchaseFailed().Connect([this](const std::string& id, Engine::PurchaseFailure failure)
+                                               { OnFailed(id, failure); });
 }
 
 void PendingPurchasesComponent::Update()
@@ -128,20 +130,29 @@ void PendingPurchasesComponent::OnFailed(const std::string&, Engine::PurchaseFai
         return;
     switch (failure)
     {
-    case Engine::PurchaseFailure::StoreUnavailable: _settings.onMessage("storeUnavailable"); break;
-    case Engine::PurchaseFailure::ProductUnavailable: _settings.onMessage("productUnavailable"); break;
-    case Engine::PurchaseFailure::PurchaseInProgress: _settings.onMessage("purchaseInProgress"); break;
-    case Engine::PurchaseFailure::UserCancelled: break; // the player said no: nothing to tell
+    case Engine::PurchaseFailure::StoreUnavailable:
+        _settings.onMessage("storeUnavailable");
+        break;
+    case Engine::PurchaseFailure::ProductUnavailable:
+        _settings.onMessage("productUnavailable");
+        break;
+    case Engine::PurchaseFailure::PurchaseInProgress:
+        _settings.onMessage("purchaseInProgress");
+        break;
+    case Engine::PurchaseFailure::UserCancelled:
+        break; // the player said no: nothing to tell
     }
 }
 
 Engine::Routine PendingPurchasesComponent::Send(Pending pending)
 {
     Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld());
-    Network::NetworkComponent* network = ::Orvelle::Components::Session::SessionStartComponent::NetworkOf(session);
+    Network::NetworkComponent* network =
+        ::Orvelle::Components::Session::SessionStartComponent::NetworkOf(session);
     if (!network)
     {
-        Engine::Log::Once("purchases.offline", "no game server: a bought pack waits to be reported on a later start");
+        Engine::Log::Once("purchases.offline",
+                          "no game server: a bought pack waits to be reported on a later start");
         co_return;
     }
     const auto& user = session->User();

@@ -1,7 +1,8 @@
 // Diamond packs the store has charged for, on their way to the game server. A completed purchase is kept in
-// the stored settings (written to disk at once) before its receipt is sent to the server; it is forgotten only
-// when the server has answered, so a game closed in between sends it again on its next start, and the server
-// counts one receipt once. The diamonds themselves come later, from the donate window. One per farm scene.
+// the stored settings (written to disk at once) before its receipt is sent to the server; it is forgotten
+// only when the server has answered, so a game closed in between sends it again on its next start, and the
+// server counts one receipt once. The diamonds themselves come later, from the donate window. One per farm
+// scene.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -40,7 +40,7 @@ public:
 
 // Puts a server on `owner` (so it stops with it) and starts it: the server even when it did not start (with
 // *error), so that Retry can start it again; nullptr only when none can be made.
-using EmbeddedServerStarter =
-    std::function<IEmbeddedServer*(Engine::GameObject& owner, const EmbeddedServerOptions& options, std::string* error)>;
+using EmbeddedServerStarter = std::function<IEmbeddedServer*(
+    Engine::GameObject& owner, const EmbeddedServerOptions& options, std::string* error)>;
 
 } // namespace Orvelle::Components::Session::Network

@@ -16,7 +16,6 @@
 #include "protocol/LoadDataRequest.h"
 #include "protocol/TakenNewbieRewardRequest.h"
 
-
 namespace Orvelle::Components::Session::Network
 {
 
@@ -120,8 +119,10 @@ void NetworkComponent::SaveData()
     const std::string body = SaveJson::Encode(ToRecord(*_gameSession));
     // The session record does not carry the free-money timers: keep them here, right after building it.
     auto& settings = Engine::StoredSettings::I();
-    settings.SetInt(SaveDataComponent::Keys::SheepFreeSoftTimer, _gameSession->SheepFarm().FreeSoftTimer.Value());
-    settings.SetInt(SaveDataComponent::Keys::ChickenFreeSoftTimer, _gameSession->ChickenFarm().FreeSoftTimer.Value());
+    settings.SetInt(SaveDataComponent::Keys::SheepFreeSoftTimer,
+                    _gameSession->SheepFarm().FreeSoftTimer.Value());
+    settings.SetInt(SaveDataComponent::Keys::ChickenFreeSoftTimer,
+                    _gameSession->ChickenFarm().FreeSoftTimer.Value());
     settings.SetInt(SaveDataComponent::Keys::CowFreeSoftTimer, _gameSession->CowFarm().FreeSoftTimer.Value());
     Engine::Component::StartRoutine(SaveDataRoutine(body));
 }
@@ -137,7 +138,8 @@ Engine::Routine NetworkComponent::SaveDataRoutine(std::string body)
             if (_openDonateWindow)
                 _openDonateWindow();
             else
-                Engine::Log::Once("network.donate-window", "a purchase waits to be credited, but there is no donate window yet");
+                Engine::Log::Once("network.donate-window",
+                                  "a purchase waits to be credited, but there is no donate window yet");
         }
     }
     catch (const std::exception& error)

@@ -32,15 +32,15 @@ public:
     // Every key the game keeps in the stored settings.
     struct Keys
     {
-        static constexpr const char* Hash = "hash";                         // string: the player's play id
-        static constexpr const char* ActiveFarm = "activeFarm";             // int: the farm shown at start-up
-        static constexpr const char* DoneSuffix = " Done";                  // int: "<farm name> Done"
-        static constexpr const char* Music = "Music";                       // int 0..10
-        static constexpr const char* Sfx = "Sfx";                           // int 0..10
+        static constexpr const char* Hash = "hash";             // string: the player's play id
+        static constexpr const char* ActiveFarm = "activeFarm"; // int: the farm shown at start-up
+        static constexpr const char* DoneSuffix = " Done";      // int: "<farm name> Done"
+        static constexpr const char* Music = "Music";           // int 0..10
+        static constexpr const char* Sfx = "Sfx";               // int 0..10
         static constexpr const char* SheepFreeSoftTimer = "SheepFreeSoftTimer"; // int seconds
         static constexpr const char* ChickenFreeSoftTimer = "ChickenFreeSoftTimer";
         static constexpr const char* CowFreeSoftTimer = "CowFreeSoftTimer";
-        static constexpr const char* Locale = "localization/current";       // string: locale key
+        static constexpr const char* Locale = "localization/current"; // string: locale key
     };
     static constexpr int DefaultVolume = 10;
 

@@ -52,7 +52,10 @@ public:
 private:
     std::string _library;
 
-    ObjectPtr Make(const char* type, bool valueType) { return std::make_shared<NrbfObject>(type, _library, valueType); }
+    ObjectPtr Make(const char* type, bool valueType)
+    {
+        return std::make_shared<NrbfObject>(type, _library, valueType);
+    }
     NrbfMemberType Class(const std::string& type) const { return NrbfMemberType::UserClass(type, _library); }
 
     static void Int(NrbfObject& object, const char* name, int value)
@@ -141,7 +144,8 @@ private:
     {
         auto object = Make(FarmType, false);
         Enum(*object, "Type", FarmTypeEnum, static_cast<int>(farm.Type));
-        object->Add("Money", NrbfMemberType::Of(PrimitiveType::UInt64), NrbfPrimitive::FromUInt64(farm.Money));
+        object->Add("Money", NrbfMemberType::Of(PrimitiveType::UInt64),
+                    NrbfPrimitive::FromUInt64(farm.Money));
         Int(*object, "Part", farm.Part);
         Int(*object, "Fair", farm.Fair);
         Int(*object, "Collector", farm.Collector);
@@ -153,7 +157,8 @@ private:
         Bool(*object, "FeedBoostAd", farm.FeedBoostAd);
         Int(*object, "FeedBoostMultiply", farm.FeedBoostMultiply);
         Int(*object, "Tutorial", farm.Tutorial);
-        Array(*object, "PartTasks", TaskType, farm.PartTasks, [this](const SaveTaskData& task) { return Task(task); });
+        Array(*object, "PartTasks", TaskType, farm.PartTasks,
+              [this](const SaveTaskData& task) { return Task(task); });
         Array(*object, "Animals", AnimalType, farm.Animals,
               [this](const SaveAnimalData& animal) { return Animal(animal); });
         Array(*object, "Territories", TerritoryType, farm.Territories,
@@ -194,11 +199,16 @@ const char* PrimitiveName(PrimitiveType type)
 {
     switch (type)
     {
-    case PrimitiveType::Boolean: return "Boolean";
-    case PrimitiveType::Int32: return "Int32";
-    case PrimitiveType::UInt64: return "UInt64";
-    case PrimitiveType::Single: return "Single";
-    default: return "another primitive";
+    case PrimitiveType::Boolean:
+        return "Boolean";
+    case PrimitiveType::Int32:
+        return "Int32";
+    case PrimitiveType::UInt64:
+        return "UInt64";
+    case PrimitiveType::Single:
+        return "Single";
+    default:
+        return "another primitive";
     }
 }
 
@@ -213,7 +223,8 @@ public:
     {
         const auto& root = Object(_document.Root(), SessionType, "the root");
         SaveSession session;
-        session.ActiveFarm = static_cast<Model::FarmType>(Enum(root, "ActiveFarm", FarmTypeEnum, 2, "session"));
+        session.ActiveFarm =
+            static_cast<Model::FarmType>(Enum(root, "ActiveFarm", FarmTypeEnum, 2, "session"));
         Farm(root, "SheepFarm", session.SheepFarm);
         Farm(root, "ChickenFarm", session.ChickenFarm);
         Farm(root, "CowFarm", session.CowFarm);
@@ -245,7 +256,8 @@ private:
         return *object;
     }
     // A class-typed member's object, or null when the member is absent or null.
-    const NrbfObject* Nested(const NrbfObject& owner, const char* name, const char* type, const std::string& where) const
+    const NrbfObject* Nested(const NrbfObject& owner, const char* name, const char* type,
+                             const std::string& where) const
     {
         const auto* member = owner.Find(name);
         if (!member || IsNull(_document.Resolve(member->Value)))
@@ -309,7 +321,8 @@ private:
         return **text;
     }
     // An enumeration member: a boxed value (value__) or, from other writers, a plain Int32.
-    int Enum(const NrbfObject& owner, const char* name, const char* type, int last, const std::string& where) const
+    int Enum(const NrbfObject& owner, const char* name, const char* type, int last,
+             const std::string& where) const
     {
         const auto* member = owner.Find(name);
         if (!member)
@@ -404,23 +417,24 @@ private:
         farm.FeedBoostMultiply = Int(*object, "FeedBoostMultiply", where);
         farm.Tutorial = Int(*object, "Tutorial", where);
         Array(*object, "PartTasks", TaskType, where, farm.PartTasks,
-              [this](const NrbfObject& item, const std::string& path, SaveTaskData& task) {
+              [this](const NrbfObject& item, const std::string& path, SaveTaskData& task)
+              {
                   task.Id = String(item, "Id", path);
                   task.Progress = Int(item, "Progress", path);
                   task.AwardTaken = Bool(item, "AwardTaken", path);
                   task.Done = Bool(item, "Done", path);
               });
         Array(*object, "Animals", AnimalType, where, farm.Animals,
-              [this](const NrbfObject& item, const std::string& path, SaveAnimalData& animal) {
+              [this](const NrbfObject& item, const std::string& path, SaveAnimalData& animal)
+              {
                   animal.Id = String(item, "Id", path);
                   animal.Type = Int(item, "Type", path);
                   animal.Diamond = Int(item, "Diamond", path);
                   animal.Volume = Int(item, "Volume", path);
               });
         Array(*object, "Territories", TerritoryType, where, farm.Territories,
-              [this](const NrbfObject& item, const std::string& path, SaveTerritoryData& territory) {
-                  Territory(item, path, territory);
-              });
+              [this](const NrbfObject& item, const std::string& path, SaveTerritoryData& territory)
+              { Territory(item, path, territory); });
     }
 
     void Territory(const NrbfObject& item, const std::string& path, SaveTerritoryData& territory) const
@@ -430,7 +444,8 @@ private:
             territory.Position.X = Int(*position, "X", path + ".Position");
             territory.Position.Y = Int(*position, "Y", path + ".Position");
         }
-        territory.Type = static_cast<Model::Data::TerritoriesType>(Enum(item, "Type", TerritoriesTypeEnum, 8, path));
+        territory.Type =
+            static_cast<Model::Data::TerritoriesType>(Enum(item, "Type", TerritoriesTypeEnum, 8, path));
         territory.BoughtType =
             static_cast<Model::Data::TerritoriesType>(Enum(item, "BoughtType", TerritoriesTypeEnum, 8, path));
         territory.Bought = Bool(item, "Bought", path);
@@ -439,7 +454,8 @@ private:
         territory.Cooldown = Int(item, "Cooldown", path);
         territory.Level = Int(item, "Level", path);
         Array(item, "Resources", ResourceType, path, territory.Resources,
-              [this](const NrbfObject& piece, const std::string& at, SaveResourceData& resource) {
+              [this](const NrbfObject& piece, const std::string& at, SaveResourceData& resource)
+              {
                   resource.Id = String(piece, "Id", at);
                   resource.X = Float(piece, "X", at);
                   resource.Y = Float(piece, "Y", at);

@@ -29,7 +29,8 @@ public:
     static std::string Encode(const SaveSession& session, std::string_view library = DefaultLibrary);
     // The session in a stream, or nothing with *error saying what is wrong and where.
     static std::optional<SaveSession> Decode(std::string_view bytes, std::string* error);
-    static std::optional<SaveSession> FromDocument(const BinaryFormat::NrbfDocument& document, std::string* error);
+    static std::optional<SaveSession> FromDocument(const BinaryFormat::NrbfDocument& document,
+                                                   std::string* error);
 };
 
 } // namespace Orvelle::Components::Session

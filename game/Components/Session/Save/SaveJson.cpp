@@ -32,21 +32,25 @@ double Shortest(float value)
 
 Json Write(const SaveTaskData& task)
 {
-    return Json{{"Id", task.Id}, {"Progress", task.Progress}, {"AwardTaken", task.AwardTaken}, {"Done", task.Done}};
+    return Json{
+        {"Id", task.Id}, {"Progress", task.Progress}, {"AwardTaken", task.AwardTaken}, {"Done", task.Done}};
 }
 
 Json Write(const SaveResourceData& resource)
 {
-    return Json{{"Id", resource.Id}, {"X", Shortest(resource.X)}, {"Y", Shortest(resource.Y)}, {"Type", resource.Type}};
+    return Json{{"Id", resource.Id},
+                {"X", Shortest(resource.X)},
+                {"Y", Shortest(resource.Y)},
+                {"Type", resource.Type}};
 }
 
 Json Write(const SaveAnimalData& animal)
 {
-    return Json{{"Id", animal.Id}, {"Type", animal.Type}, {"Diamond", animal.Diamond}, {"Volume", animal.Volume}};
+    return Json{
+        {"Id", animal.Id}, {"Type", animal.Type}, {"Diamond", animal.Diamond}, {"Volume", animal.Volume}};
 }
 
-template <class Record>
-Json WriteArray(const std::vector<Record>& records)
+template <class Record> Json WriteArray(const std::vector<Record>& records)
 {
     Json array = Json::array();
     for (const auto& record : records)
@@ -162,7 +166,8 @@ public:
                 }
             }
             else if (member->is_number_unsigned() &&
-                     member->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                     member->get<std::uint64_t>() <=
+                         static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
             {
                 value = static_cast<int>(member->get<std::uint64_t>());
                 return;
@@ -198,8 +203,7 @@ public:
             value = member->get<float>();
         }
     }
-    template <class Enum>
-    void TakeEnum(const char* name, Enum& value, int last) const
+    template <class Enum> void TakeEnum(const char* name, Enum& value, int last) const
     {
         int number = static_cast<int>(value);
         Take(name, number);
@@ -211,8 +215,7 @@ public:
         value = static_cast<Enum>(number);
     }
     // Calls read(Reader) for a nested object.
-    template <class Read>
-    void Object(const char* name, Read read) const
+    template <class Read> void Object(const char* name, Read read) const
     {
         if (const auto* member = Find(name))
         {
@@ -291,10 +294,12 @@ void Read(const Reader& in, SaveAnimalData& animal)
 
 void Read(const Reader& in, SaveTerritoryData& territory)
 {
-    in.Object("Position", [&](const Reader& position) {
-        position.Take("X", territory.Position.X);
-        position.Take("Y", territory.Position.Y);
-    });
+    in.Object("Position",
+              [&](const Reader& position)
+              {
+                  position.Take("X", territory.Position.X);
+                  position.Take("Y", territory.Position.Y);
+              });
     in.TakeEnum("Type", territory.Type, 8);
     in.TakeEnum("BoughtType", territory.BoughtType, 8);
     in.Take("Bought", territory.Bought);
@@ -302,7 +307,8 @@ void Read(const Reader& in, SaveTerritoryData& territory)
     in.Take("Money", territory.Money);
     in.Take("Cooldown", territory.Cooldown);
     in.Take("Level", territory.Level);
-    in.Array("Resources", territory.Resources, [](const Reader& item, SaveResourceData& r) { Read(item, r); });
+    in.Array("Resources", territory.Resources,
+             [](const Reader& item, SaveResourceData& r) { Read(item, r); });
 }
 
 void Read(const Reader& in, SaveFarmModelData& farm)
@@ -322,7 +328,8 @@ void Read(const Reader& in, SaveFarmModelData& farm)
     in.Take("Tutorial", farm.Tutorial);
     in.Array("PartTasks", farm.PartTasks, [](const Reader& item, SaveTaskData& t) { Read(item, t); });
     in.Array("Animals", farm.Animals, [](const Reader& item, SaveAnimalData& a) { Read(item, a); });
-    in.Array("Territories", farm.Territories, [](const Reader& item, SaveTerritoryData& t) { Read(item, t); });
+    in.Array("Territories", farm.Territories,
+             [](const Reader& item, SaveTerritoryData& t) { Read(item, t); });
 }
 
 void Read(const Reader& in, SaveUserData& user)
@@ -334,12 +341,14 @@ void Read(const Reader& in, SaveUserData& user)
     in.Take("TakeFreeDiamondTime", user.TakeFreeDiamondTime);
     in.Take("Build", user.Build);
     in.Take("Counter", user.Counter);
-    in.Object("Tutorials", [&](const Reader& tutorials) {
-        tutorials.Take("Balance", user.Tutorials.Balance);
-        tutorials.Take("Cave", user.Tutorials.Cave);
-        tutorials.Take("Boost", user.Tutorials.Boost);
-        tutorials.Take("Collector", user.Tutorials.Collector);
-    });
+    in.Object("Tutorials",
+              [&](const Reader& tutorials)
+              {
+                  tutorials.Take("Balance", user.Tutorials.Balance);
+                  tutorials.Take("Cave", user.Tutorials.Cave);
+                  tutorials.Take("Boost", user.Tutorials.Boost);
+                  tutorials.Take("Collector", user.Tutorials.Collector);
+              });
     in.Take("TakenFreeDiamonds", user.TakenFreeDiamonds);
     in.Take("Starterpack", user.Starterpack);
     in.Take("TakenDailyAward", user.TakenDailyAward);

@@ -8,8 +8,8 @@
 namespace Orvelle::Components::Session
 {
 
-bool SaveLocalFile::Write(const std::filesystem::path& path, const SaveSession& session, std::string_view library,
-                          std::string* error)
+bool SaveLocalFile::Write(const std::filesystem::path& path, const SaveSession& session,
+                          std::string_view library, std::string* error)
 {
     return Engine::AtomicFile::Write(path, SaveFile::Encode(session, library), error);
 }

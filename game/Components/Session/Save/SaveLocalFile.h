@@ -28,8 +28,8 @@ public:
     {
         return dataFolder / SaveFile::FileName;
     }
-    static bool Write(const std::filesystem::path& path, const SaveSession& session,
-                      std::string_view library, std::string* error);
+    static bool Write(const std::filesystem::path& path, const SaveSession& session, std::string_view library,
+                      std::string* error);
     static ReadResult Read(const std::filesystem::path& path);
     // Deletes the file if it is there; true unless a file stays behind.
     static bool Delete(const std::filesystem::path& path);

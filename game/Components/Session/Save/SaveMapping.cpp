@@ -24,9 +24,9 @@ std::shared_ptr<Model::Data::ResourceData> ToModel(const SaveResourceData& data)
 
 std::shared_ptr<Model::Data::TerritoryData> ToModel(const SaveTerritoryData& data)
 {
-    auto territory = std::make_shared<Model::Data::TerritoryData>(data.Position, data.Type, data.Level, data.Volume,
-                                                                  data.Money, data.Cooldown, data.Bought,
-                                                                  data.BoughtType);
+    auto territory =
+        std::make_shared<Model::Data::TerritoryData>(data.Position, data.Type, data.Level, data.Volume,
+                                                     data.Money, data.Cooldown, data.Bought, data.BoughtType);
     for (const auto& resource : data.Resources)
         territory->AddResource(ToModel(resource));
     return territory;

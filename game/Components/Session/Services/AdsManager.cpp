@@ -15,14 +15,22 @@ const char* ErrorName(Engine::AdError error)
 {
     switch (error)
     {
-    case Engine::AdError::NotInitialized: return "NotInitialized";
-    case Engine::AdError::InitializationFailed: return "InitializationFailed";
-    case Engine::AdError::InvalidArgument: return "InvalidArgument";
-    case Engine::AdError::NoFill: return "NoFill";
-    case Engine::AdError::LoadFailed: return "LoadFailed";
-    case Engine::AdError::NotReady: return "NotReady";
-    case Engine::AdError::AlreadyShowing: return "AlreadyShowing";
-    case Engine::AdError::NoPresenter: return "NoPresenter";
+    case Engine::AdError::NotInitialized:
+        return "NotInitialized";
+    case Engine::AdError::InitializationFailed:
+        return "InitializationFailed";
+    case Engine::AdError::InvalidArgument:
+        return "InvalidArgument";
+    case Engine::AdError::NoFill:
+        return "NoFill";
+    case Engine::AdError::LoadFailed:
+        return "LoadFailed";
+    case Engine::AdError::NotReady:
+        return "NotReady";
+    case Engine::AdError::AlreadyShowing:
+        return "AlreadyShowing";
+    case Engine::AdError::NoPresenter:
+        return "NoPresenter";
     }
     return "Unknown";
 }

@@ -32,7 +32,8 @@ public:
     void OnInitializationComplete() override;
     void OnInitializationFailed(Engine::AdError error, const std::string& message) override;
     void OnAdLoaded(const std::string& placement) override;
-    void OnAdFailedToLoad(const std::string& placement, Engine::AdError error, const std::string& message) override;
+    void OnAdFailedToLoad(const std::string& placement, Engine::AdError error,
+                          const std::string& message) override;
     void OnShowComplete(const std::string& placement, Engine::AdCompletion state) override;
 
 protected:

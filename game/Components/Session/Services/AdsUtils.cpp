@@ -17,24 +17,27 @@ void AdsUtils::Reset()
     InterstitialTime = StartInterstitialTime;
 }
 
-void AdsUtils::ShowRewarded(const std::string& /*place*/, const std::string& type, std::function<void()> onClose)
+void AdsUtils::ShowRewarded(const std::string& /*place*/, const std::string& type,
+                            std::function<void()> onClose)
 {
     if (!ReadyAd)
         return;
     AdsManager* manager = AdsManager::Instance();
     if (!manager)
         return;
-    manager->ShowRewardedAd([type, onClose = std::move(onClose)] {
-        Engine::RevenueRecord record;
-        record.productId = type;
-        record.quantity = 0;
-        record.price = 0.0;
-        record.revenueType = "rewarded";
-        record.properties = {{"screen", type}};
-        Engine::Services::Analytics().LogRevenue(record);
-        if (onClose)
-            onClose();
-    });
+    manager->ShowRewardedAd(
+        [type, onClose = std::move(onClose)]
+        {
+            Engine::RevenueRecord record;
+            record.productId = type;
+            record.quantity = 0;
+            record.price = 0.0;
+            record.revenueType = "rewarded";
+            record.properties = {{"screen", type}};
+            Engine::Services::Analytics().LogRevenue(record);
+            if (onClose)
+                onClose();
+        });
 }
 
 void AdsUtils::TryShowInterstitial(const std::string& /*place*/)

@@ -23,7 +23,8 @@ public:
 
     // Shows a rewarded advertisement of analytics type `type`; once watched to the end, logs the "rewarded"
     // revenue record and runs onClose. Nothing at all while no advertisement is ready.
-    static void ShowRewarded(const std::string& place, const std::string& type, std::function<void()> onClose);
+    static void ShowRewarded(const std::string& place, const std::string& type,
+                             std::function<void()> onClose);
     // Shows an interstitial when the cooldown is out and the sheep farm is in chapter 4 or later.
     static void TryShowInterstitial(const std::string& place);
     static bool IsRewardedAvailable(const std::string& place);

@@ -12,8 +12,7 @@
 namespace Orvelle::Model::Data::Properties
 {
 
-template <class T>
-class ObservableProperty
+template <class T> class ObservableProperty
 {
 public:
     using OnPropertyChanged = std::function<void(const T& newValue, const T& oldValue)>;

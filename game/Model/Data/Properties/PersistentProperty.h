@@ -9,8 +9,7 @@
 namespace Orvelle::Model::Data::Properties
 {
 
-template <class T>
-class PersistentProperty : public ObservableProperty<T>
+template <class T> class PersistentProperty : public ObservableProperty<T>
 {
 public:
     T Value() const override { return _stored; }

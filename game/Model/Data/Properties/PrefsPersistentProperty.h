@@ -9,8 +9,7 @@
 namespace Orvelle::Model::Data::Properties
 {
 
-template <class T>
-class PrefsPersistentProperty : public PersistentProperty<T>
+template <class T> class PrefsPersistentProperty : public PersistentProperty<T>
 {
 public:
     const std::string& GetKey() const { return Key; }

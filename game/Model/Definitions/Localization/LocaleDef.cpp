@@ -98,14 +98,16 @@ void LocaleDef::UpdateLocaleRU(const Fetch& fetch)
         return;
     _request = true;
     _lang = Languages::RU;
-    fetch(_url, [this](const std::string& text, const std::string& error) {
-        if (!error.empty())
-        {
-            Engine::Log::Line("Locale import from " + _url + " failed: " + error);
-            return;
-        }
-        ImportSheet(text, Languages::RU);
-    });
+    fetch(_url,
+          [this](const std::string& text, const std::string& error)
+          {
+              if (!error.empty())
+              {
+                  Engine::Log::Line("Locale import from " + _url + " failed: " + error);
+                  return;
+              }
+              ImportSheet(text, Languages::RU);
+          });
 }
 
 int LocaleDef::ImportSheet(std::string_view sheet, Languages lang)

@@ -25,8 +25,8 @@ public:
     };
 
     // A GET of url that answers once, on the main loop, with the response text or an error text.
-    using Fetch = std::function<void(const std::string& url,
-                                     std::function<void(const std::string& text, const std::string& error)> done)>;
+    using Fetch = std::function<void(
+        const std::string& url, std::function<void(const std::string& text, const std::string& error)> done)>;
 
     LocaleDef() = default;
     explicit LocaleDef(std::string url) : _url(std::move(url)) {}

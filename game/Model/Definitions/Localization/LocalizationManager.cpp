@@ -22,9 +22,9 @@ std::unique_ptr<LocalizationManager>& Instance()
 // A locale key names a file: letters, digits, '-' and '_' only, so no key can reach outside the folder.
 bool IsSafeKey(const std::string& key)
 {
-    return !key.empty() && key.size() <= 16 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '-' || c == '_';
-    });
+    return !key.empty() && key.size() <= 16 &&
+           std::all_of(key.begin(), key.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 } // namespace
@@ -85,7 +85,8 @@ bool LocalizationManager::LoadTable(const std::string& localeKey,
     auto table = LocaleDef::LoadFromFile(_localesDir / (localeKey + ".json"), &error);
     if (!table)
     {
-        Engine::Log::Once("locale-table:" + localeKey, "Locale table \"" + localeKey + "\" not loaded: " + error);
+        Engine::Log::Once("locale-table:" + localeKey,
+                          "Locale table \"" + localeKey + "\" not loaded: " + error);
         return false;
     }
     into = table->GetData();

@@ -11,8 +11,8 @@ struct ShopPackage
     int Price = 0;
     int Voices = 0;
     int Diamonds = 0;
-    int Bonus = 0;        // granted on top of Diamonds
-    int Stock = 0;        // discount badge in percent, shown when above 0
+    int Bonus = 0; // granted on top of Diamonds
+    int Stock = 0; // discount badge in percent, shown when above 0
     bool Top = false;
     float Dollars = 0.0f; // shown as "{0}$" and reported as revenue
 };

@@ -12,18 +12,18 @@ namespace Orvelle::Model::Definitions::Tasks
 
 struct Task
 {
-    std::string Id;                       // unique within the game; the key of saved progress
+    std::string Id; // unique within the game; the key of saved progress
     TaskType Type = TaskType::BuyAnimal;
-    int State = 0;                        // breed, territory kind or level; 0 = any
-    int Count = 0;                        // target amount
+    int State = 0; // breed, territory kind or level; 0 = any
+    int Count = 0; // target amount
     int Progress = 0;
-    int Sort = 10;                        // position on the task board
+    int Sort = 10; // position on the task board
     int Award = 1;
     Tasks::AwardType AwardType = Tasks::AwardType::Diamonds;
     bool AwardTaken = false;
     bool Done = false;
-    std::string Icon;                     // picture name
-    std::string Locale;                   // text key; "$1" stands for Count, "$2" for State
+    std::string Icon;   // picture name
+    std::string Locale; // text key; "$1" stands for Count, "$2" for State
     int UniqueId = 0;
 };
 

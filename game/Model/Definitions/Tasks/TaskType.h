@@ -35,6 +35,9 @@ enum class TaskType : int
     ExchangeDiamonds = 28,
 };
 
-constexpr bool IsValidTaskType(int value) { return value >= 1 && value <= 28 && value != 13; }
+constexpr bool IsValidTaskType(int value)
+{
+    return value >= 1 && value <= 28 && value != 13;
+}
 
 } // namespace Orvelle::Model::Definitions::Tasks

@@ -49,7 +49,8 @@ void BuyTerritoryWindow::BuyTerritory()
     if (!BeginAction() || !_data)
         return;
     auto data = _data;
-    auto success = [this, data] {
+    auto success = [this, data]
+    {
         if (RunNow([data](auto& p) { return p.BuyTerritory(*data, Payment::Price); }))
             Finish();
     };

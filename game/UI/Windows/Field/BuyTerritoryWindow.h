@@ -1,4 +1,5 @@
-// Buying a forest for the farm's money: the price while its chapter has come, the chapter it waits for before.
+// Buying a forest for the farm's money: the price while its chapter has come, the chapter it waits for
+// before.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -44,7 +44,8 @@ void ChangeTerritoryWindow::Initialize()
             continue;
         const bool diamonds = entry.use == TerritoriesType::Repository;
         entry.button->SetLeftText(Localize(entry.key));
-        entry.button->SetRightText(diamonds ? std::to_string(_diamondsPrice) : Utils::Utility::ShortNum(_moneyPrice));
+        entry.button->SetRightText(diamonds ? std::to_string(_diamondsPrice)
+                                            : Utils::Utility::ShortNum(_moneyPrice));
         entry.button->SetIconSprite(diamonds ? Buttons::ButtonIconType::Diamond : MoneyIcon(FarmType()));
         MarkShortage(entry.button, diamonds, diamonds ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice);
         entry.button->GetGameObject()->SetActive(Model::Models::FieldPurchases::CanChange(*_data, entry.use));
@@ -57,7 +58,8 @@ void ChangeTerritoryWindow::Set(TerritoriesType use)
     if (!BeginAction() || !_data)
         return;
     auto data = _data;
-    auto success = [this, data, use] {
+    auto success = [this, data, use]
+    {
         if (!RunNow([data, use](auto& p) { return p.ChangeTerritory(*data, use); }, data))
             return;
         if (auto* spawner = Context().territories.Get())
@@ -65,8 +67,9 @@ void ChangeTerritoryWindow::Set(TerritoriesType use)
         Finish();
     };
     const bool diamonds = use == TerritoriesType::Repository;
-    CheckAndRun(diamonds ? Components::Session::ResourceType::Diamond : Components::Session::ResourceType::Money,
-                diamonds ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice, success, TerritoryAction::None, {});
+    CheckAndRun(
+        diamonds ? Components::Session::ResourceType::Diamond : Components::Session::ResourceType::Money,
+        diamonds ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice, success, TerritoryAction::None, {});
 }
 
 } // namespace Orvelle::UI::Windows

@@ -60,7 +60,8 @@ void ConfirmBuyCooldownWindow::OnCooldown(int value)
     StackShown({_layout.button, _layout.skipButton}, _column);
 }
 
-void ConfirmBuyCooldownWindow::CompleteNow(Engine::World& world, const std::shared_ptr<Model::Data::TerritoryData>& cell)
+void ConfirmBuyCooldownWindow::CompleteNow(Engine::World& world,
+                                           const std::shared_ptr<Model::Data::TerritoryData>& cell)
 {
     if (!cell || !cell->Bought() || cell->Type() == cell->BoughtType())
         return;
@@ -68,7 +69,8 @@ void ConfirmBuyCooldownWindow::CompleteNow(Engine::World& world, const std::shar
     // The display hears the change and completes the cell; this runs the step for a cell nobody shows.
     if (auto* spawner = world.State<FieldWindowContext>().territories.Get())
         if (auto* territory = spawner->GetTerritoryFromData(*cell))
-            if (auto* cooldown = territory->GetGameObject()->GetComponentInChildren<Components::Territories::CooldownComponent>())
+            if (auto* cooldown = territory->GetGameObject()
+                                     ->GetComponentInChildren<Components::Territories::CooldownComponent>())
                 cooldown->UpdateTerritory();
 }
 
@@ -77,14 +79,17 @@ void ConfirmBuyCooldownWindow::SkipCooldown()
     if (!BeginAction() || !_data)
         return;
     auto data = _data;
-    CheckAndRun(Components::Session::ResourceType::Diamond, static_cast<uint64_t>(_price), [this, data] {
-        Engine::World& world = GetGameObject()->GetWorld();
-        // Priced at the moment of pressing: the countdown kept running while the window was open.
-        if (!RunNow([data](auto& p) { return p.SkipCooldown(*data); }))
-            return;
-        CompleteNow(world, data);
-        Finish();
-    }, TerritoryAction::None, {});
+    CheckAndRun(Components::Session::ResourceType::Diamond, static_cast<uint64_t>(_price),
+                [this, data]
+                {
+                    Engine::World& world = GetGameObject()->GetWorld();
+                    // Priced at the moment of pressing: the countdown kept running while the window was open.
+                    if (!RunNow([data](auto& p) { return p.SkipCooldown(*data); }))
+                        return;
+                    CompleteNow(world, data);
+                    Finish();
+                },
+                TerritoryAction::None, {});
 }
 
 void ConfirmBuyCooldownWindow::SkipMinutes()
@@ -93,17 +98,20 @@ void ConfirmBuyCooldownWindow::SkipMinutes()
         return;
     Engine::World* world = &GetGameObject()->GetWorld();
     auto data = _data;
-    AdsUtils::ShowRewarded("ad_rewarded_cooldown", "speed_up_cooldown", [world, data] {
-        auto* session = Model::GameSession::Find(*world);
-        auto* farm = session ? session->Farm(session->ActiveFarm()) : nullptr;
-        if (!farm)
-            return;
-        bool completed = false;
-        Model::Models::FieldPurchases::For(*farm, session->User()).SkipMinutes(*data, &completed);
-        // The window, if still open, closes itself when it hears the countdown end.
-        if (completed)
-            CompleteNow(*world, data);
-    });
+    AdsUtils::ShowRewarded(
+        "ad_rewarded_cooldown", "speed_up_cooldown",
+        [world, data]
+        {
+            auto* session = Model::GameSession::Find(*world);
+            auto* farm = session ? session->Farm(session->ActiveFarm()) : nullptr;
+            if (!farm)
+                return;
+            bool completed = false;
+            Model::Models::FieldPurchases::For(*farm, session->User()).SkipMinutes(*data, &completed);
+            // The window, if still open, closes itself when it hears the countdown end.
+            if (completed)
+                CompleteNow(*world, data);
+        });
 }
 
 } // namespace Orvelle::UI::Windows

@@ -94,15 +94,17 @@ void ConvertorWindow::ShowRewarded()
     const std::shared_ptr<ConvertorData> data = session->Convertor;
     Engine::Ref<Engine::GameObject> self(GetGameObject());
     const std::string type = std::string(TerritoryActionName(data->ActionType)) + "_territory";
-    AdsUtils::ShowRewarded("ad_rewarded_territory", type, [data, self, this] {
-        if (data->Callback)
-            data->Callback();
-        if (self)
-        {
-            MarkActed();
-            Finish();
-        }
-    });
+    AdsUtils::ShowRewarded("ad_rewarded_territory", type,
+                           [data, self, this]
+                           {
+                               if (data->Callback)
+                                   data->Callback();
+                               if (self)
+                               {
+                                   MarkActed();
+                                   Finish();
+                               }
+                           });
 }
 
 } // namespace Orvelle::UI::Windows

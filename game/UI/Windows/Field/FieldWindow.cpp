@@ -6,18 +6,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "game/UI/Buttons/MeshProButton.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Audio/AudioUtils.h"
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
-#include "game/Components/Session/Services/AdsUtils.h"
-#include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Session/Economy/CheckResourceComponent.h"
+#include "game/Components/Session/Economy/CheckTaskComponent.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Territories/Territory.h"
 #include "game/Components/Territories/TerritorySpawner.h"
 #include "game/Components/Tutorial/ITutorialHooks.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
+#include "game/UI/Buttons/MeshProButton.h"
 #include "game/UI/Windows/Field/FieldWindowContext.h"
 #include "game/UI/Windows/ModalController.h"
 
@@ -58,7 +58,8 @@ void FieldWindow::Apply(Engine::World& world, const Model::Models::PurchaseResul
             Engine::Vec2 screen = Engine::Screen::Size() * 0.5f;
             if (from && context.territories && Engine::Camera::Main())
                 if (auto* cell = context.territories->GetTerritoryFromData(*from))
-                    screen = Engine::Camera::Main()->WorldToScreenPoint(cell->GetGameObject()->GetTransform().Position());
+                    screen = Engine::Camera::Main()->WorldToScreenPoint(
+                        cell->GetGameObject()->GetTransform().Position());
             auto* session = Model::GameSession::Find(world);
             const auto farm = session ? session->ActiveFarm() : Model::FarmType::Sheep;
             flights->CollectMoney(screen, static_cast<Components::Animations::FlyingType>(farm));
@@ -87,9 +88,12 @@ Buttons::ButtonIconType FieldWindow::MoneyIcon(Model::FarmType farm)
 {
     switch (farm)
     {
-    case Model::FarmType::Chicken: return Buttons::ButtonIconType::ChickenMoney;
-    case Model::FarmType::Cow: return Buttons::ButtonIconType::CowMoney;
-    default: return Buttons::ButtonIconType::SheepMoney;
+    case Model::FarmType::Chicken:
+        return Buttons::ButtonIconType::ChickenMoney;
+    case Model::FarmType::Cow:
+        return Buttons::ButtonIconType::CowMoney;
+    default:
+        return Buttons::ButtonIconType::SheepMoney;
     }
 }
 
@@ -159,8 +163,9 @@ void FieldWindow::MarkShortage(Buttons::MeshProButton* button, bool diamonds, ui
     auto* farm = Farm();
     if (!button || !session || !farm)
         return;
-    const bool shortage = diamonds ? static_cast<uint64_t>(std::max(session->User().Diamonds.Value(), 0)) < price
-                                   : !farm->CheckEnoughMoney(price);
+    const bool shortage = diamonds
+                              ? static_cast<uint64_t>(std::max(session->User().Diamonds.Value(), 0)) < price
+                              : !farm->CheckEnoughMoney(price);
     for (Engine::Transform* child : button->GetGameObject()->GetTransform().Children())
         if (child->GetGameObject()->Name() == "Shortage")
             child->GetGameObject()->SetActive(shortage);
@@ -176,7 +181,8 @@ std::function<void()> FieldWindow::Deferred(Engine::World& world, Operation oper
                                             std::shared_ptr<Model::Data::TerritoryData> from)
 {
     Engine::World* w = &world;
-    return [w, operation = std::move(operation), from = std::move(from)] {
+    return [w, operation = std::move(operation), from = std::move(from)]
+    {
         auto* session = Model::GameSession::Find(*w);
         auto* farm = session ? session->Farm(session->ActiveFarm()) : nullptr;
         if (!farm)

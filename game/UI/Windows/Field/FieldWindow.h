@@ -5,10 +5,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/Components/Session/Economy/ResourceType.h"
 #include "game/Model/FarmType.h"
 #include "game/Model/Models/FieldPurchases.h"
 #include "game/UI/Buttons/ButtonIconType.h"
-#include "game/Components/Session/Economy/ResourceType.h"
 #include "game/UI/Windows/BasicWindow.h"
 #include "game/UI/Windows/TerritoryAction.h"
 
@@ -100,10 +100,12 @@ protected:
     void MarkShortage(Buttons::MeshProButton* button, bool diamonds, uint64_t price) const;
     // Asks the resource check for `price`; `success` runs at once when it suffices. Without a check (a
     // scene with no session object) the purchase itself refuses what cannot be paid.
-    void CheckAndRun(Components::Session::ResourceType type, uint64_t price, const std::function<void()>& success,
-                     TerritoryAction action, std::function<void()> onAd);
+    void CheckAndRun(Components::Session::ResourceType type, uint64_t price,
+                     const std::function<void()>& success, TerritoryAction action,
+                     std::function<void()> onAd);
     // Runs the operation now; when it went through: applied, the window acts no more, and true.
-    bool RunNow(const Operation& operation, const std::shared_ptr<Model::Data::TerritoryData>& from = nullptr);
+    bool RunNow(const Operation& operation,
+                const std::shared_ptr<Model::Data::TerritoryData>& from = nullptr);
     // The first press acts; the window keeps the answer to itself afterwards.
     bool BeginAction();
     void MarkActed() { _acted = true; }

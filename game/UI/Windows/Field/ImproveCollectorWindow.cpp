@@ -38,8 +38,9 @@ void ImproveCollectorWindow::Initialize()
     if (_layout.levelText)
         _layout.levelText->SetText(std::to_string(_level));
     const auto* current = purchases->Chapter(_level);
-    const char* unit = farm == Model::FarmType::Chicken ? "unitChicken" : farm == Model::FarmType::Cow ? "unitCow"
-                                                                                                       : "unitSheep";
+    const char* unit = farm == Model::FarmType::Chicken ? "unitChicken"
+                       : farm == Model::FarmType::Cow   ? "unitCow"
+                                                        : "unitSheep";
     if (_layout.speedText)
         _layout.speedText->SetText(Localize("speed") + ":");
     if (_layout.timeText)
@@ -69,7 +70,8 @@ void ImproveCollectorWindow::Initialize()
     const auto* next = purchases->Chapter(_level + 1);
     if (current && next)
     {
-        const int speedStep = static_cast<int>(next->Collector.Speed * 100) - static_cast<int>(current->Collector.Speed * 100);
+        const int speedStep =
+            static_cast<int>(next->Collector.Speed * 100) - static_cast<int>(current->Collector.Speed * 100);
         if (_layout.speedCount)
             _layout.speedCount->SetText("+" + General(static_cast<float>(speedStep) / 100.0f));
         if (_layout.timeCount)
@@ -101,10 +103,13 @@ void ImproveCollectorWindow::ImproveCollector()
     if (!BeginAction())
         return;
     const int level = _level;
-    CheckAndRun(Components::Session::ResourceType::Money, _moneyPrice, [this, level] {
-        if (RunNow([level](auto& p) { return p.ImproveCollector(level); }))
-            Finish();
-    }, TerritoryAction::None, {});
+    CheckAndRun(Components::Session::ResourceType::Money, _moneyPrice,
+                [this, level]
+                {
+                    if (RunNow([level](auto& p) { return p.ImproveCollector(level); }))
+                        Finish();
+                },
+                TerritoryAction::None, {});
 }
 
 } // namespace Orvelle::UI::Windows

@@ -56,10 +56,13 @@ void MergingWindow::ImproveFarmFair()
     if (!BeginAction())
         return;
     const int fair = _fair;
-    CheckAndRun(Components::Session::ResourceType::Money, _moneyPrice, [this, fair] {
-        if (RunNow([fair](auto& p) { return p.ImproveFair(fair); }))
-            Finish();
-    }, TerritoryAction::None, {});
+    CheckAndRun(Components::Session::ResourceType::Money, _moneyPrice,
+                [this, fair]
+                {
+                    if (RunNow([fair](auto& p) { return p.ImproveFair(fair); }))
+                        Finish();
+                },
+                TerritoryAction::None, {});
 }
 
 } // namespace Orvelle::UI::Windows

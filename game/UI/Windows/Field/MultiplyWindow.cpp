@@ -21,7 +21,9 @@ namespace
 
 const char* SellKey(Model::FarmType farm)
 {
-    return farm == Model::FarmType::Chicken ? "sellEggs" : farm == Model::FarmType::Cow ? "sellMilk" : "sellWool";
+    return farm == Model::FarmType::Chicken ? "sellEggs"
+           : farm == Model::FarmType::Cow   ? "sellMilk"
+                                            : "sellWool";
 }
 
 } // namespace
@@ -68,16 +70,19 @@ void MultiplyWindow::OnClickButton()
         return;
     Engine::World& world = GetGameObject()->GetWorld();
     auto data = _data;
-    auto sale = Deferred(world, [data](auto& p) { return p.SellRepository(*data, FieldPurchases::MultipliedSale); }, data);
+    auto sale = Deferred(
+        world, [data](auto& p) { return p.SellRepository(*data, FieldPurchases::MultipliedSale); }, data);
     Engine::Ref<Engine::GameObject> self(GetGameObject());
-    AdsUtils::ShowRewarded("ad_rewarded_soft_multiply", "take_ad_multiply", [sale, self, this] {
-        sale();
-        if (self)
-        {
-            MarkActed();
-            Finish();
-        }
-    });
+    AdsUtils::ShowRewarded("ad_rewarded_soft_multiply", "take_ad_multiply",
+                           [sale, self, this]
+                           {
+                               sale();
+                               if (self)
+                               {
+                                   MarkActed();
+                                   Finish();
+                               }
+                           });
 }
 
 } // namespace Orvelle::UI::Windows

@@ -28,7 +28,8 @@ void SetTerritoryWindow::Initialize()
     if (!_data || !purchases)
         return;
     const TerritoriesType planned = purchases->PlannedUse(*_data);
-    if (planned == TerritoriesType::Grass || planned == TerritoriesType::Water || planned == TerritoriesType::Repository)
+    if (planned == TerritoriesType::Grass || planned == TerritoriesType::Water ||
+        planned == TerritoriesType::Repository)
     {
         if (auto* b = _pastureButton.Get())
             b->GetGameObject()->SetActive(planned == TerritoriesType::Grass);
@@ -59,9 +60,11 @@ void SetTerritoryWindow::Initialize()
             continue;
         }
         entry.button->SetLeftText(Localize(entry.key));
-        entry.button->SetRightText(entry.diamonds ? Utils::Utility::ShortNum(static_cast<uint64_t>(_diamondsPrice))
-                                                  : Utils::Utility::ShortNum(_moneyPrice));
-        entry.button->SetIconSprite(entry.diamonds ? Buttons::ButtonIconType::Diamond : MoneyIcon(FarmType()));
+        entry.button->SetRightText(entry.diamonds
+                                       ? Utils::Utility::ShortNum(static_cast<uint64_t>(_diamondsPrice))
+                                       : Utils::Utility::ShortNum(_moneyPrice));
+        entry.button->SetIconSprite(entry.diamonds ? Buttons::ButtonIconType::Diamond
+                                                   : MoneyIcon(FarmType()));
         MarkShortage(entry.button, entry.diamonds,
                      entry.diamonds ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice);
     }
@@ -75,15 +78,17 @@ void SetTerritoryWindow::Set(TerritoriesType use)
     if (!BeginAction() || !_data)
         return;
     auto data = _data;
-    auto success = [this, data, use] {
+    auto success = [this, data, use]
+    {
         if (RunNow([data, use](auto& p) { return p.SetTerritory(*data, use, Payment::Price); }))
             Finish();
     };
     const bool diamonds = use == TerritoriesType::Repository;
-    CheckAndRun(diamonds ? Components::Session::ResourceType::Diamond : Components::Session::ResourceType::Money,
+    CheckAndRun(diamonds ? Components::Session::ResourceType::Diamond
+                         : Components::Session::ResourceType::Money,
                 diamonds ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice, success, TerritoryAction::Set,
-                Deferred(GetGameObject()->GetWorld(),
-                         [data, use](auto& p) { return p.SetTerritory(*data, use, Payment::Advertisement); }));
+                Deferred(GetGameObject()->GetWorld(), [data, use](auto& p)
+                         { return p.SetTerritory(*data, use, Payment::Advertisement); }));
 }
 
 } // namespace Orvelle::UI::Windows

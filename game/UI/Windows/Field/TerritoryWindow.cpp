@@ -29,9 +29,10 @@ void TerritoryWindow::Initialize()
     const TerritoriesType type = _data->Type();
     _level = _data->Level.Value();
     const bool repository = type == TerritoriesType::Repository;
-    const char* header = type == TerritoriesType::Grass ? "pasture" : type == TerritoriesType::Water ? "water"
-                                                                   : repository                    ? "repository"
-                                                                                                   : nullptr;
+    const char* header = type == TerritoriesType::Grass   ? "pasture"
+                         : type == TerritoriesType::Water ? "water"
+                         : repository                     ? "repository"
+                                                          : nullptr;
     SetHeader(header ? ReplaceLevel(Localize(header), _level) : std::string());
     if (_layout.icon)
     {
@@ -52,12 +53,14 @@ void TerritoryWindow::Initialize()
         if (_layout.textInfoGo)
             _layout.textInfoGo->SetActive(true);
         if (_layout.textNote)
-            _layout.textNote->SetText(Localize(type == TerritoriesType::Water ? "descriptionWater" : "descriptionGrass"));
+            _layout.textNote->SetText(
+                Localize(type == TerritoriesType::Water ? "descriptionWater" : "descriptionGrass"));
     }
     if (_layout.changeButton)
-        _layout.changeButton->SetCenterText(Localize(type == TerritoriesType::Grass   ? "exchangePastureBtn"
-                                                     : type == TerritoriesType::Water ? "exchangeWaterBtn"
-                                                                                      : "exchangeRepositoryBtn"));
+        _layout.changeButton->SetCenterText(Localize(type == TerritoriesType::Grass ? "exchangePastureBtn"
+                                                     : type == TerritoriesType::Water
+                                                         ? "exchangeWaterBtn"
+                                                         : "exchangeRepositoryBtn"));
     if (_layout.levelText)
         _layout.levelText->SetText(std::to_string(_level));
 
@@ -93,16 +96,17 @@ void TerritoryWindow::ImproveTerritory()
         return;
     auto data = _data;
     const int level = _level;
-    auto success = [this, data, level] {
+    auto success = [this, data, level]
+    {
         if (RunNow([data, level](auto& p) { return p.ImproveTerritory(*data, level, Payment::Price); }))
             Finish();
     };
     const bool repository = data->Type() == TerritoriesType::Repository;
-    CheckAndRun(repository ? Components::Session::ResourceType::Diamond : Components::Session::ResourceType::Money,
-                repository ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice, success, TerritoryAction::Improve,
-                Deferred(GetGameObject()->GetWorld(), [data, level](auto& p) {
-                    return p.ImproveTerritory(*data, level, Payment::Advertisement);
-                }));
+    CheckAndRun(
+        repository ? Components::Session::ResourceType::Diamond : Components::Session::ResourceType::Money,
+        repository ? static_cast<uint64_t>(_diamondsPrice) : _moneyPrice, success, TerritoryAction::Improve,
+        Deferred(GetGameObject()->GetWorld(), [data, level](auto& p)
+                 { return p.ImproveTerritory(*data, level, Payment::Advertisement); }));
 }
 
 void TerritoryWindow::ChangeTerritory()

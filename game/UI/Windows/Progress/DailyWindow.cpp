@@ -1,5 +1,5 @@
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/UI/Windows/Progress/DailyWindow.h"
+#include "game/Components/Session/SessionStartComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

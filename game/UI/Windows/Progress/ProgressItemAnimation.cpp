@@ -1,6 +1,6 @@
+#include "game/UI/Windows/Progress/ProgressItemAnimation.h"
 #include "game/Components/Session/SessionStartComponent.h"
 #include "game/Utils/Cameras/InterfaceState.h"
-#include "game/UI/Windows/Progress/ProgressItemAnimation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

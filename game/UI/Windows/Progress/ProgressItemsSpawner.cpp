@@ -1,5 +1,5 @@
-#include "game/Utils/Cameras/InterfaceState.h"
 #include "game/UI/Windows/Progress/ProgressItemsSpawner.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -52,8 +52,10 @@ void AnimalItemWidget::Show()
     if (_animalName)
         _animalName->SetText(Model::Definitions::Localization::LocalizationManager::I().Localize(
             _layout.breedPrefix + "Breed" + std::to_string(_type)));
-    if (const auto* settings = Model::Definitions::DefsFacade::I().Animal(farm.Type, _type); settings && _animalResourcePrice)
-        _animalResourcePrice->SetText(Utility::ShortNum(static_cast<uint64_t>(std::max(settings->ResourcePrice, 0))));
+    if (const auto* settings = Model::Definitions::DefsFacade::I().Animal(farm.Type, _type);
+        settings && _animalResourcePrice)
+        _animalResourcePrice->SetText(
+            Utility::ShortNum(static_cast<uint64_t>(std::max(settings->ResourcePrice, 0))));
     if (_buyButton)
     {
         _buyButton->SetRightText(Utility::ShortNum(_price));

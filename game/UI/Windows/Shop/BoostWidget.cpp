@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/Economy/CheckTaskComponent.h"
 #include "game/Components/Session/Economy/CollectorComponent.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmPurchases.h"
@@ -83,7 +83,8 @@ void BoostWidget::Bind(Model::GameSession& session)
 void BoostWidget::Show(int v)
 {
     SetShown(_layout.outline, v == _layout.multiply);
-    const bool adOffered = _layout.multiply == v + 1 && AdsUtils::ReadyAd && AdsUtils::IsRewardedAvailable(AdPlace(_layout.multiply));
+    const bool adOffered = _layout.multiply == v + 1 && AdsUtils::ReadyAd &&
+                           AdsUtils::IsRewardedAvailable(AdPlace(_layout.multiply));
     SetShown(_layout.adButton, adOffered);
     const bool offered = v < _layout.multiply;
     SetShown(_layout.button, offered);
@@ -96,7 +97,8 @@ void BoostWidget::Show(int v)
             _layout.button->SetRightText(std::to_string(_layout.price));
     }
     if (!offered && _layout.activeText)
-        _layout.activeText->SetText(LocalizationManager::I().Localize("activated") + " x" + std::to_string(v));
+        _layout.activeText->SetText(LocalizationManager::I().Localize("activated") + " x" +
+                                    std::to_string(v));
 }
 
 void BoostWidget::OnButtonClick()
@@ -117,14 +119,17 @@ void BoostWidget::OnButtonClick()
 void BoostWidget::OnAdButtonClick()
 {
     Engine::Ref<BoostWidget> self(this);
-    AdsUtils::ShowRewarded(AdPlace(_layout.multiply), "boost_x" + std::to_string(_layout.multiply), [self] {
-        if (!self || !self->Farm())
-            return;
-        auto& farm = *self->Farm();
-        const bool idle = farm.Collector.Value() <= 0;
-        farm.FeedBoostMultiply.SetValue(std::max(farm.FeedBoostMultiply.Value(), self->_layout.multiply));
-        self->Boosted(idle);
-    });
+    AdsUtils::ShowRewarded(AdPlace(_layout.multiply), "boost_x" + std::to_string(_layout.multiply),
+                           [self]
+                           {
+                               if (!self || !self->Farm())
+                                   return;
+                               auto& farm = *self->Farm();
+                               const bool idle = farm.Collector.Value() <= 0;
+                               farm.FeedBoostMultiply.SetValue(
+                                   std::max(farm.FeedBoostMultiply.Value(), self->_layout.multiply));
+                               self->Boosted(idle);
+                           });
 }
 
 void BoostWidget::Boosted(bool startCollector)

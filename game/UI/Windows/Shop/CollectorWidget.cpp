@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Components/Session/Economy/CollectorComponent.h"
+#include "game/Components/Session/Services/AdsUtils.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/Model/GameSession.h"
@@ -61,21 +61,25 @@ void CollectorWidget::Show(int seconds)
     if (seconds <= 0)
     {
         SetShown(_layout.freeButton, true);
-        const auto* row = Model::Definitions::DefsFacade::I().PartRow(Farm()->Type, Farm()->CollectorLevel.Value());
+        const auto* row =
+            Model::Definitions::DefsFacade::I().PartRow(Farm()->Type, Farm()->CollectorLevel.Value());
         if (_layout.freeButton && row)
-            _layout.freeButton->SetLeftText(std::to_string(row->Collector.Time) + words.Localize("shortMinutes"));
+            _layout.freeButton->SetLeftText(std::to_string(row->Collector.Time) +
+                                            words.Localize("shortMinutes"));
     }
     else if (!_ad)
     {
         SetShown(_layout.diamondButton, true);
         if (_layout.diamondButton)
-            _layout.diamondButton->SetRightText(std::to_string(Model::Models::FarmPurchases::CollectorMinutesPrice));
+            _layout.diamondButton->SetRightText(
+                std::to_string(Model::Models::FarmPurchases::CollectorMinutesPrice));
     }
     else
     {
         SetShown(_layout.adButton, true);
         if (_layout.adButton)
-            _layout.adButton->SetLeftText("+" + std::to_string(AdMinutes) + " " + words.Localize("shortMinutes"));
+            _layout.adButton->SetLeftText("+" + std::to_string(AdMinutes) + " " +
+                                          words.Localize("shortMinutes"));
     }
 }
 
@@ -95,18 +99,21 @@ void CollectorWidget::TakeAdCollector()
     Engine::Ref<CollectorWidget> self(this);
     const char* kinds[] = {"sheep_trimmer", "egg_catcher", "milk_picker"};
     const auto index = Session() ? static_cast<size_t>(Session()->ActiveFarm()) : 0;
-    AdsUtils::ShowRewarded("ad_rewarded_double_collector_time", kinds[index < 3 ? index : 0], [self] {
-        if (!self)
-            return;
-        self->_ad = AdsUtils::ReadyAd;
-        if (auto* collector = self->Services() ? self->Services()->Collector() : nullptr)
-        {
-            collector->UpdateSettings();
-            collector->IncrementCollectorTime(AdMinutes);
-        }
-        else if (self->Farm())
-            self->Show(self->Farm()->Collector.Value());
-    });
+    AdsUtils::ShowRewarded("ad_rewarded_double_collector_time", kinds[index < 3 ? index : 0],
+                           [self]
+                           {
+                               if (!self)
+                                   return;
+                               self->_ad = AdsUtils::ReadyAd;
+                               if (auto* collector =
+                                       self->Services() ? self->Services()->Collector() : nullptr)
+                               {
+                                   collector->UpdateSettings();
+                                   collector->IncrementCollectorTime(AdMinutes);
+                               }
+                               else if (self->Farm())
+                                   self->Show(self->Farm()->Collector.Value());
+                           });
 }
 
 void CollectorWidget::TakeDiamondCollector()

@@ -4,9 +4,9 @@
 // on this widget still being on screen.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
-#include "engine/core/Component.h"
 #include "game/Model/Definitions/Settings/ShopPackage.h"
 
 #include <string>

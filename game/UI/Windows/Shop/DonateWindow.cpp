@@ -1,5 +1,5 @@
-#include "game/Components/Session/SessionStartComponent.h"
 #include "game/UI/Windows/Shop/DonateWindow.h"
+#include "game/Components/Session/SessionStartComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/services/IAnalytics.h"
@@ -52,7 +52,8 @@ Engine::Routine DonateWindow::TakeDonateRoutine()
         if (!pack)
         {
             // The server took it off its list: credit what it said, so the paid diamonds are never lost.
-            Engine::Log::Line("a donation of unknown pack " + std::to_string(response.package) + " is credited as it is");
+            Engine::Log::Line("a donation of unknown pack " + std::to_string(response.package) +
+                              " is credited as it is");
         }
         auto& user = session->User();
         const int packDiamonds = pack ? pack->Diamonds + pack->Bonus : response.donate;

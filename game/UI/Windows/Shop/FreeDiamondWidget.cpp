@@ -37,8 +37,9 @@ void FreeDiamondWidget::Show(int seconds)
     if (_layout.timer)
         _layout.timer->SetActive(seconds > 0);
     if (_layout.timerText && seconds > 0)
-        _layout.timerText->SetText(Model::Definitions::Localization::LocalizationManager::I().Localize("forNextAd") +
-                                   " " + Utils::Utility::Timer(seconds));
+        _layout.timerText->SetText(
+            Model::Definitions::Localization::LocalizationManager::I().Localize("forNextAd") + " " +
+            Utils::Utility::Timer(seconds));
     if (_layout.takeButton)
     {
         _layout.takeButton->GetGameObject()->SetActive((seconds <= 0 && AdsUtils::ReadyAd) || !taken);
@@ -61,10 +62,12 @@ void FreeDiamondWidget::OnClickButton()
     if (session->User().TakeFreeDiamondTime.Value() > 0)
         return;
     Engine::Ref<FreeDiamondWidget> self(this);
-    AdsUtils::ShowRewarded("ad_rewarded_free_diamond", "take_ad_diamond", [self] {
-        if (self)
-            self->TakeDiamond("take_ad_diamond");
-    });
+    AdsUtils::ShowRewarded("ad_rewarded_free_diamond", "take_ad_diamond",
+                           [self]
+                           {
+                               if (self)
+                                   self->TakeDiamond("take_ad_diamond");
+                           });
 }
 
 void FreeDiamondWidget::TakeDiamond(const std::string& place)
@@ -75,7 +78,8 @@ void FreeDiamondWidget::TakeDiamond(const std::string& place)
         flights->CollectDiamonds(Bars::PurchaseEffects::ScreenPoint(_layout.takeButton->GetGameObject()), 1);
     if (place == "take_ad_diamond")
     {
-        user.TakeFreeDiamondTime.SetValue(user.TakeFreeDiamondTime.Value() + Model::Models::UserModel::AdDiamondWait);
+        user.TakeFreeDiamondTime.SetValue(user.TakeFreeDiamondTime.Value() +
+                                          Model::Models::UserModel::AdDiamondWait);
         return;
     }
     user.TakenFreeDiamonds.SetValue(true);

@@ -59,8 +59,8 @@ void FreeSoftWidget::ShowTimer(int seconds)
     if (_timer)
         _timer->SetActive(seconds > 0 && ready);
     if (_timerText && seconds > 0)
-        _timerText->SetText(Model::Definitions::Localization::LocalizationManager::I().Localize("forNextAd") + " " +
-                            Utils::Utility::Timer(seconds));
+        _timerText->SetText(Model::Definitions::Localization::LocalizationManager::I().Localize("forNextAd") +
+                            " " + Utils::Utility::Timer(seconds));
     if (_takeButton)
         _takeButton->GetGameObject()->SetActive(seconds <= 0 && ready);
 }
@@ -70,10 +70,12 @@ void FreeSoftWidget::OnClickButton()
     if (!Farm() || Farm()->FreeSoftTimer.Value() > 0)
         return;
     Engine::Ref<FreeSoftWidget> self(this);
-    AdsUtils::ShowRewarded("ad_rewarded_free_soft", "take_ad_soft", [self] {
-        if (self)
-            self->TakeReward();
-    });
+    AdsUtils::ShowRewarded("ad_rewarded_free_soft", "take_ad_soft",
+                           [self]
+                           {
+                               if (self)
+                                   self->TakeReward();
+                           });
 }
 
 void FreeSoftWidget::TakeReward()

@@ -28,7 +28,8 @@ public:
 
     struct Layout
     {
-        Engine::GameObject* content = nullptr; // optional: what hides with the button when no advertisement is ready
+        Engine::GameObject* content =
+            nullptr; // optional: what hides with the button when no advertisement is ready
         Engine::Button* takeButton = nullptr;
         Engine::GameObject* timer = nullptr;
         Engine::Text* timerText = nullptr;

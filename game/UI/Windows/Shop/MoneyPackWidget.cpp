@@ -50,7 +50,8 @@ void MoneyPackWidget::Show()
     if (_buyButton)
         _buyButton->SetRightText(std::to_string(_count));
     if (_moneyCount)
-        _moneyCount->SetText(Utils::Utility::ShortNum(FarmPurchases(*Farm(), Session()->User()).ExchangeMoney(_count)));
+        _moneyCount->SetText(
+            Utils::Utility::ShortNum(FarmPurchases(*Farm(), Session()->User()).ExchangeMoney(_count)));
 }
 
 void MoneyPackWidget::ExchangeDiamonds()

@@ -13,7 +13,8 @@ namespace Orvelle::UI::Windows::Widgets
 using Components::Audio::AudioType;
 using Components::Audio::AudioUtils;
 
-void AudioPlateWidget::SetLayout(std::vector<Engine::Image*> volumeElements, Engine::Color active, Engine::Color inactive)
+void AudioPlateWidget::SetLayout(std::vector<Engine::Image*> volumeElements, Engine::Color active,
+                                 Engine::Color inactive)
 {
     _volumeElements.assign(volumeElements.begin(), volumeElements.end());
     _active = active;

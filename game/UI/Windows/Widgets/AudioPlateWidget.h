@@ -25,7 +25,10 @@ public:
     // The tag of a music source in scenes that run without a session (the interface preview).
     static constexpr const char* MusicSourceTag = "MusicAudioSource";
 
-    explicit AudioPlateWidget(Components::Audio::AudioType type = Components::Audio::AudioType::Sfx) : _type(type) {}
+    explicit AudioPlateWidget(Components::Audio::AudioType type = Components::Audio::AudioType::Sfx)
+        : _type(type)
+    {
+    }
     void SetLayout(std::vector<Engine::Image*> volumeElements, Engine::Color active, Engine::Color inactive);
 
     void OnPlusClick();

@@ -21,7 +21,8 @@ void ImproveIconWidget::SetIcon(ImproveIcons icon)
         return;
     if (index >= _icons.size())
     {
-        Engine::Log::Once("improve-icon:" + std::to_string(index), "no improvement picture for icon " + std::to_string(index));
+        Engine::Log::Once("improve-icon:" + std::to_string(index),
+                          "no improvement picture for icon " + std::to_string(index));
         return;
     }
     _image->SetSprite(_icons[index]);

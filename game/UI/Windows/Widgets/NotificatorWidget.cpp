@@ -40,25 +40,34 @@ void NotificatorWidget::Update()
     auto* counts = session->GetGameObject()->GetComponent<INotificationCounts>();
     if (!counts)
     {
-        Engine::Log::Once("badge:no-counts", "no notification counts on the session yet: farm badges wait for them");
+        Engine::Log::Once("badge:no-counts",
+                          "no notification counts on the session yet: farm badges wait for them");
         return;
     }
     std::vector<IntProperty*> bound;
-    auto add = [&](FarmType farm) {
+    auto add = [&](FarmType farm)
+    {
         if (IntProperty* count = counts->GeneralCount(farm))
             bound.push_back(count);
     };
     switch (_type)
     {
-    case NotificatorType::SheepFarm: add(FarmType::Sheep); break;
-    case NotificatorType::ChickenFarm: add(FarmType::Chicken); break;
-    case NotificatorType::CowFarm: add(FarmType::Cow); break;
+    case NotificatorType::SheepFarm:
+        add(FarmType::Sheep);
+        break;
+    case NotificatorType::ChickenFarm:
+        add(FarmType::Chicken);
+        break;
+    case NotificatorType::CowFarm:
+        add(FarmType::Cow);
+        break;
     case NotificatorType::Map:
         for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
             if (farm != session->ActiveFarm())
                 add(farm);
         break;
-    case NotificatorType::Shop: break;
+    case NotificatorType::Shop:
+        break;
     }
     BindCounts(bound);
 }
@@ -69,10 +78,12 @@ void NotificatorWidget::BindCounts(const std::vector<IntProperty*>& counts)
     for (IntProperty* count : counts)
     {
         auto first = std::make_shared<bool>(true);
-        _trash.Retain(count->SubscribeAndInvoke([this, first](const int& now, const int& before) {
-            Add(*first ? now : now - before);
-            *first = false;
-        }));
+        _trash.Retain(count->SubscribeAndInvoke(
+            [this, first](const int& now, const int& before)
+            {
+                Add(*first ? now : now - before);
+                *first = false;
+            }));
     }
     Add(0);
 }
@@ -81,13 +92,15 @@ void NotificatorWidget::BindFreeDiamonds(BoolProperty& taken)
 {
     _initiate = true;
     auto first = std::make_shared<bool>(true);
-    _trash.Retain(taken.SubscribeAndInvoke([this, first](const bool& now, const bool&) {
-        if (*first)
-            Add(now ? 0 : 1);
-        else
-            Add(now ? -1 : 1);
-        *first = false;
-    }));
+    _trash.Retain(taken.SubscribeAndInvoke(
+        [this, first](const bool& now, const bool&)
+        {
+            if (*first)
+                Add(now ? 0 : 1);
+            else
+                Add(now ? -1 : 1);
+            *first = false;
+        }));
 }
 
 void NotificatorWidget::Add(int delta)

@@ -26,8 +26,12 @@ void RepositoryInfoWidget::Start()
     _data = session->SelectedTerritory;
     _capacity = FieldPurchases::For(*farm, session->User()).Capacity(*_data);
     const auto type = session->ActiveFarm();
-    const char* count = type == Model::FarmType::Chicken ? "countEggs" : type == Model::FarmType::Cow ? "countMilk" : "countWool";
-    const char* sell = type == Model::FarmType::Chicken ? "sellEggs" : type == Model::FarmType::Cow ? "sellMilk" : "sellWool";
+    const char* count = type == Model::FarmType::Chicken ? "countEggs"
+                        : type == Model::FarmType::Cow   ? "countMilk"
+                                                         : "countWool";
+    const char* sell = type == Model::FarmType::Chicken ? "sellEggs"
+                       : type == Model::FarmType::Cow   ? "sellMilk"
+                                                        : "sellWool";
     if (_layout.resourceText)
         _layout.resourceText->SetText(FieldWindow::Localize(count));
     if (_layout.sellButton)
@@ -43,9 +47,11 @@ void RepositoryInfoWidget::OnVolume(int volume)
     if (_layout.resourceCountText)
         _layout.resourceCountText->SetText(std::to_string(volume) + "/" + std::to_string(_capacity));
     if (_layout.progressBar)
-        _layout.progressBar->SetFillAmount(_capacity > 0 ? static_cast<float>(volume) / static_cast<float>(_capacity) : 0.0f);
+        _layout.progressBar->SetFillAmount(
+            _capacity > 0 ? static_cast<float>(volume) / static_cast<float>(_capacity) : 0.0f);
     if (_layout.sellButton && _data)
-        _layout.sellButton->SetRightText(Utils::Utility::ShortNum(static_cast<uint64_t>(std::max(_data->Money.Value(), 0))));
+        _layout.sellButton->SetRightText(
+            Utils::Utility::ShortNum(static_cast<uint64_t>(std::max(_data->Money.Value(), 0))));
 }
 
 void RepositoryInfoWidget::SellResource()
@@ -58,7 +64,8 @@ void RepositoryInfoWidget::SellResource()
     if (!session || !farm)
         return;
     auto purchases = FieldPurchases::For(*farm, session->User());
-    if (purchases.OffersMultipliedSale(*_data, Components::Session::AdsUtils::ReadyAd, session->SheepFarm().Part.Value()))
+    if (purchases.OffersMultipliedSale(*_data, Components::Session::AdsUtils::ReadyAd,
+                                       session->SheepFarm().Part.Value()))
     {
         _sold = true;
         ModalController* controller = window->Controller();

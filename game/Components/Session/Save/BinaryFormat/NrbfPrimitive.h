@@ -26,7 +26,10 @@ struct NrbfPrimitive
         return {PrimitiveType::Int64, static_cast<std::uint64_t>(value), {}};
     }
     static NrbfPrimitive FromUInt64(std::uint64_t value) { return {PrimitiveType::UInt64, value, {}}; }
-    static NrbfPrimitive FromSingle(float value) { return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(value), {}}; }
+    static NrbfPrimitive FromSingle(float value)
+    {
+        return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(value), {}};
+    }
     static NrbfPrimitive FromDouble(double value)
     {
         return {PrimitiveType::Double, std::bit_cast<std::uint64_t>(value), {}};

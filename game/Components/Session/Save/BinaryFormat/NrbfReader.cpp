@@ -136,7 +136,10 @@ private:
         }
         return value;
     }
-    std::int32_t I32(const char* what) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits(4, what))); }
+    std::int32_t I32(const char* what)
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits(4, what)));
+    }
     std::int32_t Id(const char* what)
     {
         const auto id = I32(what);
@@ -341,9 +344,10 @@ private:
         case PrimitiveType::Decimal:
         {
             value.Text = Lps("a decimal");
-            const bool ok = !value.Text.empty() &&
-                            std::all_of(value.Text.begin(), value.Text.end(),
-                                        [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; });
+            const bool ok =
+                !value.Text.empty() &&
+                std::all_of(value.Text.begin(), value.Text.end(),
+                            [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; });
             if (!ok)
             {
                 Fail("\"" + value.Text + "\" is not a decimal number");
@@ -498,7 +502,8 @@ private:
         }
         else
         {
-            meta = std::make_shared<const ClassMeta>(ReadClassInfo(id, type == RecordType::ClassWithMembersAndTypes));
+            meta = std::make_shared<const ClassMeta>(
+                ReadClassInfo(id, type == RecordType::ClassWithMembersAndTypes));
             _classes[id] = meta;
         }
         auto object = std::make_shared<NrbfObject>(meta->Name, meta->Library, id < 0);
@@ -567,7 +572,8 @@ private:
 
     NrbfValue ReadRecord(RecordType type, std::size_t start, Slot slot, int depth)
     {
-        auto notHere = [&]() {
+        auto notHere = [&]()
+        {
             _pos = start;
             Fail("record " + Hex(static_cast<std::uint8_t>(type)) + " is not allowed " + SlotName(slot));
         };
@@ -727,7 +733,8 @@ private:
             {
                 nulls = I32("a null count");
             }
-            else if (itemType == RecordType::BinaryLibrary && slot != Slot::StringValue && slot != Slot::ArrayValue)
+            else if (itemType == RecordType::BinaryLibrary && slot != Slot::StringValue &&
+                     slot != Slot::ArrayValue)
             {
                 ReadLibrary();
                 continue;

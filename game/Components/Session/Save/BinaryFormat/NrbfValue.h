@@ -27,6 +27,9 @@ using NrbfString = std::shared_ptr<const std::string>;
 using NrbfValue = std::variant<std::monostate, NrbfPrimitive, NrbfString, std::shared_ptr<NrbfObject>,
                                std::shared_ptr<NrbfArray>, NrbfReference>;
 
-inline bool IsNull(const NrbfValue& value) { return std::holds_alternative<std::monostate>(value); }
+inline bool IsNull(const NrbfValue& value)
+{
+    return std::holds_alternative<std::monostate>(value);
+}
 
 } // namespace Orvelle::Components::Session::BinaryFormat

@@ -380,7 +380,8 @@ private:
         }
         if (element.Kind == BinaryType::String || element.Kind == BinaryType::Object)
         {
-            Byte(element.Kind == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySingleObject);
+            Byte(element.Kind == BinaryType::String ? RecordType::ArraySingleString
+                                                    : RecordType::ArraySingleObject);
             Int32(id);
             Int32(length);
         }
