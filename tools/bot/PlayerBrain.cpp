@@ -36,6 +36,8 @@ bool StartsWith(const std::string& s, const std::string& head)
 }
 
 constexpr int MaxAnimals = 10;
+// Turns of a second the chapters window is watched before it is closed like any other window.
+constexpr int ChaptersPatience = 15;
 
 // A window's buttons a player goes for first: awards and confirmations before purchases, closing last.
 const std::vector<std::string> WindowButtons = {"Take", "TakeButton", "Claim", "Collect", "Ok", "Continue",
@@ -235,11 +237,23 @@ bool PlayerBrain::Tutorial(BotAction& out)
 bool PlayerBrain::Window(BotAction& out, const std::string& top)
 {
     const std::string root = "ModalUICanvas/" + top;
-    // The chapters window after a drop into the pen: the pen is too low for that breed; improve it.
-    if (top == "FarmProgressWindow" && StartsWith(_lastKey, "merge"))
+    // The chapters window plays by itself: it scrolls to this chapter, walks the row and hands out the award.
+    // Closed early it keeps the award and comes back a little later, so it is watched to the end; the
+    // block over it, once it shows, hands the award out at once.
+    if (top == "FarmProgressWindow")
     {
-        _misses[_lastKey] = 2;
-        _wantImprove = true;
+        if (Pressable(root + "/Block") && !Tired("window FarmProgressWindow award"))
+        {
+            out = Tap(root + "/Block", "window FarmProgressWindow award", 1.0);
+            return true;
+        }
+        if (++_chaptersWaits <= ChaptersPatience)
+        {
+            out.script = "wait 1\n";
+            out.step = "watch the chapters window";
+            out.idle = true;
+            return true;
+        }
     }
     // "Not enough": what was pressed costs more than the farm has; leave it for a while.
     if (top == "ConvertorWindow" && !_lastKey.empty() && !StartsWith(_lastKey, "window ConvertorWindow"))
@@ -415,6 +429,8 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
         if (top.empty() && v.visible && std::regex_match(path, m, window))
             top = m[1].str();
     }
+    if (top != "FarmProgressWindow")
+        _chaptersWaits = 0;
     if (!top.empty() && Window(out, top))
         return out;
     if (Field(out))

@@ -65,6 +65,7 @@ private:
     unsigned _turn = 0;
     int _repeats = 0;
     bool _wantImprove = false;
+    int _chaptersWaits = 0;
 };
 
 } // namespace Orvelle::Tools::Bot
