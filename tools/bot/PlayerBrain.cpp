@@ -145,11 +145,19 @@ bool PlayerBrain::Merge(BotAction& out, const std::string& step)
     const std::string pen = Pen();
     if (pen.empty())
         return false;
+    // The pen takes breeds up to its level; a pair above it wants the pen improved first.
+    const long long level = Number(_views[pen + "/Fair"].text);
     for (auto it = breeds.rbegin(); it != breeds.rend(); ++it)
     {
         auto& list = it->second;
-        if (list.size() < 2)
+        // Diamond animals (breed 0) never merge.
+        if (list.size() < 2 || Number(it->first) == 0)
             continue;
+        if (level >= 0 && Number(it->first) > level)
+        {
+            _wantImprove = true;
+            continue;
+        }
         const std::string key = step + " " + it->first;
         if (Tired(key))
             continue;
@@ -329,12 +337,14 @@ bool PlayerBrain::Field(BotAction& out)
             return true;
         }
     }
-    if (_wantImprove)
+    // The pen's window now and then while a pair waits for a better pen (its price may not be there yet).
+    if (_wantImprove && _turn >= _improveTurn + 20)
     {
         _wantImprove = false;
         const std::string pen = Pen();
         if (!pen.empty() && Pressable(pen))
         {
+            _improveTurn = _turn;
             out = Tap(pen, "improve the pen", 0.8);
             return true;
         }

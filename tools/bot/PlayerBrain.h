@@ -66,6 +66,7 @@ private:
     int _repeats = 0;
     bool _wantImprove = false;
     int _chaptersWaits = 0;
+    unsigned _improveTurn = 0;
 };
 
 } // namespace Orvelle::Tools::Bot
