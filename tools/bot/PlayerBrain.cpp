@@ -1,6 +1,7 @@
 #include "tools/bot/PlayerBrain.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <regex>
 #include <vector>
@@ -57,6 +58,19 @@ bool PlayerBrain::Pressable(const std::string& path) const
     return it != _views.end() && it->second.visible && !it->second.covered && it->second.interactable;
 }
 
+bool PlayerBrain::BoardAsks(const std::string& word) const
+{
+    auto it = _views.find("HUD/TaskBoardWidget/MainInfo/Title");
+    if (it == _views.end() || !it->second.visible)
+        return false;
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    return lower(it->second.text).find(lower(word)) != std::string::npos;
+}
+
 bool PlayerBrain::Tired(const std::string& key) const
 {
     auto it = _misses.find(key);
@@ -85,7 +99,8 @@ void PlayerBrain::Outcome(const BotAction& action, bool ran, bool changed)
         _repeats = 0;
         return;
     }
-    if (!ran || !changed)
+    // A harvest pays money, which the look after a press leaves out: only a harvest that failed to run tires.
+    if (!ran || (!changed && !StartsWith(action.step, "harvest ")))
         ++_misses[action.step];
     else
         _misses.erase(action.step);
@@ -274,7 +289,13 @@ bool PlayerBrain::Window(BotAction& out, const std::string& top)
             out = Tap(path, "window " + top + " take", 0.8);
             return true;
         }
-    for (const auto& name : WindowButtons)
+    // New land becomes what the board asks for.
+    std::vector<std::string> buttons = WindowButtons;
+    if (top == "SetTerritoryWindow")
+        for (const auto& [kind, words] : {std::pair{"Pond", "pond"}, {"Pasture", "pasture"}, {"Repository", "a repository"}})
+            if (BoardAsks(words))
+                buttons.insert(buttons.begin(), kind);
+    for (const auto& name : buttons)
     {
         if (_profile == Profile::NoAds && (name == "Watch" || name == "Play"))
             continue;
@@ -317,13 +338,17 @@ bool PlayerBrain::Field(BotAction& out)
             out = Tap(path, "board award " + path, 1.0);
             return true;
         }
-    // Produce ready on an animal, eggs on the ground.
+    // Produce ready on an animal, eggs on the ground. While the board asks for produce sold from the
+    // repository and the collector runs, the wool is left to the collector (diamond animals still by hand).
+    const bool leaveToCollector = f.value("collector", 0) > 0 && BoardAsks("repository");
     for (const auto& [path, v] : _views)
     {
         const bool ready = (EndsWith(path, "/ReadyRight") || EndsWith(path, "/ReadyLeft")) && v.visible;
         if (ready)
         {
             const std::string animal = path.substr(0, path.rfind('/'));
+            if (leaveToCollector && animal.find("_0") == std::string::npos)
+                continue;
             if (Pressable(animal) && !Tired("harvest " + animal))
             {
                 out = Tap(animal, "harvest " + animal, 0.4);
@@ -336,6 +361,13 @@ bool PlayerBrain::Field(BotAction& out)
             out = Tap(path, "pick " + path, 0.4);
             return true;
         }
+    }
+    // The collector's button pulses when it stands still: a free run carries the produce to the repository.
+    const std::string collector = "HUD/CollectorButtonWidget/Button";
+    if (f.value("collector", 1) <= 0 && Pressable(collector) && !Tired("start the collector"))
+    {
+        out = Tap(collector, "start the collector", 1.0);
+        return true;
     }
     // The pen's window now and then while a pair waits for a better pen (its price may not be there yet).
     if (_wantImprove && _turn >= _improveTurn + 20)
@@ -356,8 +388,19 @@ bool PlayerBrain::Field(BotAction& out)
     if (Pressable(buy) && !Tired("buy animal"))
     {
         const long long price = Number(_views[buy].text);
-        // Enough animals on the field to keep the money coming without filling it.
-        if (price >= 0 && price <= money && f.contains("animals") && f["animals"].value("count", 0) < MaxAnimals)
+        // Enough animals to keep the money coming without filling the field; when most of them wait above the
+        // pen's level for a better pen, a few more to merge meanwhile.
+        int mergeable = 0;
+        if (f.contains("animals"))
+            for (const auto& [breed, count] : f["animals"].items())
+            {
+                const long long n = Number(breed);
+                if (n > 0 && n <= f.value("fair", 0) && count.is_number())
+                    mergeable += count.get<int>();
+            }
+        const int count = f.contains("animals") ? f["animals"].value("count", 0) : 0;
+        if (price >= 0 && price <= money &&
+            (count < MaxAnimals || (mergeable < MaxAnimals / 2 && count < 2 * MaxAnimals)))
         {
             out = Tap(buy, "buy animal", 1.2);
             return true;
@@ -373,7 +416,8 @@ bool PlayerBrain::Field(BotAction& out)
             cells.push_back(path);
     if (!cells.empty() && ++_cellTurn % 3 == 0)
     {
-        const std::string& path = cells[_random() % cells.size()];
+        // In turn, so that land bought a while ago is set up before a patient player leaves.
+        const std::string& path = cells[(_cellTurn / 3 + _random() % 2) % cells.size()];
         out = Tap(path, "open " + path, 0.8);
         return true;
     }
