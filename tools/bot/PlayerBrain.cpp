@@ -388,19 +388,8 @@ bool PlayerBrain::Field(BotAction& out)
     if (Pressable(buy) && !Tired("buy animal"))
     {
         const long long price = Number(_views[buy].text);
-        // Enough animals to keep the money coming without filling the field; when most of them wait above the
-        // pen's level for a better pen, a few more to merge meanwhile.
-        int mergeable = 0;
-        if (f.contains("animals"))
-            for (const auto& [breed, count] : f["animals"].items())
-            {
-                const long long n = Number(breed);
-                if (n > 0 && n <= f.value("fair", 0) && count.is_number())
-                    mergeable += count.get<int>();
-            }
-        const int count = f.contains("animals") ? f["animals"].value("count", 0) : 0;
-        if (price >= 0 && price <= money &&
-            (count < MaxAnimals || (mergeable < MaxAnimals / 2 && count < 2 * MaxAnimals)))
+        // Enough animals on the field to keep the money coming without filling it.
+        if (price >= 0 && price <= money && f.contains("animals") && f["animals"].value("count", 0) < MaxAnimals)
         {
             out = Tap(buy, "buy animal", 1.2);
             return true;
@@ -416,8 +405,7 @@ bool PlayerBrain::Field(BotAction& out)
             cells.push_back(path);
     if (!cells.empty() && ++_cellTurn % 3 == 0)
     {
-        // In turn, so that land bought a while ago is set up before a patient player leaves.
-        const std::string& path = cells[(_cellTurn / 3 + _random() % 2) % cells.size()];
+        const std::string& path = cells[_random() % cells.size()];
         out = Tap(path, "open " + path, 0.8);
         return true;
     }
