@@ -1,6 +1,7 @@
 #include "tools/bot/PlayerBrain.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <regex>
 #include <vector>
@@ -36,6 +37,8 @@ bool StartsWith(const std::string& s, const std::string& head)
 }
 
 constexpr int MaxAnimals = 10;
+// Turns of a second the chapters window is watched before it is closed like any other window.
+constexpr int ChaptersPatience = 15;
 
 // A window's buttons a player goes for first: awards and confirmations before purchases, closing last.
 const std::vector<std::string> WindowButtons = {
@@ -53,6 +56,19 @@ bool PlayerBrain::Pressable(const std::string& path) const
 {
     auto it = _views.find(path);
     return it != _views.end() && it->second.visible && !it->second.covered && it->second.interactable;
+}
+
+bool PlayerBrain::BoardAsks(const std::string& word) const
+{
+    auto it = _views.find("HUD/TaskBoardWidget/MainInfo/Title");
+    if (it == _views.end() || !it->second.visible)
+        return false;
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    return lower(it->second.text).find(lower(word)) != std::string::npos;
 }
 
 bool PlayerBrain::Tired(const std::string& key) const
@@ -83,7 +99,8 @@ void PlayerBrain::Outcome(const BotAction& action, bool ran, bool changed)
         _repeats = 0;
         return;
     }
-    if (!ran || !changed)
+    // A harvest pays money, which the look after a press leaves out: only a harvest that failed to run tires.
+    if (!ran || (!changed && !StartsWith(action.step, "harvest ")))
         ++_misses[action.step];
     else
         _misses.erase(action.step);
@@ -143,11 +160,19 @@ bool PlayerBrain::Merge(BotAction& out, const std::string& step)
     const std::string pen = Pen();
     if (pen.empty())
         return false;
+    // The pen takes breeds up to its level; a pair above it wants the pen improved first.
+    const long long level = Number(_views[pen + "/Fair"].text);
     for (auto it = breeds.rbegin(); it != breeds.rend(); ++it)
     {
         auto& list = it->second;
-        if (list.size() < 2)
+        // Diamond animals (breed 0) never merge.
+        if (list.size() < 2 || Number(it->first) == 0)
             continue;
+        if (level >= 0 && Number(it->first) > level)
+        {
+            _wantImprove = true;
+            continue;
+        }
         const std::string key = step + " " + it->first;
         if (Tired(key))
             continue;
@@ -238,11 +263,23 @@ bool PlayerBrain::Tutorial(BotAction& out)
 bool PlayerBrain::Window(BotAction& out, const std::string& top)
 {
     const std::string root = "ModalUICanvas/" + top;
-    // The chapters window after a drop into the pen: the pen is too low for that breed; improve it.
-    if (top == "FarmProgressWindow" && StartsWith(_lastKey, "merge"))
+    // The chapters window plays by itself: it scrolls to this chapter, walks the row and hands out the award.
+    // Closed early it keeps the award and comes back a little later, so it is watched to the end; the
+    // block over it, once it shows, hands the award out at once.
+    if (top == "FarmProgressWindow")
     {
-        _misses[_lastKey] = 2;
-        _wantImprove = true;
+        if (Pressable(root + "/Block") && !Tired("window FarmProgressWindow award"))
+        {
+            out = Tap(root + "/Block", "window FarmProgressWindow award", 1.0);
+            return true;
+        }
+        if (++_chaptersWaits <= ChaptersPatience)
+        {
+            out.script = "wait 1\n";
+            out.step = "watch the chapters window";
+            out.idle = true;
+            return true;
+        }
     }
     // "Not enough": what was pressed costs more than the farm has; leave it for a while.
     if (top == "ConvertorWindow" && !_lastKey.empty() && !StartsWith(_lastKey, "window ConvertorWindow"))
@@ -255,7 +292,13 @@ bool PlayerBrain::Window(BotAction& out, const std::string& top)
             out = Tap(path, "window " + top + " take", 0.8);
             return true;
         }
-    for (const auto& name : WindowButtons)
+    // New land becomes what the board asks for.
+    std::vector<std::string> buttons = WindowButtons;
+    if (top == "SetTerritoryWindow")
+        for (const auto& [kind, words] : {std::pair{"Pond", "pond"}, {"Pasture", "pasture"}, {"Repository", "a repository"}})
+            if (BoardAsks(words))
+                buttons.insert(buttons.begin(), kind);
+    for (const auto& name : buttons)
     {
         if (_profile == Profile::NoAds && (name == "Watch" || name == "Play"))
             continue;
@@ -298,13 +341,17 @@ bool PlayerBrain::Field(BotAction& out)
             out = Tap(path, "board award " + path, 1.0);
             return true;
         }
-    // Produce ready on an animal, eggs on the ground.
+    // Produce ready on an animal, eggs on the ground. While the board asks for produce sold from the
+    // repository and the collector runs, the wool is left to the collector (diamond animals still by hand).
+    const bool leaveToCollector = f.value("collector", 0) > 0 && BoardAsks("repository");
     for (const auto& [path, v] : _views)
     {
         const bool ready = (EndsWith(path, "/ReadyRight") || EndsWith(path, "/ReadyLeft")) && v.visible;
         if (ready)
         {
             const std::string animal = path.substr(0, path.rfind('/'));
+            if (leaveToCollector && animal.find("_0") == std::string::npos)
+                continue;
             if (Pressable(animal) && !Tired("harvest " + animal))
             {
                 out = Tap(animal, "harvest " + animal, 0.4);
@@ -318,12 +365,21 @@ bool PlayerBrain::Field(BotAction& out)
             return true;
         }
     }
-    if (_wantImprove)
+    // The collector's button pulses when it stands still: a free run carries the produce to the repository.
+    const std::string collector = "HUD/CollectorButtonWidget/Button";
+    if (f.value("collector", 1) <= 0 && Pressable(collector) && !Tired("start the collector"))
+    {
+        out = Tap(collector, "start the collector", 1.0);
+        return true;
+    }
+    // The pen's window now and then while a pair waits for a better pen (its price may not be there yet).
+    if (_wantImprove && _turn >= _improveTurn + 20)
     {
         _wantImprove = false;
         const std::string pen = Pen();
         if (!pen.empty() && Pressable(pen))
         {
+            _improveTurn = _turn;
             out = Tap(pen, "improve the pen", 0.8);
             return true;
         }
@@ -419,6 +475,8 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
         if (top.empty() && v.visible && std::regex_match(path, m, window))
             top = m[1].str();
     }
+    if (top != "FarmProgressWindow")
+        _chaptersWaits = 0;
     if (!top.empty() && Window(out, top))
         return out;
     if (Field(out))

@@ -46,6 +46,8 @@ private:
     bool Pressable(const std::string& path) const;
     bool Visible(const std::string& path) const;
     BotAction Tap(const std::string& path, const std::string& step, double settle = 0.6);
+    // Whether the task on the board names the word (any case).
+    bool BoardAsks(const std::string& word) const;
     bool Tired(const std::string& key) const;
     bool Tutorial(BotAction& out);
     bool Window(BotAction& out, const std::string& top);
@@ -65,6 +67,8 @@ private:
     unsigned _turn = 0;
     int _repeats = 0;
     bool _wantImprove = false;
+    int _chaptersWaits = 0;
+    unsigned _improveTurn = 0;
 };
 
 } // namespace Orvelle::Tools::Bot
