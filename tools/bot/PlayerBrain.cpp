@@ -63,7 +63,8 @@ bool PlayerBrain::BoardAsks(const std::string& word) const
     auto it = _views.find("HUD/TaskBoardWidget/MainInfo/Title");
     if (it == _views.end() || !it->second.visible)
         return false;
-    auto lower = [](std::string s) {
+    auto lower = [](std::string s)
+    {
         for (char& c : s)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return s;
@@ -295,7 +296,8 @@ bool PlayerBrain::Window(BotAction& out, const std::string& top)
     // New land becomes what the board asks for.
     std::vector<std::string> buttons = WindowButtons;
     if (top == "SetTerritoryWindow")
-        for (const auto& [kind, words] : {std::pair{"Pond", "pond"}, {"Pasture", "pasture"}, {"Repository", "a repository"}})
+        for (const auto& [kind, words] :
+             {std::pair{"Pond", "pond"}, {"Pasture", "pasture"}, {"Repository", "a repository"}})
             if (BoardAsks(words))
                 buttons.insert(buttons.begin(), kind);
     for (const auto& name : buttons)
