@@ -17,6 +17,7 @@
 #include "game/Components/Resources/FlyingResourcesSpawner.h"
 #include "game/Components/Session/Economy/PendingPurchasesComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
+#include "game/Components/Tutorial/TutorialAvailableComponent.h"
 #include "game/Layouts/Animations/FxLayout.h"
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiSounds.h"
@@ -256,7 +257,7 @@ BuyButtonWidget* BuyAnimalButton(World& world, Transform* root, Model::FarmType 
     return widget;
 }
 
-void CollectorButton(World& world, Transform* root, HudServices* services)
+void CollectorButton(World& world, Transform* root, Model::FarmType farm, HudServices* services)
 {
     RectTransform* rect =
         WidgetRect(world, "CollectorButtonWidget", root, {0.0f, 0.0f}, {L::SideX, L::BottomY}, L::SideButton);
@@ -297,6 +298,19 @@ void CollectorButton(World& world, Transform* root, HudServices* services)
     widget->SetLayout(layout);
     widget->SetArrow(Arrow(world, &rect->GetTransform(), L::SideButton.y * 0.5f + 60), L::ArrowSeconds);
     widget->SetServices(services);
+    if (farm == Model::FarmType::Sheep)
+    {
+        auto* available =
+            rect->GetGameObject()->AddComponent<Components::Tutorial::TutorialAvailableComponent>(
+                L::SheepCollectorFromStep);
+        // It comes in with a burst of stars.
+        available->OnAvailableChange().Connect(
+            [burst = Engine::Ref<Components::Animations::BurstAnimation>(burstAnimation)]
+            {
+                if (auto* stars = burst.Get())
+                    stars->StartAnimation();
+            });
+    }
 }
 
 void ShopButton(World& world, Transform* root, HudServices* services)
@@ -511,7 +525,7 @@ HudLayout::Built HudLayout::Build(World& world, Model::FarmType farm)
     moneyBar->SetServices(services);
     ChapterBar(world, root, services);
     Warnings(world, root);
-    CollectorButton(world, root, services);
+    CollectorButton(world, root, farm, services);
     BuyAnimalButton(world, root, farm, services);
     ShopButton(world, root, services);
     FreeSoft(world, root, farm, services);

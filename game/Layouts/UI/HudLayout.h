@@ -59,6 +59,8 @@ public:
     static constexpr float FlightSeconds = 1.0f; // coins and diamonds flying to the counters
     static constexpr float FlyingIconSize = 56.0f;
     static constexpr float ArrowSeconds = 4.0f; // how long a guide arrow stays
+    // The sheep farm's first tutorial introduces the collector button at its step 90; it is hidden before.
+    static constexpr int SheepCollectorFromStep = 90;
     static constexpr float AmbientDelay = 15.0f;
     static constexpr Engine::Color PulseColor = Engine::Color::Hex(0xe5483b);
 
