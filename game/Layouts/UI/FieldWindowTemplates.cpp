@@ -263,22 +263,7 @@ template <class W> W* BuildWindow(World& world, Transform* parent, Modals kind, 
     Button* close = UiKit::RoundButton(world, "CloseButton", &frame->GetTransform(), "ui/button-round-close",
                                        {1.0f, 1.0f}, {-34, -34}, UiStyle::RoundButtonSize);
 
-    transition->SetTargets(group, frame->GetGameObject());
-    const int showKey = TransitionController::StringToHash(TransitionController::ShowName);
-    TransitionClip show;
-    show.duration = UiStyle::WindowShowSeconds;
-    show.ease = Ease::OutBack;
-    show.scaleFrom = UiStyle::WindowShowScale;
-    transition->SetClip(showKey, show);
-    TransitionClip hide;
-    hide.duration = UiStyle::WindowHideSeconds;
-    hide.ease = Ease::InQuad;
-    hide.alphaFrom = 1;
-    hide.alphaTo = 0;
-    hide.scaleFrom = 1;
-    hide.scaleTo = UiStyle::WindowHideScale;
-    transition->SetClip(TransitionController::StringToHash(TransitionController::HideName), hide);
-    transition->SetTriggerOnStart(showKey);
+    UiKit::WindowTransitions(transition, group, frame->GetGameObject());
 
     window->SetLayout(kind, title, transition);
     close->OnClick().Connect([window] { window->CloseWindow(); });

@@ -159,22 +159,7 @@ W* BuildWindow(World& world, Transform* parent, Modals kind, Vec2 size, const st
     RectTransform* frame =
         UiKit::WindowFrame(world, &root->GetTransform(), "ui/window-frame", size, titleKey, &title, &close);
     close->GetGameObject()->SetName("CloseButton");
-    transition->SetTargets(group, frame->GetGameObject());
-    const int showKey = TransitionController::StringToHash(TransitionController::ShowName);
-    TransitionClip show;
-    show.duration = UiStyle::WindowShowSeconds;
-    show.ease = Ease::OutBack;
-    show.scaleFrom = UiStyle::WindowShowScale;
-    transition->SetClip(showKey, show);
-    TransitionClip hide;
-    hide.duration = UiStyle::WindowHideSeconds;
-    hide.ease = Ease::InQuad;
-    hide.alphaFrom = 1;
-    hide.alphaTo = 0;
-    hide.scaleFrom = 1;
-    hide.scaleTo = UiStyle::WindowHideScale;
-    transition->SetClip(TransitionController::StringToHash(TransitionController::HideName), hide);
-    transition->SetTriggerOnStart(showKey);
+    UiKit::WindowTransitions(transition, group, frame->GetGameObject());
     window->SetLayout(kind, title, transition);
     close->OnClick().Connect([window] { window->CloseWindow(); });
     *frameOut = frame;

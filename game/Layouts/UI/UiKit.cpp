@@ -11,6 +11,7 @@
 #include "game/UI/Buttons/MeshProButton.h"
 #include "game/UI/Localization/LocalizeText.h"
 #include "game/UI/ShrinkToFit.h"
+#include "game/UI/Windows/TransitionController.h"
 
 namespace Orvelle::Layouts::UI
 {
@@ -133,6 +134,29 @@ RectTransform* UiKit::WindowFrame(World& world, Transform* root, const std::stri
     if (close)
         *close = closeButton;
     return frame;
+}
+
+void UiKit::WindowTransitions(::Orvelle::UI::Windows::TransitionController* transition,
+                              Engine::CanvasGroup* group, Engine::GameObject* frame)
+{
+    using ::Orvelle::UI::Windows::TransitionClip;
+    using ::Orvelle::UI::Windows::TransitionController;
+    transition->SetTargets(group, frame);
+    const int showKey = TransitionController::StringToHash(TransitionController::ShowName);
+    TransitionClip show;
+    show.duration = UiStyle::WindowShowSeconds;
+    show.ease = Engine::Ease::OutBack;
+    show.scaleFrom = UiStyle::WindowShowScale;
+    transition->SetClip(showKey, show);
+    TransitionClip hide;
+    hide.duration = UiStyle::WindowHideSeconds;
+    hide.ease = Engine::Ease::InQuad;
+    hide.alphaFrom = 1;
+    hide.alphaTo = 0;
+    hide.scaleFrom = 1;
+    hide.scaleTo = UiStyle::WindowHideScale;
+    transition->SetClip(TransitionController::StringToHash(TransitionController::HideName), hide);
+    transition->SetTriggerOnStart(showKey);
 }
 
 } // namespace Orvelle::Layouts::UI

@@ -11,6 +11,7 @@
 namespace Orvelle::Engine
 {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
@@ -18,6 +19,11 @@ class Text;
 class Transform;
 class World;
 } // namespace Orvelle::Engine
+
+namespace Orvelle::UI::Windows
+{
+class TransitionController;
+}
 
 namespace Orvelle::UI::Buttons
 {
@@ -66,6 +72,11 @@ public:
                                               const std::string& picture, Engine::Vec2 size,
                                               const std::string& titleKey, Engine::Text** titleText,
                                               Engine::Button** close);
+
+    // Every window's way in and out: the frame grows in from a little smaller with a slight overshoot when it
+    // opens, and shrinks away while the window fades when it closes; the opening plays on the window's start.
+    static void WindowTransitions(::Orvelle::UI::Windows::TransitionController* transition,
+                                  Engine::CanvasGroup* group, Engine::GameObject* frame);
 };
 
 } // namespace Orvelle::Layouts::UI
