@@ -12,9 +12,9 @@ PLAY=(
   libsqlite3-dev libpq-dev libnotify-dev libsimdjson-dev libhttp-parser-dev
 )
 # The server tests start their own PostgreSQL (and a balancer); windowed screenshot checks run under a virtual
-# display; the format check needs clang-format.
+# display; the format check needs clang-format; the bot's chapter plot needs matplotlib.
 TEST=(
-  git clang python3 postgresql xvfb xauth
+  git clang python3 python3-matplotlib postgresql xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format haproxy
 )
