@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Draws the game time of every chapter the bot played, per profile, next to the planned rhythm.
 
-Usage: tools/bot/plot.py RUN.json [RUN.csv ...] --out chapters.png [--defs PATH] [--no-simulate]
-                         [--title TEXT] [--linear]
+Usage: tools/bot/plot.py [LABEL=]RUN.json [[LABEL=]RUN.csv ...] --out chapters.png [--defs PATH]
+                         [--no-simulate] [--title TEXT] [--linear]
 
 Each run is a table the bot wrote (--json or --csv); a JSON run is labelled with its profile, a CSV
-run with its file name (active.csv -> "active"). Several runs of one profile are averaged chapter by
+run with its file name (active.csv -> "active"), unless LABEL= names it ("before=old/active.json"). Several runs of one profile are averaged chapter by
 chapter. Next to them: the planned minutes per chapter (economy.TARGET_MINUTES) and what
 tools/defsgen/simulate.py's careful and casual players take on the same data set. A chapter the bot did not finish (it
-stopped or got stuck there) is drawn pale, with its time so far.
+stopped or got stuck there) is drawn hatched, with its time so far.
 Needs matplotlib (Debian: python3-matplotlib); exits 77 without it.
 """
 
@@ -25,9 +25,10 @@ FARMS = {"sheep": "Sheep", "chicken": "Chicken", "cow": "Cow"}
 NO_PLOTTING = 77  # what ctest reads as a skipped test
 
 
-def read_run(path):
-    """(label, {(farm, chapter): (minutes, finished)}) of one table the bot wrote."""
+def read_run(arg):
+    """(label, {(farm, chapter): (minutes, finished)}) of one table the bot wrote ("LABEL=PATH" names it)."""
     rows = []
+    given, _, path = arg.partition("=") if "=" in arg and not os.path.exists(arg) else ("", "", arg)
     label = os.path.splitext(os.path.basename(path))[0]
     with open(path, encoding="utf-8") as f:
         if path.endswith(".json"):
@@ -38,10 +39,13 @@ def read_run(path):
         else:
             for r in csv.DictReader(f):
                 rows.append((r["farm"], int(r["chapter"]), float(r["game_seconds"]), r["finished"] == "1"))
+    label = given or label
     # chapter 0 is the loading before the first tutorial: it is part of chapter 1's time
     chapters = {}
     carry = 0.0
     for farm, chapter, seconds, finished in rows:
+        if not finished and seconds < 1:
+            continue  # the chapter the run stopped at, just reached
         if chapter <= 0:
             carry += seconds
             continue
@@ -104,18 +108,30 @@ def draw(plt, labelled, plan, sims, out, title, linear):
     if not keys:
         keys = [("sheep", n) for n in range(1, 6)]
     xs = list(range(len(keys)))
-    fig, ax = plt.subplots(figsize=(10, 5.6), dpi=90)
-    colours = ["#3b7dd8", "#e07b39", "#4caf50", "#9c5bc4", "#c9b037", "#d84a6b"]
+    fig, ax = plt.subplots(figsize=(11, 5.6), dpi=90)
+    # one colour per profile; a run labelled "..., before" gets the paler shade of its profile's colour
+    palette = ["#3b7dd8", "#e07b39", "#4caf50", "#9c5bc4", "#c9b037", "#d84a6b"]
+    families = sorted({label.split(",")[0] for label in labelled})
     width = 0.8 / max(1, len(labelled))
-    for i, (label, chapters) in enumerate(sorted(labelled.items())):
-        colour = colours[i % len(colours)]
+
+    def colour_of(label):
+        base = palette[families.index(label.split(",")[0]) % len(palette)]
+        if "before" not in label:
+            return base
+        rgb = [int(base[k:k + 2], 16) for k in (1, 3, 5)]
+        return "#" + "".join("%02x" % int(c + (255 - c) * 0.55) for c in rgb)
+
+    order = sorted(labelled, key=lambda label: (label.split(",")[0], "before" not in label))
+    for i, label in enumerate(order):
+        chapters = labelled[label]
+        colour = colour_of(label)
         for j, key in enumerate(keys):
             if key not in chapters:
                 continue
             minutes, done = chapters[key]
             x = j - 0.4 + width * (i + 0.5)
-            ax.bar(x, minutes, width * 0.92, color=colour, alpha=1.0 if done else 0.35,
-                   hatch=None if done else "//", edgecolor=colour,
+            ax.bar(x, minutes, width * 0.92, color=colour if done else "white",
+                   hatch=None if done else "///", edgecolor=colour,
                    label=label if j == min(jj for jj, k in enumerate(keys) if k in chapters) else None)
     ax.plot(xs, [plan.get(k[1], float("nan")) for k in keys], "k--", marker="o", markersize=4,
             label="plan")
@@ -127,7 +143,7 @@ def draw(plt, labelled, plan, sims, out, title, linear):
     ax.set_xticks(xs)
     ax.set_xticklabels(["%s %d" % (k[0], k[1]) for k in keys], rotation=0 if len(keys) < 12 else 60,
                        fontsize=8)
-    ax.set_xlabel("farm and chapter (pale: not finished, time so far)")
+    ax.set_xlabel("farm and chapter (hatched: not finished, the time so far)")
     ax.set_ylabel("game minutes in the chapter")
     if not linear:
         ax.set_yscale("log")
@@ -140,7 +156,7 @@ def draw(plt, labelled, plan, sims, out, title, linear):
         ax.set_ylim(1, top * 1.5)
     ax.set_title(title)
     ax.grid(axis="y", alpha=0.3, which="both")
-    ax.legend(fontsize=8, loc="upper left")
+    ax.legend(fontsize=8, loc="upper left", bbox_to_anchor=(1.01, 1.0), borderaxespad=0)
     fig.tight_layout()
     fig.savefig(out)
     plt.close(fig)

@@ -138,6 +138,8 @@ def main():
     parser.add_argument("--farms", default="Sheep,Chicken,Cow")
     parser.add_argument("--polish", type=int, default=20,
                         help="local-search steps per farm after the rounds (0: none)")
+    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1),
+                        help="farms played at once during the local search")
     args = parser.parse_args()
     path = os.path.join(HERE, "tuning.json")
     tuning = json.loads(json.dumps(E.TUNING))  # a copy: E.TUNING is refilled every round
@@ -162,7 +164,7 @@ def main():
             tuning[farm] = step(factors, times)
     result = json.loads(json.dumps(E.TUNING))
     if args.polish:
-        with multiprocessing.Pool(min(16, os.cpu_count() or 1)) as pool:
+        with multiprocessing.Pool(max(1, args.jobs)) as pool:
             for farm in farms:
                 E.TUNING.clear()
                 E.TUNING.update(tuning)

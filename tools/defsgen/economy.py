@@ -41,21 +41,24 @@ MAX_FAIR = [1, 2, 3, 4, 4, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12]
 
 # Per farm curves.
 #   price1/priceRatio: money of one unit of produce of breed 1, and the factor per breed
-#   growth/growthStep: produce gauge growth per second of breed 1 and its increase per breed
+#   growth/growthStep: produce gauge growth per second of breed 1 and its increase per breed. At 100
+#     and more a hungry or thirsty herd still grows at half speed (BadPercent 50 of every whole
+#     hundred); below 100 it would crawl at 1 a second, and a new player who buys one sheep too many
+#     would see the farm stop.
 #   eat1/drink1/foodRatio: pasture and water taken per second by breed 1, factor per breed
 #   regen1/regenRatio: pasture and water regrowth per second of a level-1 cell, factor per level
 #   land1/landRatio: money price of land at chapter 1 (ImproveTerritoryPrice) and factor per chapter
 #   capacity1/capacityRatio: repository units at level 1 and factor per level
 FARMS = {
-    "Sheep": dict(price1=5, priceRatio=2.2, growth=50, growthStep=2,
+    "Sheep": dict(price1=5, priceRatio=2.2, growth=100, growthStep=4,
                   eat1=2.0, drink1=1.5, foodRatio=1.6, regen1=10, regenRatio=1.33,
                   land1=200, landRatio=1.95, capacity1=40, capacityRatio=1.2,
                   diamondGrowth=20),
-    "Chicken": dict(price1=4, priceRatio=2.2, growth=60, growthStep=3,
+    "Chicken": dict(price1=4, priceRatio=2.2, growth=120, growthStep=6,
                     eat1=1.5, drink1=1.5, foodRatio=1.6, regen1=10, regenRatio=1.33,
                     land1=200, landRatio=1.95, capacity1=40, capacityRatio=1.2,
                     diamondGrowth=20),
-    "Cow": dict(price1=9, priceRatio=2.2, growth=30, growthStep=1,
+    "Cow": dict(price1=5, priceRatio=2.2, growth=100, growthStep=3,
                 eat1=2.0, drink1=2.5, foodRatio=1.6, regen1=10, regenRatio=1.33,
                 land1=300, landRatio=1.95, capacity1=40, capacityRatio=1.2,
                 diamondGrowth=20),
@@ -179,7 +182,8 @@ def chapter_rows(farm):
         rows.append({
             "Collector": {
                 "Time": 10 + 5 * (n - 1),
-                "Speed": round(0.5 * 1.12 ** (n - 1), 2),
+                # just under what the chapter's herd makes (about 10 animals at growth 100 a second)
+                "Speed": round(1.0 * 1.12 ** (n - 1), 2),
                 "ImprovePrice": 0 if n == 1 else nice(land * 1.5),
             },
             "Territory": {
@@ -189,8 +193,8 @@ def chapter_rows(farm):
                 "Regeneration": round(curve(f["regen1"], f["regenRatio"], n)),
                 "MaxRepositoryVolume": repository_capacity(farm, n),
                 # Chapter 1 is the tutorial's: its plots are given their use at once. Later, clearing
-                # a forest takes under half of the chapter's planned time.
-                "Cooldown": 3 if n == 1 else int(round(TARGET_MINUTES[n - 1] * 60 * 0.4, -1)),
+                # a forest takes a quarter of the chapter's planned time.
+                "Cooldown": 3 if n == 1 else int(round(TARGET_MINUTES[n - 1] * 60 * 0.25, -1)),
                 "MaxFairLevel": MAX_FAIR[n - 1],
             },
             "Exchange": max(10, nice(land / 20)),

@@ -10,6 +10,10 @@ running, sells a repository when it is nearly full or a purchase waits, merges e
 pastures and water can feed it (sending the smallest animal away when they cannot), and works on
 the chapter's tasks; it never buys diamonds and never watches an advertisement. It taps ready animals N times every 10 seconds (default 2). It skips the
 walking, eggs lying on the field and boosts, which only speed a real player up.
+
+--player casual plays like a new player who has not learnt the balance yet: it keeps buying animals
+up to ten whenever the money is there, hungry or thirsty herd or not, and adds land only where a task
+asks for it. --check plays its first chapters too: they must keep the rhythm as well.
 """
 
 import argparse
@@ -19,11 +23,13 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CLOSED, NP, GRASS, WATER, MERGING, REPO = 0, 1, 2, 3, 4, 5
+CASUAL_HERD = 10  # the herd a new player keeps
 
 
 class Farm:
-    def __init__(self, defs, farm, taps):
+    def __init__(self, defs, farm, taps, player="careful"):
         self.d = defs
+        self.casual = player == "casual"
         self.farm = farm
         self.rows = defs["PartsSettings"][farm + "Farm"]
         self.breeds = defs["AnimalsSettings"][farm + "Farm"]
@@ -56,6 +62,11 @@ class Farm:
         if farm == "Sheep":
             self.after_sheep_tutorial()
         self.load_tasks()
+        if farm == "Sheep":
+            # the tutorial bought the two lambs and merged them: those tasks are done, awards waiting
+            for t in self.tasks:
+                if t["Type"] in (1, 2):
+                    t["Progress"], t["Done"] = t["Count"], True
 
     # ---- helpers -------------------------------------------------------------------------
     def row(self, level):
@@ -188,7 +199,9 @@ class Farm:
             self.report(26, 0, 0, sum(c["vol"] for c in self.cells if c["kind"] == REPO))
         # taps
         hand = bool(self.open_tasks(11)) or bool(self.open_tasks(19))
-        if hand or self.t % 10 == 0:
+        # while produce is to be sold from the repository, the collector gets the wool
+        leave = self.collector > 0 and bool(self.open_tasks(20)) and not hand
+        if not leave and (hand or self.t % 10 == 0):
             left = 10 if hand else self.taps
             for a in self.animals:
                 if left == 0:
@@ -353,7 +366,7 @@ class Farm:
                 self.expelled += 1
             if len(self.animals) < 50:
                 alarm, _, grass_short, _ = self.alarm(s)
-                if alarm:
+                if alarm and not self.casual:
                     r = self.make_room(grass_short)
                     if r is not None:
                         return r
@@ -373,7 +386,7 @@ class Farm:
             if k != 14 and s - 1 > self.fair:
                 return None  # the fair must grow first
             alarm, _, grass_short, _ = self.alarm(b)
-            if alarm:
+            if alarm and not self.casual:
                 return self.make_room(grass_short)
             if len(self.animals) >= 50:
                 counts = {x: sum(1 for a in self.animals if a[0] == x) for x in present}
@@ -460,7 +473,8 @@ class Farm:
                 self.animals[-1].append(1)
             return False
         self.merge()
-        self.fix_alarm()
+        if not self.casual:
+            self.fix_alarm()
         need = 0
         for t in sorted(self.open_tasks(), key=lambda t: t["Sort"]):
             r = self.task_action(t)
@@ -470,6 +484,13 @@ class Farm:
             self.sell_all()  # a purchase waits: cash in what the repositories hold
         # investment: keep pastures and water ahead of the herd, then grow the herd
         b = self.buyable()
+        if self.casual:
+            # whenever the money is there, up to ten animals; merging makes room for more
+            while len(self.animals) < CASUAL_HERD and self.money >= self.price(b):
+                self.spend(self.price(b))
+                self.add_animal(b)
+                self.merge()
+            return False
         while len(self.animals) < 50:
             cost = self.price(b)
             if need and cost > 0.25 * need:
@@ -487,13 +508,15 @@ class Farm:
         return False
 
 
-def run(defs, farm_name, taps=2, hours=200):
-    """Plays a farm to its last chapter; returns the chapter log and whether it got there."""
-    farm = Farm(defs, farm_name, taps)
+def run(defs, farm_name, taps=2, hours=200, player="careful", until=None):
+    """Plays a farm to its last chapter (or to the end of chapter `until`); returns the chapter log
+    and whether it got there."""
+    farm = Farm(defs, farm_name, taps, player)
+    last = until or len(farm.rows)
     done = False
     while not done and farm.t < hours * 3600:
         farm.tick()
-        done = bool(farm.log) and farm.log[-1][0] == len(farm.rows)
+        done = bool(farm.log) and farm.log[-1][0] >= last
     return farm, done
 
 
@@ -526,12 +549,18 @@ def rhythm_faults(farm_name, farm, done):
     return faults
 
 
+# A new player's first chapters on the sheep farm, herd beyond the balance and all.
+CASUAL_CHAPTERS = 4
+
+
 def check(defs):
     import multiprocessing
     farms = ["Sheep", "Chicken", "Cow"]
-    with multiprocessing.Pool(len(farms)) as pool:
-        played = pool.starmap(run, [(defs, f) for f in farms])
-    faults = [fault for f, (farm, done) in zip(farms, played) for fault in rhythm_faults(f, farm, done)]
+    games = [(defs, f) for f in farms] + [(defs, "Sheep", 2, 4, "casual", CASUAL_CHAPTERS)]
+    names = farms + ["Sheep (casual)"]
+    with multiprocessing.Pool(len(games)) as pool:
+        played = pool.starmap(run, games)
+    faults = [fault for f, (farm, done) in zip(names, played) for fault in rhythm_faults(f, farm, done)]
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0
@@ -543,6 +572,8 @@ def main():
     parser.add_argument("--defs", default=os.path.join(ROOT, "data", "DefsFacade.json"))
     parser.add_argument("--taps", type=int, default=2)
     parser.add_argument("--hours", type=float, default=200)
+    parser.add_argument("--player", choices=["careful", "casual"], default="careful")
+    parser.add_argument("--until", type=int, help="stop after this chapter")
     parser.add_argument("--markdown", action="store_true", help="print the chapter table as Markdown")
     parser.add_argument("--check", action="store_true",
                         help="play all three farms and fail if a chapter breaks the rhythm")
@@ -551,7 +582,7 @@ def main():
         defs = json.load(f)
     if args.check:
         return check(defs)
-    farm, done = run(defs, args.farm, args.taps, args.hours)
+    farm, done = run(defs, args.farm, args.taps, args.hours, args.player, args.until)
     if args.markdown:
         print("| Chapter | Minutes | × previous | Hours in | Income/s | Animals | Fair | Collector |")
         print("|---|---|---|---|---|---|---|---|")
