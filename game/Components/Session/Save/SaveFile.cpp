@@ -7,6 +7,7 @@
 
 #include "game/Components/Session/Save/BinaryFormat/NrbfReader.h"
 #include "game/Components/Session/Save/BinaryFormat/NrbfWriter.h"
+#include "game/Components/Session/Save/SaveShape.h"
 
 namespace Orvelle::Components::Session
 {
@@ -16,168 +17,9 @@ namespace
 
 using namespace BinaryFormat;
 
-constexpr const char* SessionType = "Orvelle.Components.Session.SaveSession";
-constexpr const char* FarmType = "Orvelle.Model.Models.SaveFarmModelData";
-constexpr const char* UserType = "Orvelle.Model.Models.SaveUserData";
-constexpr const char* TutorialType = "Orvelle.Model.Models.AdditionalTutorial";
-constexpr const char* TaskType = "Orvelle.Model.Definitions.Tasks.SaveTaskData";
-constexpr const char* AnimalType = "Orvelle.Model.Data.SaveAnimalData";
-constexpr const char* TerritoryType = "Orvelle.Model.Data.SaveTerritoryData";
-constexpr const char* ResourceType = "Orvelle.Model.Data.SaveResourceData";
-constexpr const char* PositionType = "Orvelle.Model.Data.TerritoryPosition";
-constexpr const char* FarmTypeEnum = "Orvelle.Model.FarmType";
-constexpr const char* TerritoriesTypeEnum = "Orvelle.Model.Data.TerritoriesType";
 constexpr const char* EnumMember = "value__";
 
 using ObjectPtr = std::shared_ptr<NrbfObject>;
-
-// Each record's members, in the order the stream holds them. The writer and the reader walk the same list,
-// so a member added here is written and read back alike. `Members` takes the record const (writing) or not
-// (reading); a member missing from a stream keeps the record's default.
-template <class Record> struct Shape;
-
-template <> struct Shape<SaveTaskData>
-{
-    static constexpr const char* Type = TaskType;
-    static constexpr bool ValueType = true;
-    template <class V, class R> static void Members(V& v, R& task)
-    {
-        v.Field("Id", task.Id);
-        v.Field("Progress", task.Progress);
-        v.Field("AwardTaken", task.AwardTaken);
-        v.Field("Done", task.Done);
-    }
-};
-
-template <> struct Shape<SaveAnimalData>
-{
-    static constexpr const char* Type = AnimalType;
-    static constexpr bool ValueType = false;
-    template <class V, class R> static void Members(V& v, R& animal)
-    {
-        v.Field("Id", animal.Id);
-        v.Field("Type", animal.Type);
-        v.Field("Diamond", animal.Diamond);
-        v.Field("Volume", animal.Volume);
-    }
-};
-
-template <> struct Shape<SaveResourceData>
-{
-    static constexpr const char* Type = ResourceType;
-    static constexpr bool ValueType = true;
-    template <class V, class R> static void Members(V& v, R& resource)
-    {
-        v.Field("Id", resource.Id);
-        v.Field("X", resource.X);
-        v.Field("Y", resource.Y);
-        v.Field("Type", resource.Type);
-    }
-};
-
-template <> struct Shape<Model::Data::TerritoryPosition>
-{
-    static constexpr const char* Type = PositionType;
-    static constexpr bool ValueType = true;
-    template <class V, class R> static void Members(V& v, R& position)
-    {
-        v.Field("X", position.X);
-        v.Field("Y", position.Y);
-    }
-};
-
-template <> struct Shape<SaveTerritoryData>
-{
-    static constexpr const char* Type = TerritoryType;
-    static constexpr bool ValueType = false;
-    template <class V, class R> static void Members(V& v, R& territory)
-    {
-        v.Field("Position", territory.Position);
-        v.Enum("Type", TerritoriesTypeEnum, 8, territory.Type);
-        v.Enum("BoughtType", TerritoriesTypeEnum, 8, territory.BoughtType);
-        v.Field("Bought", territory.Bought);
-        v.Field("Volume", territory.Volume);
-        v.Field("Money", territory.Money);
-        v.Field("Cooldown", territory.Cooldown);
-        v.Field("Level", territory.Level);
-        v.Field("Resources", territory.Resources);
-    }
-};
-
-template <> struct Shape<SaveFarmModelData>
-{
-    static constexpr const char* Type = FarmType;
-    static constexpr bool ValueType = false;
-    template <class V, class R> static void Members(V& v, R& farm)
-    {
-        v.Enum("Type", FarmTypeEnum, 2, farm.Type);
-        v.Field("Money", farm.Money);
-        v.Field("Part", farm.Part);
-        v.Field("Fair", farm.Fair);
-        v.Field("Collector", farm.Collector);
-        v.Field("CollectorLevel", farm.CollectorLevel);
-        v.Field("DiamondAnimalTime", farm.DiamondAnimalTime);
-        v.Field("DiamondAnimalAd", farm.DiamondAnimalAd);
-        v.Field("TakenPartAward", farm.TakenPartAward);
-        v.Field("DoubleCollectorTaken", farm.DoubleCollectorTaken);
-        v.Field("FeedBoostAd", farm.FeedBoostAd);
-        v.Field("FeedBoostMultiply", farm.FeedBoostMultiply);
-        v.Field("Tutorial", farm.Tutorial);
-        v.Field("PartTasks", farm.PartTasks);
-        v.Field("Animals", farm.Animals);
-        v.Field("Territories", farm.Territories);
-    }
-};
-
-template <> struct Shape<Model::Models::AdditionalTutorial>
-{
-    static constexpr const char* Type = TutorialType;
-    static constexpr bool ValueType = true;
-    template <class V, class R> static void Members(V& v, R& tutorials)
-    {
-        v.Field("Balance", tutorials.Balance);
-        v.Field("Cave", tutorials.Cave);
-        v.Field("Boost", tutorials.Boost);
-        v.Field("Collector", tutorials.Collector);
-    }
-};
-
-template <> struct Shape<SaveUserData>
-{
-    static constexpr const char* Type = UserType;
-    static constexpr bool ValueType = true;
-    template <class V, class R> static void Members(V& v, R& user)
-    {
-        v.Field("Id", user.Id);
-        v.Field("Test", user.Test);
-        v.Field("Diamonds", user.Diamonds);
-        v.Field("Hash", user.Hash);
-        v.Field("TakeFreeDiamondTime", user.TakeFreeDiamondTime);
-        v.Field("Build", user.Build);
-        v.Field("Counter", user.Counter);
-        v.Field("Tutorials", user.Tutorials);
-        v.Field("TakenFreeDiamonds", user.TakenFreeDiamonds);
-        v.Field("Starterpack", user.Starterpack);
-        v.Field("TakenDailyAward", user.TakenDailyAward);
-        v.Field("CurrentDay", user.CurrentDay);
-        v.Field("Newbie", user.Newbie);
-    }
-};
-
-template <> struct Shape<SaveSession>
-{
-    static constexpr const char* Type = SessionType;
-    static constexpr bool ValueType = false;
-    template <class V, class R> static void Members(V& v, R& session)
-    {
-        v.Enum("ActiveFarm", FarmTypeEnum, 2, session.ActiveFarm);
-        v.Field("SheepFarm", session.SheepFarm);
-        v.Field("ChickenFarm", session.ChickenFarm);
-        v.Field("CowFarm", session.CowFarm);
-        v.Field("SaveTime", session.SaveTime);
-        v.Field("User", session.User);
-    }
-};
 
 // Builds the graph: value records inline, object records and arrays as objects of their own.
 class Writer
@@ -187,9 +29,10 @@ public:
 
     template <class Record> static ObjectPtr Build(const std::string& library, const Record& record)
     {
-        auto object = std::make_shared<NrbfObject>(Shape<Record>::Type, library, Shape<Record>::ValueType);
+        auto object =
+            std::make_shared<NrbfObject>(SaveShape<Record>::Type, library, SaveShape<Record>::ValueType);
         Writer writer(library, *object);
-        Shape<Record>::Members(writer, record);
+        SaveShape<Record>::Members(writer, record);
         return object;
     }
 
@@ -217,17 +60,17 @@ public:
     }
     template <class Record> void Field(const char* name, const Record& record)
     {
-        _object.Add(name, Class(Shape<Record>::Type), Build(_library, record));
+        _object.Add(name, Class(SaveShape<Record>::Type), Build(_library, record));
     }
     template <class Record> void Field(const char* name, const std::vector<Record>& records)
     {
-        auto array = std::make_shared<NrbfArray>(Class(Shape<Record>::Type));
+        auto array = std::make_shared<NrbfArray>(Class(SaveShape<Record>::Type));
         array->Items.reserve(records.size());
         for (const auto& record : records)
         {
             array->Items.emplace_back(Build(_library, record));
         }
-        _object.Add(name, Class(std::string(Shape<Record>::Type) + "[]"), array);
+        _object.Add(name, Class(std::string(SaveShape<Record>::Type) + "[]"), array);
     }
     // An enumeration is boxed: an inline object of its type holding the number.
     template <class E> void Enum(const char* name, const char* type, int, E value)
@@ -322,7 +165,7 @@ public:
                      const std::string& inside, Record& record)
     {
         Reader reader(graph, object, where, inside);
-        Shape<Record>::Members(reader, record);
+        SaveShape<Record>::Members(reader, record);
     }
 
     void Field(const char* name, int& field)
@@ -385,7 +228,7 @@ public:
         {
             return;
         }
-        const auto& object = _graph.Object(member->Value, Shape<Record>::Type, _where + "." + name);
+        const auto& object = _graph.Object(member->Value, SaveShape<Record>::Type, _where + "." + name);
         const std::string at = Inside(name);
         Read(_graph, object, at, at, record);
     }
@@ -412,7 +255,7 @@ public:
             }
             const auto path = at + "[" + std::to_string(i) + "]";
             Record record;
-            Read(_graph, _graph.Object(array->Items[i], Shape<Record>::Type, path), path, path, record);
+            Read(_graph, _graph.Object(array->Items[i], SaveShape<Record>::Type, path), path, path, record);
             records.push_back(std::move(record));
         }
     }
@@ -485,7 +328,7 @@ std::optional<SaveSession> SaveFile::FromDocument(const NrbfDocument& document, 
     try
     {
         Graph graph(document);
-        const auto& root = graph.Object(document.Root(), SessionType, "the root");
+        const auto& root = graph.Object(document.Root(), SaveShape<SaveSession>::Type, "the root");
         SaveSession session;
         Reader::Read(graph, root, "session", "", session);
         return session;
