@@ -42,10 +42,14 @@ bool DragComponent::Modal() const
     return InterfaceState::Of(GetGameObject()->GetWorld()).Modal;
 }
 
-void DragComponent::OnPointerDown(Engine::PointerEventData&)
+void DragComponent::OnPointerDown(Engine::PointerEventData& e)
 {
     if (Modal())
         return;
+    auto* spawner = SpawnerOf(*this);
+    const auto* farm = spawner ? spawner->FarmModel() : nullptr;
+    if (farm && farm->Type == Model::FarmType::Sheep && farm->Tutorial.Value() < SheepDragTutorial)
+        e.pointerDrag.Reset(); // the first tutorial teaches tapping before animals may be carried
     InterfaceState::Of(GetGameObject()->GetWorld()).Dragged = true;
     OnPointerDownEvent.Invoke();
 }
@@ -68,10 +72,6 @@ void DragComponent::OnBeginDrag(Engine::PointerEventData& e)
 {
     if (Modal())
         return;
-    auto* spawner = SpawnerOf(*this);
-    const auto* farm = spawner ? spawner->FarmModel() : nullptr;
-    if (farm && farm->Type == Model::FarmType::Sheep && farm->Tutorial.Value() < SheepDragTutorial)
-        return; // the first tutorial teaches tapping before it lets animals be carried
     InterfaceState::Of(GetGameObject()->GetWorld()).Dragged = true;
     _drag = true;
     _dragOffset = GetTransform().Position() - e.worldPosition;

@@ -1,7 +1,8 @@
 // Picking an animal up and dropping it. The event system tells a tap from a drag: a press released without
-// a drag is a tap (it collects the produce); a drag moves the animal with the pointer, and its end drops
-// it: into the pen, with a question to expel it from a forest or from outside the field, and with a free
-// merge with an animal of the same breed within reach.
+// a drag is a tap (it collects the produce; before the first tutorial lets animals be carried, every press
+// is one); a drag moves the animal with the pointer, and its end drops it: into the pen, with a question to
+// expel it from a forest or from outside the field, and with a free merge with an animal of the same breed
+// within reach.
 #pragma once
 
 #include "engine/core/Component.h"

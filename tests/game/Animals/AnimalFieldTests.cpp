@@ -515,9 +515,13 @@ TEST_F(AnimalField, NoFreeMergeDuringTheFirstTutorial)
     EXPECT_EQ(2u, farm->AnimalCount());
 
     farm->Tutorial.SetValue(65);
+    a->GetTransform().SetPosition({1.2f, 0}); // clear of the other sheep, which would take the touches
     const Vec2 before = a->GetTransform().Position();
     DragBy(a, {0.5f, 0});
     EXPECT_EQ(before, a->GetTransform().Position()) << "no dragging before step 70";
+    Volume(a)->Data()->Volume.SetValue(1000);
+    Touch(a, 20);
+    EXPECT_EQ(0, Volume(a)->Volume()) << "a touch past the drag threshold is still a tap then";
 }
 
 TEST_F(AnimalField, DropOnTheForestAsksToExpelAndStillTriesToMerge)
