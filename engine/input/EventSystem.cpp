@@ -192,11 +192,11 @@ void EventSystem::Handle(const Raw& raw)
         e.dragging = false;
         e.rawPointerPress = hit;
         GameObject* press = HandlerOf<IPointerDownHandler>(hit);
+        e.pointerDrag = HandlerOf<IDragHandler>(hit); // before the down handlers: one may decline the drag
         Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
         if (!press)
             press = HandlerOf<IPointerClickHandler>(hit);
         e.pointerPress = press;
-        e.pointerDrag = HandlerOf<IDragHandler>(hit);
         break;
     }
     case Action::Move:

@@ -1,5 +1,6 @@
 // Turns raw pointer and key changes into pointer events, at the start of every frame (the World's PreFrame):
-//   down  -> OnPointerDown on the first handler from the object under the pointer upwards;
+//   down  -> OnPointerDown on the first handler from the object under the pointer upwards (a handler may
+//            decline the drag by resetting `pointerDrag`: the press then stays a tap however it moves);
 //   moved more than the drag threshold while down -> OnBeginDrag, then OnDrag on every move;
 //   up    -> OnPointerUp on the object that took the press, OnEndDrag if a drag ran, and OnPointerClick
 //            when released over the object that took the press without a drag.

@@ -20,7 +20,7 @@ struct PointerEventData
     Vec2 worldPosition{};            // `position` through the main camera
     Ref<GameObject> pointerEnter;    // the object under the pointer
     Ref<GameObject> pointerPress;    // the object that took the press
-    Ref<GameObject> pointerDrag;     // the object that takes the drag
+    Ref<GameObject> pointerDrag;     // the object that takes the drag (reset at the down: none)
     Ref<GameObject> rawPointerPress; // the object hit at the press, before looking for handlers
     bool dragging = false;
     bool overInterface = false; // the hit was an interface element

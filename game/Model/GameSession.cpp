@@ -22,6 +22,26 @@ GameSession::GameSession()
 
 GameSession::~GameSession() = default;
 
+void GameSession::MarkLoaded()
+{
+    if (_isLoad)
+        return;
+    _isLoad = true;
+    auto waiting = std::move(_waitingForLoad);
+    _waitingForLoad.clear();
+    for (auto& w : waiting)
+        if (w.owner)
+            w.then();
+}
+
+void GameSession::WhenLoaded(Engine::Component& owner, std::function<void()> then)
+{
+    if (_isLoad)
+        then();
+    else
+        _waitingForLoad.push_back({Engine::Ref<Engine::Component>(&owner), std::move(then)});
+}
+
 namespace
 {
 // The session Find answered last: asked every tap and frame, it is searched for only when it is gone, has

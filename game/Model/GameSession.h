@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Orvelle::Engine
 {
@@ -76,8 +77,11 @@ public:
     // The models a load built, in place of the current ones.
     void ReplaceModels(std::unique_ptr<Models::UserModel> user, std::unique_ptr<Models::FarmModel> sheep,
                        std::unique_ptr<Models::FarmModel> chicken, std::unique_ptr<Models::FarmModel> cow);
-    // The game is loaded: the field and the tick may use the models.
-    void MarkLoaded() { _isLoad = true; }
+    // The game is loaded: the field and the tick may use the models. Runs what waited for it, once.
+    void MarkLoaded();
+    // Runs `then` once the game has loaded: at once when it already has, else when it does, unless `owner`
+    // is destroyed by then. What the load replaces (the models) is final when `then` runs.
+    void WhenLoaded(Engine::Component& owner, std::function<void()> then);
 
     // Start-up state, for the error screen, tools and tests.
     enum class StartState
@@ -107,6 +111,12 @@ private:
     std::unique_ptr<Models::FarmModel> _chickenFarm;
     std::unique_ptr<Models::FarmModel> _cowFarm;
     bool _isLoad = false;
+    struct Waiting
+    {
+        Engine::Ref<Engine::Component> owner;
+        std::function<void()> then;
+    };
+    std::vector<Waiting> _waitingForLoad;
     std::function<void()> _newDayHandler;
     StartState _state = StartState::Created;
     std::string _failureText;

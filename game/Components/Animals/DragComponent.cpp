@@ -37,52 +37,62 @@ void DragComponent::Start()
     _mergeComponent = GetGameObject()->GetComponent<MergeComponent>();
 }
 
-void DragComponent::PointerDown()
+bool DragComponent::Modal() const
 {
-    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
-    if (screen.Modal)
-        return;
-    screen.Dragged = true;
-    OnPointerDownEvent.Invoke();
+    return InterfaceState::Of(GetGameObject()->GetWorld()).Modal;
 }
 
-void DragComponent::PointerMove(Engine::Vec2 worldPointer)
+void DragComponent::OnPointerDown(Engine::PointerEventData& e)
 {
-    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
-    if (screen.Modal)
+    if (Modal())
         return;
     auto* spawner = SpawnerOf(*this);
     const auto* farm = spawner ? spawner->FarmModel() : nullptr;
     if (farm && farm->Type == Model::FarmType::Sheep && farm->Tutorial.Value() < SheepDragTutorial)
-        return;
-    Engine::Transform& transform = GetTransform();
-    if (!_drag)
-    {
-        screen.Dragged = true;
-        _drag = true;
-        _dragOffset = transform.Position() - worldPointer;
-        OnDragStartEvent.Invoke();
-    }
-    const Engine::Vec2 before = transform.Position();
-    transform.SetPosition(worldPointer + _dragOffset);
-    _dragCount += Engine::Vec2::Distance(before, transform.Position());
+        e.pointerDrag.Reset(); // the first tutorial teaches tapping before animals may be carried
+    InterfaceState::Of(GetGameObject()->GetWorld()).Dragged = true;
+    OnPointerDownEvent.Invoke();
 }
 
-void DragComponent::PointerUp()
+void DragComponent::OnPointerUp(Engine::PointerEventData&)
 {
-    InterfaceState& screen = InterfaceState::Of(GetGameObject()->GetWorld());
-    if (screen.Modal)
+    if (Modal())
         return;
-    screen.Dragged = false;
-    const float travel = _dragCount;
+    InterfaceState::Of(GetGameObject()->GetWorld()).Dragged = false;
+}
+
+void DragComponent::OnPointerClick(Engine::PointerEventData&)
+{
+    if (Modal())
+        return;
+    OnClickEvent.Invoke();
+}
+
+void DragComponent::OnBeginDrag(Engine::PointerEventData& e)
+{
+    if (Modal())
+        return;
+    InterfaceState::Of(GetGameObject()->GetWorld()).Dragged = true;
+    _drag = true;
+    _dragOffset = GetTransform().Position() - e.worldPosition;
+    OnDragStartEvent.Invoke();
+}
+
+void DragComponent::OnDrag(Engine::PointerEventData& e)
+{
+    if (!_drag || Modal())
+        return;
+    GetTransform().SetPosition(e.worldPosition + _dragOffset);
+}
+
+void DragComponent::OnEndDrag(Engine::PointerEventData&)
+{
+    if (!_drag)
+        return;
     _drag = false;
-    _dragCount = 0.0f;
-    if (travel < _settings.maxDragCount)
-    {
-        OnClickEvent.Invoke();
-        return;
-    }
-    Drop();
+    if (!Modal())
+        Drop();
+    OnDragEndEvent.Invoke();
 }
 
 void DragComponent::Drop()
@@ -123,31 +133,6 @@ void DragComponent::AskToExpel(AnimalSpawner& spawner)
 {
     auto* volume = GetGameObject()->GetComponent<ControlVolumeComponent>();
     spawner.Scene().OpenExpelWindow(GetGameObject()->GetWorld(), volume ? volume->Data() : nullptr);
-}
-
-void DragComponent::DragEnd()
-{
-    OnDragEndEvent.Invoke();
-}
-
-void DragComponent::OnPointerDown(Engine::PointerEventData&)
-{
-    PointerDown();
-}
-
-void DragComponent::OnDrag(Engine::PointerEventData& e)
-{
-    PointerMove(e.worldPosition);
-}
-
-void DragComponent::OnPointerUp(Engine::PointerEventData&)
-{
-    PointerUp();
-}
-
-void DragComponent::OnEndDrag(Engine::PointerEventData&)
-{
-    DragEnd();
 }
 
 } // namespace Orvelle::Components::Animals

@@ -1,6 +1,8 @@
-// Picking an animal up and dropping it: a short touch is a tap (it collects the produce), a longer one moves
-// the animal with the pointer; the drop places it in the pen, asks to expel it from a forest or from outside
-// the field, and tries a free merge with an animal of the same breed within reach.
+// Picking an animal up and dropping it. The event system tells a tap from a drag: a press released without
+// a drag is a tap (it collects the produce; before the first tutorial lets animals be carried, every press
+// is one); a drag moves the animal with the pointer, and its end drops it: into the pen, with a question to
+// expel it from a forest or from outside the field, and with a free merge with an animal of the same breed
+// within reach.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -19,8 +21,10 @@ class MergeComponent;
 
 class DragComponent : public Engine::Component,
                       public Engine::IPointerDownHandler,
-                      public Engine::IDragHandler,
                       public Engine::IPointerUpHandler,
+                      public Engine::IPointerClickHandler,
+                      public Engine::IBeginDragHandler,
+                      public Engine::IDragHandler,
                       public Engine::IEndDragHandler
 {
 public:
@@ -28,8 +32,7 @@ public:
     {
         Engine::LayerMask mergeZoneLayer = Engine::Layers::None; // the pen's side zones
         float castRadius = 0.005f;
-        float maxDragCount = 0.05f; // a release after less travel is a tap
-        bool mergeLeft = false;     // the pen's zones are left and right instead of top and bottom
+        bool mergeLeft = false; // the pen's zones are left and right instead of top and bottom
     };
 
     DragComponent() = default;
@@ -41,30 +44,26 @@ public:
     Utils::Event<> OnDragEndEvent;
     Utils::Event<> OnClickEvent;
 
+    // The animal follows the pointer.
     bool Drag() const { return _drag; }
-    float DragCount() const { return _dragCount; }
-
-    // The pointer handlers, also callable directly with world positions.
-    void PointerDown();
-    void PointerMove(Engine::Vec2 worldPointer);
-    void PointerUp();
-    void DragEnd();
 
     void OnPointerDown(Engine::PointerEventData& e) override;
-    void OnDrag(Engine::PointerEventData& e) override;
     void OnPointerUp(Engine::PointerEventData& e) override;
+    void OnPointerClick(Engine::PointerEventData& e) override;
+    void OnBeginDrag(Engine::PointerEventData& e) override;
+    void OnDrag(Engine::PointerEventData& e) override;
     void OnEndDrag(Engine::PointerEventData& e) override;
 
 protected:
     void Start() override;
 
 private:
+    bool Modal() const;
     void Drop();
     void AskToExpel(AnimalSpawner& spawner);
 
     Settings _settings;
     Engine::Vec2 _dragOffset{};
-    float _dragCount = 0.0f;
     bool _drag = false;
     Engine::Ref<BrainComponent> _brainComponent;
     Engine::Ref<MergeComponent> _mergeComponent;

@@ -291,9 +291,9 @@ void SessionStartComponent::InitAudio()
 void SessionStartComponent::LoadFarmScene()
 {
     GameSession& session = *_session.Get();
-    session.MarkLoaded();
     auto& settings = Engine::StoredSettings::I();
     session.SetActiveFarm(static_cast<FarmType>(settings.GetInt(Keys::ActiveFarm, 0)));
+    session.MarkLoaded(); // what waited for the load sees the farm about to be shown
     const char* name = SaveData::FarmName(session.ActiveFarm());
     if (!name)
     {

@@ -32,13 +32,11 @@ void TerritorySpawner::Awake()
 
 void TerritorySpawner::Start()
 {
-    BuildGrid();
-}
-
-void TerritorySpawner::Update()
-{
-    if (!_built)
-        BuildGrid();
+    if (BuildGrid())
+        return;
+    // A farm scene shown before the load (a preview without a farm) builds its grid once the game has loaded.
+    if (Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld()))
+        session->WhenLoaded(*this, [this] { BuildGrid(); });
 }
 
 bool TerritorySpawner::TakeField()

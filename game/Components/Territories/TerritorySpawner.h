@@ -89,7 +89,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
 
 private:
     bool TakeField();

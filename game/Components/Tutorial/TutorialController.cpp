@@ -32,12 +32,16 @@ void TutorialController::Start()
     auto& slot = GetGameObject()->GetWorld().State<TutorialHooks>();
     slot.hooks = this;
     HideTutorial();
-}
-
-void TutorialController::Update()
-{
-    if (!_farmModel)
-        TakeSession();
+    if (TakeSession())
+        return;
+    // Shown before the load: the tutorial takes its farm once the game has loaded.
+    if (Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld()))
+        session->WhenLoaded(*this,
+                            [this]
+                            {
+                                if (!_farmModel)
+                                    TakeSession();
+                            });
 }
 
 void TutorialController::OnDestroy()

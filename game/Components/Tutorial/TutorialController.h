@@ -88,7 +88,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     // Called once the session is loaded and the farm taken, before the first step is looked for.

@@ -25,6 +25,7 @@
 #include "game/Layouts/Farm/FarmLayout.h"
 #include "game/Layouts/Farm/TerritoryTemplates.h"
 #include "game/Layouts/UI/FieldWindowTemplates.h"
+#include "game/Layouts/UI/HintLayout.h"
 #include "game/Layouts/UI/HudLayout.h"
 #include "game/Layouts/UI/ModalLayer.h"
 #include "game/Layouts/UI/ProgressLayout.h"
@@ -32,8 +33,6 @@
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiStyle.h"
 #include "game/Model/GameSession.h"
-#include "game/UI/Hints/HintWidget.h"
-#include "game/UI/Hints/HintsController.h"
 #include "game/UI/Windows/ModalController.h"
 #include "game/Utils/Cameras/FollowPointController.h"
 #include "game/Utils/Cameras/InterfaceState.h"
@@ -93,37 +92,8 @@ void HintBubble(World& world)
     GameObject* canvasObject = world.CreateObject("HintCanvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
     canvas->SetSortOrder(UI::ModalLayer::CanvasSortOrder - 1);
-    Transform* parent = &canvasObject->GetTransform();
-    RectTransform* root = UiKit::Rect(world, "Hint", parent, {0.5f, 0.0f}, {0, L::HintY}, {700, 260});
-    ::Orvelle::UI::Hints::HintWidget::Layout layout;
-    layout.mainBg = UiKit::Picture(root, "ui/hint-shade");
-    RectTransform* farmer =
-        UiKit::Rect(world, "Farmer", &root->GetTransform(), {0.0f, 0.5f}, {105, 0}, {180, 216});
-    layout.farmer = UiKit::Picture(farmer, "ui/farmer");
-    RectTransform* panel =
-        UiKit::Rect(world, "TextBg", &root->GetTransform(), {1.0f, 0.5f}, {-250, 0}, {470, 244});
-    layout.textBg = UiKit::Picture(panel, "ui/hint-panel");
-    RectTransform* triangle =
-        UiKit::Rect(world, "Triangle", &root->GetTransform(), {1.0f, 0.5f}, {-497, 10}, {36, 48});
-    layout.triangle = UiKit::Picture(triangle, "ui/hint-triangle");
-    RectTransform* text =
-        UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {436, 220});
-    layout.text = UiKit::Label(text, "", 24, UiStyle::Ink);
-    layout.text->SetRichText(false);
-    layout.delay = L::HintDelay;
-    layout.duration = L::HintFade;
-    // The bubble waits fully transparent for its first message.
-    for (Graphic* g : std::initializer_list<Graphic*>{layout.mainBg, layout.farmer, layout.textBg,
-                                                      layout.triangle, layout.text})
-    {
-        g->SetRaycastTarget(false);
-        Color c = g->GetColor();
-        c.a = 0.0f;
-        g->SetColor(c);
-    }
-    auto* widget = root->GetGameObject()->AddComponent<::Orvelle::UI::Hints::HintWidget>();
-    widget->SetLayout(layout);
-    root->GetGameObject()->AddComponent<::Orvelle::UI::Hints::HintsController>()->SetHint(widget);
+    UI::HintLayout::Build(world, &canvasObject->GetTransform(),
+                          {.y = L::HintY, .delay = L::HintDelay, .duration = L::HintFade, .hidden = true});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/Components/Audio/AudioType.h"
 #include "game/Components/Audio/AudioUtils.h"
+#include "game/Layouts/UI/HintLayout.h"
 #include "game/Layouts/UI/ModalLayer.h"
 #include "game/Layouts/UI/UiKit.h"
 #include "game/Layouts/UI/UiSounds.h"
@@ -21,7 +22,6 @@
 #include "game/Model/Data/Properties/IntProperty.h"
 #include "game/Model/Definitions/Localization/LocalizationManager.h"
 #include "game/UI/Buttons/MeshProButton.h"
-#include "game/UI/Hints/HintWidget.h"
 #include "game/UI/Hints/HintsController.h"
 #include "game/UI/Windows/ModalController.h"
 #include "game/UI/Windows/Widgets/AudioPlateWidget.h"
@@ -35,7 +35,6 @@ using namespace Engine;
 using ::Orvelle::UI::Buttons::ButtonIconType;
 using ::Orvelle::UI::Buttons::MeshProButton;
 using ::Orvelle::UI::Hints::HintsController;
-using ::Orvelle::UI::Hints::HintWidget;
 using ::Orvelle::UI::Windows::ModalController;
 using ::Orvelle::UI::Windows::Modals;
 using ::Orvelle::UI::Windows::Widgets::AudioPlateWidget;
@@ -48,6 +47,7 @@ namespace
 
 // Layout values of the preview (reference pixels; world units for the field).
 constexpr float CameraSize = 6.4f;
+constexpr float HintY = 190.0f;
 constexpr float HintDelay = 30.0f; // the preview's hint stays long enough to be looked at
 constexpr float HintFade = 1.0f;
 constexpr Vec2 PairButtonSize{320, 112};
@@ -198,32 +198,9 @@ void Tabs(World& world, Transform* parent)
 
 void Hint(World& world, Transform* parent)
 {
-    RectTransform* root = UiKit::Rect(world, "Hint", parent, {0.5f, 0.0f}, {0, 190}, {700, 260});
-    HintWidget::Layout layout;
-    layout.mainBg = UiKit::Picture(root, "ui/hint-shade");
-    layout.mainBg->SetRaycastTarget(false);
-    RectTransform* farmer =
-        UiKit::Rect(world, "Farmer", &root->GetTransform(), {0.0f, 0.5f}, {105, 0}, {180, 216});
-    layout.farmer = UiKit::Picture(farmer, "ui/farmer");
-    RectTransform* panel =
-        UiKit::Rect(world, "TextBg", &root->GetTransform(), {1.0f, 0.5f}, {-250, 0}, {470, 244});
-    layout.textBg = UiKit::Picture(panel, "ui/hint-panel");
-    RectTransform* triangle =
-        UiKit::Rect(world, "Triangle", &root->GetTransform(), {1.0f, 0.5f}, {-497, 10}, {36, 48});
-    layout.triangle = UiKit::Picture(triangle, "ui/hint-triangle");
-    RectTransform* text =
-        UiKit::Rect(world, "Text", &panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {436, 220});
-    layout.text = UiKit::Label(text, "", 24, UiStyle::Ink);
-    layout.text->SetRichText(false);
-    layout.delay = HintDelay;
-    layout.duration = HintFade;
-    for (Graphic* g : std::initializer_list<Graphic*>{layout.farmer, layout.textBg, layout.triangle})
-        g->SetRaycastTarget(false);
-    auto* widget = root->GetGameObject()->AddComponent<HintWidget>();
-    widget->SetLayout(layout);
-    auto* hints = root->GetGameObject()->AddComponent<HintsController>();
-    hints->SetHint(widget);
-    root->GetGameObject()->AddComponent<PreviewHint>()->hints = hints;
+    HintsController* hints = HintLayout::Build(
+        world, parent, {.y = HintY, .delay = HintDelay, .duration = HintFade, .hidden = false});
+    hints->GetGameObject()->AddComponent<PreviewHint>()->hints = hints;
 }
 
 void Interface(World& world, ModalController* modals)

@@ -40,7 +40,6 @@ bool ArrowWidget::ArrowShown() const
 
 void ArrowWidget::Update()
 {
-    HudWidget::Update();
     if (ArrowShown() &&
         (_arrowCooldown.IsReady() || Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Modal))
         HideArrow();

@@ -53,7 +53,6 @@ void FarmPartWidget::TasksChanged()
 
 void FarmPartWidget::Update()
 {
-    HudWidget::Update();
     if (_elapsed >= FillSeconds)
         return;
     _elapsed += GetGameObject()->GetWorld().DeltaTime();

@@ -7,17 +7,22 @@
 namespace Orvelle::UI::Bars
 {
 
-void HudWidget::Update()
+void HudWidget::Start()
 {
-    if (_bound)
-        return;
     Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld());
-    if (!session || !session->IsLoad())
+    if (!session)
         return;
-    _bound = true;
-    _session = session;
-    _farmModel = session->Farm(session->ActiveFarm());
-    Bind(*session);
+    session->WhenLoaded(*this,
+                        [this, ref = Engine::Ref<Model::GameSession>(session)]
+                        {
+                            Model::GameSession* loaded = ref.Get();
+                            if (_bound || !loaded)
+                                return;
+                            _bound = true;
+                            _session = loaded;
+                            _farmModel = loaded->Farm(loaded->ActiveFarm());
+                            Bind(*loaded);
+                        });
 }
 
 void HudWidget::OnDestroy()

@@ -1,5 +1,5 @@
-// What every bar of the heads-up display shares: it waits until the session root reports the game loaded
-// (the loaded session replaces the models once during start-up), then binds once to the shown farm and the
+// What every bar of the heads-up display shares: it waits for the session root's loaded signal (the
+// loaded session replaces the models once during start-up), then binds once to the shown farm and the
 // player, and keeps its subscriptions in `_trash` until it is destroyed.
 #pragma once
 
@@ -27,9 +27,9 @@ public:
     bool Bound() const { return _bound; }
 
 protected:
-    void Update() override;
+    void Start() override;
     void OnDestroy() override;
-    // Once, on the first frame with a loaded session.
+    // Once, when the session has loaded (at start when it already has).
     virtual void Bind(Model::GameSession& session) = 0;
 
     Model::GameSession* Session() const { return _session.Get(); }

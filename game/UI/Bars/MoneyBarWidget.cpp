@@ -79,7 +79,6 @@ void MoneyBarWidget::Step(Counter& counter, Engine::Text* text, float delta)
 
 void MoneyBarWidget::Update()
 {
-    HudWidget::Update();
     if (!Bound())
         return;
     const float delta = GetGameObject()->GetWorld().DeltaTime();

@@ -48,7 +48,6 @@ void ProfileWidget::Bind(Model::GameSession& session)
 
 void ProfileWidget::Update()
 {
-    HudWidget::Update();
     if (Utils::Cameras::InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial && PanelShown())
         OnCloseButton();
 }

@@ -41,17 +41,12 @@ void ModalController::Awake()
 void ModalController::Start()
 {
     _gameSession = Model::GameSession::Find(GetGameObject()->GetWorld());
-    if (_gameSession && !_farmModel)
-        _farmModel = _gameSession->Farm(_gameSession->ActiveFarm());
-}
-
-void ModalController::Update()
-{
-    // The loaded session replaces the models once: take the farm again after it.
-    if (_initiate || !_gameSession || !_gameSession->IsLoad())
+    if (!_gameSession)
         return;
-    _farmModel = _gameSession->Farm(_gameSession->ActiveFarm());
-    _initiate = true;
+    if (!_farmModel)
+        _farmModel = _gameSession->Farm(_gameSession->ActiveFarm());
+    // The loaded session replaces the models once: take the farm again after it.
+    _gameSession->WhenLoaded(*this, [this] { _farmModel = _gameSession->Farm(_gameSession->ActiveFarm()); });
 }
 
 Model::Models::FarmModel* ModalController::CurrentFarm() const

@@ -90,7 +90,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
 
 private:
     // Destroys every window object when something is listed (failures ignored).
@@ -106,7 +105,6 @@ private:
     int _hideKey = 0;
     Engine::Ref<Model::GameSession> _gameSession;
     Model::Models::FarmModel* _farmModel = nullptr;
-    bool _initiate = false;
     std::vector<Modals> _queue;
     // The text key of the listed message window, so a rebuilt one says the same.
     std::string _messageKey;

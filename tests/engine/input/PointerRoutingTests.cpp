@@ -1,5 +1,5 @@
-// Pointer routing: interface over world, the drag threshold, click against drag, release elsewhere, groups
-// that let the pointer through, and the button's pressed tint.
+// Pointer routing: interface over world, the drag threshold, click against drag (and a declined drag),
+// release elsewhere, groups that let the pointer through, and the button's pressed tint.
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -35,7 +35,13 @@ class Recorder : public Component,
 public:
     std::vector<std::string>* log = nullptr;
     std::string name;
-    void OnPointerDown(PointerEventData&) override { log->push_back(name + ":down"); }
+    bool declineDrag = false;
+    void OnPointerDown(PointerEventData& e) override
+    {
+        log->push_back(name + ":down");
+        if (declineDrag)
+            e.pointerDrag.Reset();
+    }
     void OnPointerUp(PointerEventData&) override { log->push_back(name + ":up"); }
     void OnPointerClick(PointerEventData&) override { log->push_back(name + ":click"); }
     void OnBeginDrag(PointerEventData&) override { log->push_back(name + ":begindrag"); }
@@ -135,6 +141,15 @@ TEST_F(PointerRouting, SmallMovesStayAClickLongerOnesBecomeADrag)
     Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"world:down", "world:begindrag", "world:drag", "world:drag",
                                              "world:up", "world:enddrag"}));
+
+    // A press whose handler declines the drag stays a click however far it moves over its object.
+    field->GetComponent<Recorder>()->declineDrag = true;
+    log.clear();
+    Send(EventSystem::Action::Down, At(0, 0));
+    Send(EventSystem::Action::Move, At(60, 0));
+    Send(EventSystem::Action::Up, At(60, 0));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"world:down", "world:up", "world:click"}));
 }
 
 TEST_F(PointerRouting, ReleasedOverAnotherObjectIsNoClick)

@@ -21,8 +21,12 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/WorldRaycaster.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
@@ -48,6 +52,7 @@ using Model::Data::TerritoriesType;
 using Model::Definitions::Tasks::TaskType;
 
 constexpr float Size = AnimalTemplates::TerritorySize;
+constexpr float PixelsPerUnit = 100.0f;
 
 // A pen that records what it is asked.
 class RecordingPen : public IMergingPen
@@ -152,6 +157,10 @@ protected:
         Model::Definitions::DefsFacade::SetInstance(
             Model::Definitions::DefsFacade::LoadFromText(Definitions()));
         AnimalTemplates::Register(world);
+        // 720 x 1280 pixels over 7.2 x 12.8 world units: 100 pixels a unit, the drag threshold 10 pixels.
+        Engine::Screen::SetSize(720, 1280);
+        world.CreateObject("Camera")->AddComponent<Engine::Camera>()->SetOrthographicSize(6.4f);
+        events.AddRaycaster(&raycaster);
         session = world.CreateObject("Session")->AddComponent<Model::GameSession>();
         Farm(FarmType::Sheep);
     }
@@ -203,23 +212,40 @@ protected:
     {
         return animal->GetComponent<ControlVolumeComponent>();
     }
-    // Drags by `travel` world units in two moves and releases.
-    static void DragBy(GameObject* animal, Vec2 travel)
+    // A finger pressed on the animal, moved `pixels` screen pixels to the right in two steps and lifted.
+    void Touch(GameObject* animal, float pixels)
     {
-        auto* drag = animal->GetComponent<DragComponent>();
-        const Vec2 start = animal->GetTransform().Position();
-        drag->PointerDown();
-        drag->PointerMove(start);
-        drag->PointerMove(start + travel * 0.5f);
-        drag->PointerMove(start + travel);
-        drag->PointerUp();
-        drag->DragEnd();
+        const Vec2 start = Engine::Camera::Main()->WorldToScreenPoint(animal->GetTransform().Position());
+        Finger(Engine::EventSystem::Action::Down, start);
+        Finger(Engine::EventSystem::Action::Move, start + Vec2{pixels / 2, 0});
+        Finger(Engine::EventSystem::Action::Move, start + Vec2{pixels, 0});
+        Finger(Engine::EventSystem::Action::Up, start + Vec2{pixels, 0});
+    }
+    // A finger picks the animal up (a short move up past the drag threshold), carries it by `travel` world
+    // units in two steps and lifts.
+    void DragBy(GameObject* animal, Vec2 travel)
+    {
+        const Vec2 start = Engine::Camera::Main()->WorldToScreenPoint(animal->GetTransform().Position());
+        const Vec2 lifted = start + Vec2{0, 2 * events.DragThreshold()};
+        const Vec2 carried = lifted + travel * PixelsPerUnit;
+        Finger(Engine::EventSystem::Action::Down, start);
+        Finger(Engine::EventSystem::Action::Move, lifted);
+        Finger(Engine::EventSystem::Action::Move, (lifted + carried) * 0.5f);
+        Finger(Engine::EventSystem::Action::Move, carried);
+        Finger(Engine::EventSystem::Action::Up, carried);
+    }
+    void Finger(Engine::EventSystem::Action action, Vec2 at)
+    {
+        events.QueuePointer(action, at, 0, true);
+        events.Process();
     }
     int MergeProgress() const { return farm->PartTasks.front().Progress; }
 
     Engine::World world;
     Engine::HeadlessBackend backend{world};
     Engine::PhysicsSystem physics{world};
+    Engine::EventSystem events;
+    Engine::WorldRaycaster raycaster{world};
     GridScene grid;
     Model::GameSession* session = nullptr;
     Model::Models::FarmModel* farm = nullptr;
@@ -392,17 +418,28 @@ TEST_F(AnimalField, RejectedPenAnimalLeavesTowardsAPointBelowThePen)
 
 // ---------------------------------------------------------------- drag and merge
 
+// The event system alone tells a tap from a drag (10 pixels here): a touch just past it is a drag even when
+// the animal has barely moved yet.
 TEST_F(AnimalField, ShortTouchIsATapLongerOneADrop)
 {
     grid.Set(1, 0, TerritoriesType::Grass);
     GameObject* sheep = Animal(1, {1.5f, 0});
-    Volume(sheep)->Data()->Volume.SetValue(1000);
-    DragBy(sheep, {0.04f, 0});
-    EXPECT_EQ(0, Volume(sheep)->Volume()) << "0.04 is a tap: it harvests";
-    Volume(sheep)->Data()->Volume.SetValue(1000);
-    DragBy(sheep, {0.06f, 0});
-    EXPECT_EQ(1000, Volume(sheep)->Volume()) << "0.06 is a drag";
-    EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(world).Dragged);
+    const struct
+    {
+        float pixels;
+        bool tap;
+        float carried; // world units the animal followed the finger
+    } touches[] = {{6, true, 0}, {12, false, 0}, {30, false, 0.15f}};
+    for (const auto& touch : touches)
+    {
+        sheep->GetTransform().SetPosition({1.5f, 0});
+        Volume(sheep)->Data()->Volume.SetValue(1000);
+        Touch(sheep, touch.pixels);
+        EXPECT_EQ(touch.tap ? 0 : 1000, Volume(sheep)->Volume()) << touch.pixels << " pixels: a tap harvests";
+        EXPECT_NEAR(1.5f + touch.carried, sheep->GetTransform().Position().x, 1e-4f)
+            << touch.pixels << " pixels: the animal follows the finger from where the drag began";
+        EXPECT_FALSE(Utils::Cameras::InterfaceState::Of(world).Dragged);
+    }
 }
 
 TEST_F(AnimalField, TouchesDoNothingWhileAWindowIsOpen)
@@ -478,9 +515,13 @@ TEST_F(AnimalField, NoFreeMergeDuringTheFirstTutorial)
     EXPECT_EQ(2u, farm->AnimalCount());
 
     farm->Tutorial.SetValue(65);
+    a->GetTransform().SetPosition({1.2f, 0}); // clear of the other sheep, which would take the touches
     const Vec2 before = a->GetTransform().Position();
     DragBy(a, {0.5f, 0});
     EXPECT_EQ(before, a->GetTransform().Position()) << "no dragging before step 70";
+    Volume(a)->Data()->Volume.SetValue(1000);
+    Touch(a, 20);
+    EXPECT_EQ(0, Volume(a)->Volume()) << "a touch past the drag threshold is still a tap then";
 }
 
 TEST_F(AnimalField, DropOnTheForestAsksToExpelAndStillTriesToMerge)

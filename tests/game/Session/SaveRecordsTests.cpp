@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
-
+#include <iterator>
 #include <limits>
 #include <unistd.h>
 
@@ -170,6 +171,34 @@ TEST(SaveRecords, ReadingJsonMatchesByNameDefaultsAndNamesTheBadMember)
         EXPECT_FALSE(SaveJson::Decode(text, &error)) << text;
         EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
     }
+}
+
+// A file written by an earlier build, holding every kind of record: it reads back and is written again
+// byte for byte, so players' saves survive any change to how the records are walked.
+TEST(SaveRecords, AnEarlierFileReadsBackAndIsWrittenAgainByteForByte)
+{
+    std::ifstream in(std::string(ORVELLE_NRBF_FIXTURES) + "/session.bin", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto session = SaveFile::Decode(bytes, &error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_EQ(session->ActiveFarm, Model::FarmType::Chicken);
+    const auto& sheep = session->SheepFarm;
+    EXPECT_EQ(sheep.Money, std::numeric_limits<std::uint64_t>::max());
+    ASSERT_EQ(sheep.PartTasks.size(), 1u);
+    EXPECT_EQ(sheep.PartTasks[0], Task("t1", 2, false, false));
+    ASSERT_EQ(sheep.Animals.size(), 1u);
+    EXPECT_EQ(sheep.Animals[0], Animal("a", 1, 0, 0));
+    ASSERT_EQ(sheep.Territories.size(), 1u);
+    EXPECT_EQ(sheep.Territories[0].Position, (Model::Data::TerritoryPosition{1, 2}));
+    EXPECT_EQ(sheep.Territories[0].Type, TerritoriesType::Grass);
+    ASSERT_EQ(sheep.Territories[0].Resources.size(), 1u);
+    EXPECT_EQ(sheep.Territories[0].Resources[0], Resource("r", 0.5f, 1.25f, 3));
+    EXPECT_EQ(session->CowFarm.Type, Model::FarmType::Cow);
+    EXPECT_EQ(session->User.Id, "9");
+    EXPECT_EQ(session->User.Hash, "хэш");
+    EXPECT_TRUE(SaveFile::Encode(*session) == bytes) << "the file is written differently";
 }
 
 TEST(SaveRecords, FileNamesTheGameTypesAndBoxesEnumerations)

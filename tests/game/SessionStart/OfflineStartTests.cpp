@@ -4,6 +4,7 @@
 
 #include "engine/services/DesktopAnalytics.h"
 #include "engine/services/Services.h"
+#include "game/Components/Session/Economy/CollectorComponent.h"
 #include "game/Components/Session/Economy/IntervalComponent.h"
 #include "game/Components/Session/Save/SaveDataComponent.h"
 #include "game/Components/Session/Save/SaveSession.h"
@@ -97,6 +98,38 @@ TEST_F(OfflineStart, LoadsTheRecordLikeAReturningPlayerAndTicksWithoutAServer)
     EXPECT_LT(Startup(session)->SaveData()->AutosaveTime(), period);
     EXPECT_EQ(session->TimeToNewDay.Value(), GameSession::DaySeconds - period - 1);
     EXPECT_FALSE(std::filesystem::exists(Components::Session::SaveDataComponent::LocalFilePath()));
+}
+
+// What waits for the load runs once, at the load itself (no frame needed), unless its owner is gone; one
+// that asks after the load is answered at once.
+TEST_F(OfflineStart, WhatWaitsForTheLoadRunsOnceWhenItComes)
+{
+    struct Waiter : Engine::Component
+    {
+    };
+    Game game;
+    GameSession* session = SessionLayout::Build(game.world, settings);
+    game.backend.StepFrames(2);
+    auto* collectors = session->GetGameObject()->GetComponent<Components::Session::CollectorComponent>();
+    ASSERT_TRUE(collectors);
+    EXPECT_EQ(collectors->Collector(FarmType::Sheep), nullptr);
+    int early = 0, gone = 0, late = 0;
+    session->WhenLoaded(*game.world.CreateObject("Early")->AddComponent<Waiter>(), [&] { ++early; });
+    Engine::GameObject* leaving = game.world.CreateObject("Leaving");
+    session->WhenLoaded(*leaving->AddComponent<Waiter>(), [&] { ++gone; });
+    game.world.Destroy(leaving);
+    game.backend.Step();
+    EXPECT_EQ(early, 0);
+
+    Startup(session)->StartOffline(record);
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(gone, 0);
+    EXPECT_NE(collectors->Collector(FarmType::Sheep), nullptr)
+        << "the session's collectors came with the load";
+    session->WhenLoaded(*game.world.CreateObject("Late")->AddComponent<Waiter>(), [&] { ++late; });
+    EXPECT_EQ(late, 1);
+    session->MarkLoaded();
+    EXPECT_EQ(early, 1) << "the load comes once";
 }
 
 TEST_F(OfflineStart, TheAnalyticsClientGetsTheKeySettingAndTheFileNeverHoldsIt)

@@ -18,12 +18,11 @@ void BalanceComponent::Awake()
         _gameSession = GetComponent<Model::GameSession>();
 }
 
-void BalanceComponent::Update()
+void BalanceComponent::Start()
 {
-    // Created on the first frame whether or not the game has loaded yet: each balance reads the session's
-    // current model whenever it computes, so a load needs no new balance.
-    if (!_initiate)
-        Create();
+    // Created at once whether or not the game has loaded yet: each balance reads the session's current
+    // model whenever it computes, so a load needs no new balance.
+    Create();
 }
 
 void BalanceComponent::Create()
@@ -34,7 +33,6 @@ void BalanceComponent::Create()
     _sheepFarm = std::make_unique<FarmBalance>(session, FarmType::Sheep);
     _chickenFarm = std::make_unique<FarmBalance>(session, FarmType::Chicken);
     _cowFarm = std::make_unique<FarmBalance>(session, FarmType::Cow);
-    _initiate = true;
 }
 
 FarmBalance* BalanceComponent::Farm(FarmType farm) const
@@ -54,7 +52,7 @@ FarmBalance* BalanceComponent::Farm(FarmType farm) const
 void BalanceComponent::CalculateBalance()
 {
     Model::GameSession* session = _gameSession.Get();
-    if (!_initiate || !session)
+    if (!_sheepFarm || !session)
         return;
     for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
     {

@@ -17,7 +17,7 @@ class BalanceComponent : public Engine::Component
 public:
     void SetGameSession(Model::GameSession* gameSession);
 
-    // nullptr before the first frame.
+    // nullptr until the component has started.
     FarmBalance* SheepFarm() const { return _sheepFarm.get(); }
     FarmBalance* ChickenFarm() const { return _chickenFarm.get(); }
     FarmBalance* CowFarm() const { return _cowFarm.get(); }
@@ -29,7 +29,7 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Start() override;
 
 private:
     void Create();
@@ -38,7 +38,6 @@ private:
     std::unique_ptr<FarmBalance> _sheepFarm;
     std::unique_ptr<FarmBalance> _chickenFarm;
     std::unique_ptr<FarmBalance> _cowFarm;
-    bool _initiate = false;
 };
 
 } // namespace Orvelle::Components::Session

@@ -24,14 +24,17 @@ void CollectorComponent::Awake()
         _gameSession = GetComponent<Model::GameSession>();
 }
 
-void CollectorComponent::Update()
+void CollectorComponent::Start()
 {
-    if (_initiate)
-        return;
+    if (Model::GameSession* session = _gameSession.Get())
+        session->WhenLoaded(*this, [this] { CreateCollectors(); });
+}
+
+void CollectorComponent::CreateCollectors()
+{
     Model::GameSession* session = _gameSession.Get();
-    if (!session || !session->IsLoad())
+    if (!session)
         return;
-    _initiate = true;
     UpdateSettings();
     _sheepCollector = std::make_unique<FarmCollector>(session, FarmType::Sheep);
     _chickenCollector = std::make_unique<FarmCollector>(session, FarmType::Chicken);

@@ -38,10 +38,12 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    // The three farms' collectors, made once the game has loaded.
+    void CreateCollectors();
     void SwitchRoutine(Model::FarmType farm, int collector);
     Engine::RoutineHandle& RoutineOf(Model::FarmType farm);
 
@@ -56,7 +58,6 @@ private:
     Engine::RoutineHandle _sheepRoutine;
     Engine::RoutineHandle _chickenRoutine;
     Engine::RoutineHandle _cowRoutine;
-    bool _initiate = false;
 };
 
 } // namespace Orvelle::Components::Session

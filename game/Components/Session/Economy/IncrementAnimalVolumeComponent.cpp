@@ -18,17 +18,18 @@ void IncrementAnimalVolumeComponent::Awake()
         _gameSession = GetComponent<Model::GameSession>();
 }
 
-void IncrementAnimalVolumeComponent::Update()
+void IncrementAnimalVolumeComponent::Start()
 {
-    if (_initiate)
-        return;
     Model::GameSession* session = _gameSession.Get();
-    if (!session || !session->IsLoad())
+    if (!session)
         return;
-    _sheepFarm = std::make_unique<FarmAnimalVolume>(session, FarmType::Sheep);
-    _chickenFarm = std::make_unique<FarmAnimalVolume>(session, FarmType::Chicken);
-    _cowFarm = std::make_unique<FarmAnimalVolume>(session, FarmType::Cow);
-    _initiate = true;
+    session->WhenLoaded(*this,
+                        [this, session]
+                        {
+                            _sheepFarm = std::make_unique<FarmAnimalVolume>(session, FarmType::Sheep);
+                            _chickenFarm = std::make_unique<FarmAnimalVolume>(session, FarmType::Chicken);
+                            _cowFarm = std::make_unique<FarmAnimalVolume>(session, FarmType::Cow);
+                        });
 }
 
 void IncrementAnimalVolumeComponent::IncrementAnimalsVolume()

@@ -20,14 +20,13 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Start() override;
 
 private:
     Engine::Ref<Model::GameSession> _gameSession;
     std::unique_ptr<FarmAnimalVolume> _sheepFarm;
     std::unique_ptr<FarmAnimalVolume> _chickenFarm;
     std::unique_ptr<FarmAnimalVolume> _cowFarm;
-    bool _initiate = false;
 };
 
 } // namespace Orvelle::Components::Session

@@ -89,17 +89,21 @@ void PendingPurchasesComponent::Awake()
                                                { OnFailed(id, failure); });
 }
 
-void PendingPurchasesComponent::Update()
+void PendingPurchasesComponent::Start()
 {
-    if (_resent)
-        return;
     Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld());
-    if (!session || !session->IsLoad())
+    if (!session)
         return;
-    _resent = true;
-    // Paid on an earlier run and never answered: report them again.
-    for (Pending& pending : Stored())
-        StartRoutine(Send(std::move(pending)));
+    session->WhenLoaded(*this,
+                        [this]
+                        {
+                            if (_resent)
+                                return;
+                            _resent = true;
+                            // Paid on an earlier run and never answered: report them again.
+                            for (Pending& pending : Stored())
+                                StartRoutine(Send(std::move(pending)));
+                        });
 }
 
 void PendingPurchasesComponent::OnPurchased(const Engine::PurchasedProduct& product)

@@ -57,7 +57,7 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Start() override;
 
 private:
     static void Store(const std::vector<Pending>& pending);

@@ -26,15 +26,10 @@ void TaskIntervalComponent::Awake()
         _gameSession = Model::GameSession::Find(GetGameObject()->GetWorld());
 }
 
-void TaskIntervalComponent::Update()
+void TaskIntervalComponent::Start()
 {
-    if (_initiate)
-        return;
-    Model::GameSession* session = _gameSession.Get();
-    if (!session || !session->IsLoad())
-        return;
-    _initiate = true;
-    Take();
+    if (Model::GameSession* session = _gameSession.Get())
+        session->WhenLoaded(*this, [this] { Take(); });
 }
 
 void TaskIntervalComponent::Take()

@@ -30,7 +30,7 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Start() override;
 
 private:
     void Take();
@@ -39,7 +39,6 @@ private:
     Model::Models::FarmModel* _farmModel = nullptr;
     Engine::Ref<CheckTaskComponent> _checkTaskComponent;
     int _currentFarm = -1; // none taken yet
-    bool _initiate = false;
 };
 
 } // namespace Orvelle::Components::Session

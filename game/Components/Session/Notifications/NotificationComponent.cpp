@@ -13,19 +13,19 @@ void NotificationComponent::SetGameSession(Model::GameSession* session)
     _gameSession = session;
 }
 
-void NotificationComponent::Update()
+void NotificationComponent::Start()
 {
-    EnsureCounters();
+    if (Model::GameSession* session = _gameSession.Get())
+        session->WhenLoaded(*this, [this] { EnsureCounters(); });
 }
 
 void NotificationComponent::EnsureCounters()
 {
-    if (_initiate)
+    if (SheepFarm)
         return;
     Model::GameSession* session = _gameSession.Get();
     if (!session || !session->IsLoad())
         return;
-    _initiate = true;
     const auto& defs = Model::Definitions::DefsFacade::I();
     SheepFarm = std::make_unique<FarmNotifications>(session->SheepFarm(), defs.FarmParts(FarmType::Sheep));
     ChickenFarm =
@@ -45,7 +45,7 @@ void NotificationComponent::CalculcateRepositoryNotifications()
 
 Model::Data::Properties::IntProperty* NotificationComponent::GeneralCount(FarmType farm)
 {
-    // A badge may ask in the frame the game loaded, before this component's own update.
+    // A badge may ask before this component has started.
     EnsureCounters();
     FarmNotifications* counts = nullptr;
     switch (farm)

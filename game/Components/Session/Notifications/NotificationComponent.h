@@ -25,21 +25,20 @@ public:
     // The repository flags of the three farms, once the counters exist.
     void CalculcateRepositoryNotifications();
     Model::Data::Properties::IntProperty* GeneralCount(Model::FarmType farm) override;
-    bool Initiated() const { return _initiate; }
+    bool Initiated() const { return SheepFarm != nullptr; }
 
     std::unique_ptr<FarmNotifications> SheepFarm;
     std::unique_ptr<FarmNotifications> ChickenFarm;
     std::unique_ptr<FarmNotifications> CowFarm;
 
 protected:
-    void Update() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void EnsureCounters();
 
     Engine::Ref<Model::GameSession> _gameSession;
-    bool _initiate = false;
 };
 
 } // namespace Orvelle::Components::Session::Notifications

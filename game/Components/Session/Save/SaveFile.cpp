@@ -7,6 +7,7 @@
 
 #include "game/Components/Session/Save/BinaryFormat/NrbfReader.h"
 #include "game/Components/Session/Save/BinaryFormat/NrbfWriter.h"
+#include "game/Components/Session/Save/SaveShape.h"
 
 namespace Orvelle::Components::Session
 {
@@ -16,178 +17,75 @@ namespace
 
 using namespace BinaryFormat;
 
-constexpr const char* SessionType = "Orvelle.Components.Session.SaveSession";
-constexpr const char* FarmType = "Orvelle.Model.Models.SaveFarmModelData";
-constexpr const char* UserType = "Orvelle.Model.Models.SaveUserData";
-constexpr const char* TutorialType = "Orvelle.Model.Models.AdditionalTutorial";
-constexpr const char* TaskType = "Orvelle.Model.Definitions.Tasks.SaveTaskData";
-constexpr const char* AnimalType = "Orvelle.Model.Data.SaveAnimalData";
-constexpr const char* TerritoryType = "Orvelle.Model.Data.SaveTerritoryData";
-constexpr const char* ResourceType = "Orvelle.Model.Data.SaveResourceData";
-constexpr const char* PositionType = "Orvelle.Model.Data.TerritoryPosition";
-constexpr const char* FarmTypeEnum = "Orvelle.Model.FarmType";
-constexpr const char* TerritoriesTypeEnum = "Orvelle.Model.Data.TerritoriesType";
 constexpr const char* EnumMember = "value__";
 
 using ObjectPtr = std::shared_ptr<NrbfObject>;
 
 // Builds the graph: value records inline, object records and arrays as objects of their own.
-class Builder
+class Writer
 {
 public:
-    explicit Builder(std::string library) : _library(std::move(library)) {}
+    Writer(const std::string& library, NrbfObject& object) : _library(library), _object(object) {}
 
-    ObjectPtr Session(const SaveSession& session)
+    template <class Record> static ObjectPtr Build(const std::string& library, const Record& record)
     {
-        auto object = Make(SessionType, false);
-        Enum(*object, "ActiveFarm", FarmTypeEnum, static_cast<int>(session.ActiveFarm));
-        object->Add("SheepFarm", Class(FarmType), Farm(session.SheepFarm));
-        object->Add("ChickenFarm", Class(FarmType), Farm(session.ChickenFarm));
-        object->Add("CowFarm", Class(FarmType), Farm(session.CowFarm));
-        Int(*object, "SaveTime", session.SaveTime);
-        object->Add("User", Class(UserType), User(session.User));
+        auto object =
+            std::make_shared<NrbfObject>(SaveShape<Record>::Type, library, SaveShape<Record>::ValueType);
+        Writer writer(library, *object);
+        SaveShape<Record>::Members(writer, record);
         return object;
     }
 
-private:
-    std::string _library;
-
-    ObjectPtr Make(const char* type, bool valueType)
+    void Field(const char* name, int value)
     {
-        return std::make_shared<NrbfObject>(type, _library, valueType);
+        _object.Add(name, NrbfMemberType::Of(PrimitiveType::Int32), NrbfPrimitive::FromInt32(value));
     }
-    NrbfMemberType Class(const std::string& type) const { return NrbfMemberType::UserClass(type, _library); }
-
-    static void Int(NrbfObject& object, const char* name, int value)
+    void Field(const char* name, bool value)
     {
-        object.Add(name, NrbfMemberType::Of(PrimitiveType::Int32), NrbfPrimitive::FromInt32(value));
+        _object.Add(name, NrbfMemberType::Of(PrimitiveType::Boolean), NrbfPrimitive::FromBool(value));
     }
-    static void Bool(NrbfObject& object, const char* name, bool value)
+    void Field(const char* name, float value)
     {
-        object.Add(name, NrbfMemberType::Of(PrimitiveType::Boolean), NrbfPrimitive::FromBool(value));
+        _object.Add(name, NrbfMemberType::Of(PrimitiveType::Single), NrbfPrimitive::FromSingle(value));
     }
-    static void Float(NrbfObject& object, const char* name, float value)
+    void Field(const char* name, std::uint64_t value)
     {
-        object.Add(name, NrbfMemberType::Of(PrimitiveType::Single), NrbfPrimitive::FromSingle(value));
+        _object.Add(name, NrbfMemberType::Of(PrimitiveType::UInt64), NrbfPrimitive::FromUInt64(value));
     }
     // The models keep an empty string for a text that was never set; the stream says null.
-    static void String(NrbfObject& object, const char* name, const std::string& value)
+    void Field(const char* name, const std::string& value)
     {
-        object.Add(name, NrbfMemberType::String(),
-                   value.empty() ? NrbfValue{} : NrbfValue{std::make_shared<const std::string>(value)});
+        _object.Add(name, NrbfMemberType::String(),
+                    value.empty() ? NrbfValue{} : NrbfValue{std::make_shared<const std::string>(value)});
     }
-    void Enum(NrbfObject& object, const char* name, const char* type, int value)
+    template <class Record> void Field(const char* name, const Record& record)
     {
-        auto boxed = Make(type, true);
-        Int(*boxed, EnumMember, value);
-        object.Add(name, Class(type), boxed);
+        _object.Add(name, Class(SaveShape<Record>::Type), Build(_library, record));
     }
-    template <class Record, class Build>
-    void Array(NrbfObject& object, const char* name, const char* type, const std::vector<Record>& records,
-               Build build)
+    template <class Record> void Field(const char* name, const std::vector<Record>& records)
     {
-        auto array = std::make_shared<NrbfArray>(Class(type));
+        auto array = std::make_shared<NrbfArray>(Class(SaveShape<Record>::Type));
         array->Items.reserve(records.size());
         for (const auto& record : records)
         {
-            array->Items.emplace_back(build(record));
+            array->Items.emplace_back(Build(_library, record));
         }
-        object.Add(name, Class(std::string(type) + "[]"), array);
+        _object.Add(name, Class(std::string(SaveShape<Record>::Type) + "[]"), array);
+    }
+    // An enumeration is boxed: an inline object of its type holding the number.
+    template <class E> void Enum(const char* name, const char* type, int, E value)
+    {
+        auto boxed = std::make_shared<NrbfObject>(type, _library, true);
+        boxed->Add(EnumMember, NrbfMemberType::Of(PrimitiveType::Int32),
+                   NrbfPrimitive::FromInt32(static_cast<int>(value)));
+        _object.Add(name, Class(type), boxed);
     }
 
-    ObjectPtr Task(const SaveTaskData& task)
-    {
-        auto object = Make(TaskType, true);
-        String(*object, "Id", task.Id);
-        Int(*object, "Progress", task.Progress);
-        Bool(*object, "AwardTaken", task.AwardTaken);
-        Bool(*object, "Done", task.Done);
-        return object;
-    }
-    ObjectPtr Animal(const SaveAnimalData& animal)
-    {
-        auto object = Make(AnimalType, false);
-        String(*object, "Id", animal.Id);
-        Int(*object, "Type", animal.Type);
-        Int(*object, "Diamond", animal.Diamond);
-        Int(*object, "Volume", animal.Volume);
-        return object;
-    }
-    ObjectPtr Resource(const SaveResourceData& resource)
-    {
-        auto object = Make(ResourceType, true);
-        String(*object, "Id", resource.Id);
-        Float(*object, "X", resource.X);
-        Float(*object, "Y", resource.Y);
-        Int(*object, "Type", resource.Type);
-        return object;
-    }
-    ObjectPtr Territory(const SaveTerritoryData& territory)
-    {
-        auto object = Make(TerritoryType, false);
-        auto position = Make(PositionType, true);
-        Int(*position, "X", territory.Position.X);
-        Int(*position, "Y", territory.Position.Y);
-        object->Add("Position", Class(PositionType), position);
-        Enum(*object, "Type", TerritoriesTypeEnum, static_cast<int>(territory.Type));
-        Enum(*object, "BoughtType", TerritoriesTypeEnum, static_cast<int>(territory.BoughtType));
-        Bool(*object, "Bought", territory.Bought);
-        Int(*object, "Volume", territory.Volume);
-        Int(*object, "Money", territory.Money);
-        Int(*object, "Cooldown", territory.Cooldown);
-        Int(*object, "Level", territory.Level);
-        Array(*object, "Resources", ResourceType, territory.Resources,
-              [this](const SaveResourceData& resource) { return Resource(resource); });
-        return object;
-    }
-    ObjectPtr Farm(const SaveFarmModelData& farm)
-    {
-        auto object = Make(FarmType, false);
-        Enum(*object, "Type", FarmTypeEnum, static_cast<int>(farm.Type));
-        object->Add("Money", NrbfMemberType::Of(PrimitiveType::UInt64),
-                    NrbfPrimitive::FromUInt64(farm.Money));
-        Int(*object, "Part", farm.Part);
-        Int(*object, "Fair", farm.Fair);
-        Int(*object, "Collector", farm.Collector);
-        Int(*object, "CollectorLevel", farm.CollectorLevel);
-        Int(*object, "DiamondAnimalTime", farm.DiamondAnimalTime);
-        Bool(*object, "DiamondAnimalAd", farm.DiamondAnimalAd);
-        Bool(*object, "TakenPartAward", farm.TakenPartAward);
-        Bool(*object, "DoubleCollectorTaken", farm.DoubleCollectorTaken);
-        Bool(*object, "FeedBoostAd", farm.FeedBoostAd);
-        Int(*object, "FeedBoostMultiply", farm.FeedBoostMultiply);
-        Int(*object, "Tutorial", farm.Tutorial);
-        Array(*object, "PartTasks", TaskType, farm.PartTasks,
-              [this](const SaveTaskData& task) { return Task(task); });
-        Array(*object, "Animals", AnimalType, farm.Animals,
-              [this](const SaveAnimalData& animal) { return Animal(animal); });
-        Array(*object, "Territories", TerritoryType, farm.Territories,
-              [this](const SaveTerritoryData& territory) { return Territory(territory); });
-        return object;
-    }
-    ObjectPtr User(const SaveUserData& user)
-    {
-        auto object = Make(UserType, true);
-        String(*object, "Id", user.Id);
-        String(*object, "Test", user.Test);
-        Int(*object, "Diamonds", user.Diamonds);
-        String(*object, "Hash", user.Hash);
-        Int(*object, "TakeFreeDiamondTime", user.TakeFreeDiamondTime);
-        String(*object, "Build", user.Build);
-        Int(*object, "Counter", user.Counter);
-        auto tutorials = Make(TutorialType, true);
-        Bool(*tutorials, "Balance", user.Tutorials.Balance);
-        Bool(*tutorials, "Cave", user.Tutorials.Cave);
-        Bool(*tutorials, "Boost", user.Tutorials.Boost);
-        Bool(*tutorials, "Collector", user.Tutorials.Collector);
-        object->Add("Tutorials", Class(TutorialType), tutorials);
-        Bool(*object, "TakenFreeDiamonds", user.TakenFreeDiamonds);
-        Bool(*object, "Starterpack", user.Starterpack);
-        Bool(*object, "TakenDailyAward", user.TakenDailyAward);
-        Int(*object, "CurrentDay", user.CurrentDay);
-        Bool(*object, "Newbie", user.Newbie);
-        return object;
-    }
+private:
+    NrbfMemberType Class(const std::string& type) const { return NrbfMemberType::UserClass(type, _library); }
+
+    const std::string& _library;
+    NrbfObject& _object;
 };
 
 struct BadSave
@@ -212,39 +110,17 @@ const char* PrimitiveName(PrimitiveType type)
     }
 }
 
-// Reads the records back from a document: the graph is walked along the records' own shape, so even a
-// graph whose references form a cycle is read in bounded steps.
-class Mapper
+// What every reader of one document shares: the document and the records made so far.
+class Graph
 {
 public:
-    explicit Mapper(const NrbfDocument& document) : _document(document) {}
-
-    SaveSession Session()
-    {
-        const auto& root = Object(_document.Root(), SessionType, "the root");
-        SaveSession session;
-        session.ActiveFarm =
-            static_cast<Model::FarmType>(Enum(root, "ActiveFarm", FarmTypeEnum, 2, "session"));
-        Farm(root, "SheepFarm", session.SheepFarm);
-        Farm(root, "ChickenFarm", session.ChickenFarm);
-        Farm(root, "CowFarm", session.CowFarm);
-        session.SaveTime = Int(root, "SaveTime", "session");
-        if (const auto* user = Nested(root, "User", UserType, "session"))
-        {
-            User(*user, session.User);
-        }
-        return session;
-    }
-
-private:
-    const NrbfDocument& _document;
-    mutable std::size_t _records = 0; // records made so far, against SaveFile::MaxRecords
+    explicit Graph(const NrbfDocument& document) : Document(document) {}
 
     [[noreturn]] static void Bad(const std::string& message) { throw BadSave{message}; }
 
     const NrbfObject& Object(const NrbfValue& value, const char* type, const std::string& where) const
     {
-        auto object = _document.AsObject(value);
+        auto object = Document.AsObject(value);
         if (!object)
         {
             Bad(where + " is not an object of " + type);
@@ -255,22 +131,172 @@ private:
         }
         return *object;
     }
-    // A class-typed member's object, or null when the member is absent or null.
-    const NrbfObject* Nested(const NrbfObject& owner, const char* name, const char* type,
-                             const std::string& where) const
+    // Counted before anything is made: the same list met again (shared by reference) counts again.
+    void Count(std::size_t records, const std::string& where)
     {
-        const auto* member = owner.Find(name);
-        if (!member || IsNull(_document.Resolve(member->Value)))
+        if (records > SaveFile::MaxRecords - _records)
         {
-            return nullptr;
+            Bad("the save holds more than " + std::to_string(SaveFile::MaxRecords) + " records (at " + where +
+                "; lists shared by reference count each time they are used)");
         }
-        return &Object(member->Value, type, where + "." + name);
+        _records += records;
     }
 
-    const NrbfPrimitive* Primitive(const NrbfObject& owner, const char* name, PrimitiveType type,
-                                   const std::string& where) const
+    const NrbfDocument& Document;
+
+private:
+    std::size_t _records = 0; // against SaveFile::MaxRecords
+};
+
+// Reads one object's members back into a record, matched by name with each member's type checked. The
+// graph is walked along the records' own shape, so even a graph whose references form a cycle is read in
+// bounded steps. Errors name the member's place: `where` for this object's members, `inside` as the start
+// of its nested records' places.
+class Reader
+{
+public:
+    Reader(Graph& graph, const NrbfObject& object, std::string where, std::string inside)
+        : _graph(graph), _object(object), _where(std::move(where)), _inside(std::move(inside))
     {
-        const auto* member = owner.Find(name);
+    }
+
+    template <class Record>
+    static void Read(Graph& graph, const NrbfObject& object, const std::string& where,
+                     const std::string& inside, Record& record)
+    {
+        Reader reader(graph, object, where, inside);
+        SaveShape<Record>::Members(reader, record);
+    }
+
+    void Field(const char* name, int& field)
+    {
+        if (const auto* value = Primitive(name, PrimitiveType::Int32))
+        {
+            field = value->AsInt32();
+        }
+    }
+    void Field(const char* name, bool& field)
+    {
+        if (const auto* value = Primitive(name, PrimitiveType::Boolean))
+        {
+            field = value->AsBool();
+        }
+    }
+    void Field(const char* name, float& field)
+    {
+        if (const auto* value = Primitive(name, PrimitiveType::Single))
+        {
+            if (!std::isfinite(value->AsSingle()))
+            {
+                Graph::Bad(_where + "." + name + " is not a finite number");
+            }
+            field = value->AsSingle();
+        }
+    }
+    void Field(const char* name, std::uint64_t& field)
+    {
+        if (const auto* value = Primitive(name, PrimitiveType::UInt64))
+        {
+            field = value->AsUInt64();
+        }
+    }
+    void Field(const char* name, std::string& field)
+    {
+        const auto* member = _object.Find(name);
+        if (!member)
+        {
+            return;
+        }
+        const auto& value = _graph.Document.Resolve(member->Value);
+        if (IsNull(value))
+        {
+            field.clear();
+            return;
+        }
+        const auto* text = std::get_if<NrbfString>(&value);
+        if (!text)
+        {
+            Graph::Bad(_where + "." + name + " must be a string");
+        }
+        field = **text;
+    }
+    // A nested record, or nothing when the member is absent or null.
+    template <class Record> void Field(const char* name, Record& record)
+    {
+        const auto* member = _object.Find(name);
+        if (!member || IsNull(_graph.Document.Resolve(member->Value)))
+        {
+            return;
+        }
+        const auto& object = _graph.Object(member->Value, SaveShape<Record>::Type, _where + "." + name);
+        const std::string at = Inside(name);
+        Read(_graph, object, at, at, record);
+    }
+    template <class Record> void Field(const char* name, std::vector<Record>& records)
+    {
+        const auto* member = _object.Find(name);
+        if (!member || IsNull(_graph.Document.Resolve(member->Value)))
+        {
+            return;
+        }
+        auto array = _graph.Document.AsArray(member->Value);
+        if (!array)
+        {
+            Graph::Bad(_where + "." + name + " must be an array");
+        }
+        _graph.Count(array->Items.size(), _where + "." + name);
+        const std::string at = Inside(name);
+        records.reserve(array->Items.size());
+        for (std::size_t i = 0; i < array->Items.size(); ++i)
+        {
+            if (IsNull(_graph.Document.Resolve(array->Items[i])))
+            {
+                continue; // a hole in the list holds nothing to restore
+            }
+            const auto path = at + "[" + std::to_string(i) + "]";
+            Record record;
+            Read(_graph, _graph.Object(array->Items[i], SaveShape<Record>::Type, path), path, path, record);
+            records.push_back(std::move(record));
+        }
+    }
+    // An enumeration member: a boxed value (value__) or, from other writers, a plain Int32.
+    template <class E> void Enum(const char* name, const char* type, int last, E& field)
+    {
+        const auto* member = _object.Find(name);
+        if (!member)
+        {
+            return;
+        }
+        int number = 0;
+        if (std::holds_alternative<NrbfPrimitive>(member->Value))
+        {
+            number = Primitive(name, PrimitiveType::Int32)->AsInt32();
+        }
+        else if (IsNull(_graph.Document.Resolve(member->Value)))
+        {
+            Graph::Bad(_where + "." + name + " is null");
+        }
+        else
+        {
+            const std::string at = _where + "." + name;
+            const auto& boxed = _graph.Object(member->Value, type, at);
+            if (!boxed.Find(EnumMember))
+            {
+                Graph::Bad(at + " has no value");
+            }
+            number = Reader(_graph, boxed, at, at).Primitive(EnumMember, PrimitiveType::Int32)->AsInt32();
+        }
+        if (number < 0 || number > last)
+        {
+            Graph::Bad(_where + "." + name + " is " + std::to_string(number) + ", not a known " + type);
+        }
+        field = static_cast<E>(number);
+    }
+
+private:
+    const NrbfPrimitive* Primitive(const char* name, PrimitiveType type) const
+    {
+        const auto* member = _object.Find(name);
         if (!member)
         {
             return nullptr;
@@ -278,228 +304,34 @@ private:
         const auto* value = std::get_if<NrbfPrimitive>(&member->Value);
         if (!value || value->Type != type)
         {
-            Bad(where + "." + name + " must be " + PrimitiveName(type));
+            Graph::Bad(_where + "." + name + " must be " + PrimitiveName(type));
         }
         return value;
     }
-    int Int(const NrbfObject& owner, const char* name, const std::string& where) const
-    {
-        const auto* value = Primitive(owner, name, PrimitiveType::Int32, where);
-        return value ? value->AsInt32() : 0;
-    }
-    bool Bool(const NrbfObject& owner, const char* name, const std::string& where) const
-    {
-        const auto* value = Primitive(owner, name, PrimitiveType::Boolean, where);
-        return value && value->AsBool();
-    }
-    float Float(const NrbfObject& owner, const char* name, const std::string& where) const
-    {
-        const auto* value = Primitive(owner, name, PrimitiveType::Single, where);
-        if (value && !std::isfinite(value->AsSingle()))
-        {
-            Bad(where + "." + name + " is not a finite number");
-        }
-        return value ? value->AsSingle() : 0.0f;
-    }
-    std::string String(const NrbfObject& owner, const char* name, const std::string& where) const
-    {
-        const auto* member = owner.Find(name);
-        if (!member)
-        {
-            return {};
-        }
-        const auto& value = _document.Resolve(member->Value);
-        if (IsNull(value))
-        {
-            return {};
-        }
-        const auto* text = std::get_if<NrbfString>(&value);
-        if (!text)
-        {
-            Bad(where + "." + name + " must be a string");
-        }
-        return **text;
-    }
-    // An enumeration member: a boxed value (value__) or, from other writers, a plain Int32.
-    int Enum(const NrbfObject& owner, const char* name, const char* type, int last,
-             const std::string& where) const
-    {
-        const auto* member = owner.Find(name);
-        if (!member)
-        {
-            return 0;
-        }
-        int number = 0;
-        if (const auto* plain = std::get_if<NrbfPrimitive>(&member->Value))
-        {
-            number = Int(owner, name, where);
-            (void)plain;
-        }
-        else if (IsNull(_document.Resolve(member->Value)))
-        {
-            Bad(where + "." + name + " is null");
-        }
-        else
-        {
-            const auto& boxed = Object(member->Value, type, where + "." + name);
-            if (!boxed.Find(EnumMember))
-            {
-                Bad(where + "." + name + " has no value");
-            }
-            number = Int(boxed, EnumMember, where + "." + name);
-        }
-        if (number < 0 || number > last)
-        {
-            Bad(where + "." + name + " is " + std::to_string(number) + ", not a known " + type);
-        }
-        return number;
-    }
-    template <class Record, class Read>
-    void Array(const NrbfObject& owner, const char* name, const char* type, const std::string& where,
-               std::vector<Record>& records, Read read) const
-    {
-        const auto* member = owner.Find(name);
-        if (!member || IsNull(_document.Resolve(member->Value)))
-        {
-            return;
-        }
-        auto array = _document.AsArray(member->Value);
-        if (!array)
-        {
-            Bad(where + "." + name + " must be an array");
-        }
-        // Counted before anything is made: the same list met again (shared by reference) counts again.
-        if (array->Items.size() > SaveFile::MaxRecords - _records)
-        {
-            Bad("the save holds more than " + std::to_string(SaveFile::MaxRecords) + " records (at " + where +
-                "." + name + "; lists shared by reference count each time they are used)");
-        }
-        _records += array->Items.size();
-        records.reserve(array->Items.size());
-        for (std::size_t i = 0; i < array->Items.size(); ++i)
-        {
-            if (IsNull(_document.Resolve(array->Items[i])))
-            {
-                continue; // a hole in the list holds nothing to restore
-            }
-            const auto path = where + "." + name + "[" + std::to_string(i) + "]";
-            Record record;
-            read(Object(array->Items[i], type, path), path, record);
-            records.push_back(std::move(record));
-        }
-    }
+    std::string Inside(const char* name) const { return _inside.empty() ? name : _inside + "." + name; }
 
-    void Farm(const NrbfObject& root, const char* name, SaveFarmModelData& farm) const
-    {
-        const auto* object = Nested(root, name, FarmType, "session");
-        if (!object)
-        {
-            return;
-        }
-        const std::string where = name;
-        if (object->Find("Type"))
-        {
-            farm.Type = static_cast<Model::FarmType>(Enum(*object, "Type", FarmTypeEnum, 2, where));
-        }
-        if (const auto* money = Primitive(*object, "Money", PrimitiveType::UInt64, where))
-        {
-            farm.Money = money->AsUInt64();
-        }
-        farm.Part = Int(*object, "Part", where);
-        farm.Fair = Int(*object, "Fair", where);
-        farm.Collector = Int(*object, "Collector", where);
-        farm.CollectorLevel = Int(*object, "CollectorLevel", where);
-        farm.DiamondAnimalTime = Int(*object, "DiamondAnimalTime", where);
-        farm.DiamondAnimalAd = Bool(*object, "DiamondAnimalAd", where);
-        farm.TakenPartAward = Bool(*object, "TakenPartAward", where);
-        farm.DoubleCollectorTaken = Bool(*object, "DoubleCollectorTaken", where);
-        farm.FeedBoostAd = Bool(*object, "FeedBoostAd", where);
-        farm.FeedBoostMultiply = Int(*object, "FeedBoostMultiply", where);
-        farm.Tutorial = Int(*object, "Tutorial", where);
-        Array(*object, "PartTasks", TaskType, where, farm.PartTasks,
-              [this](const NrbfObject& item, const std::string& path, SaveTaskData& task)
-              {
-                  task.Id = String(item, "Id", path);
-                  task.Progress = Int(item, "Progress", path);
-                  task.AwardTaken = Bool(item, "AwardTaken", path);
-                  task.Done = Bool(item, "Done", path);
-              });
-        Array(*object, "Animals", AnimalType, where, farm.Animals,
-              [this](const NrbfObject& item, const std::string& path, SaveAnimalData& animal)
-              {
-                  animal.Id = String(item, "Id", path);
-                  animal.Type = Int(item, "Type", path);
-                  animal.Diamond = Int(item, "Diamond", path);
-                  animal.Volume = Int(item, "Volume", path);
-              });
-        Array(*object, "Territories", TerritoryType, where, farm.Territories,
-              [this](const NrbfObject& item, const std::string& path, SaveTerritoryData& territory)
-              { Territory(item, path, territory); });
-    }
-
-    void Territory(const NrbfObject& item, const std::string& path, SaveTerritoryData& territory) const
-    {
-        if (const auto* position = Nested(item, "Position", PositionType, path))
-        {
-            territory.Position.X = Int(*position, "X", path + ".Position");
-            territory.Position.Y = Int(*position, "Y", path + ".Position");
-        }
-        territory.Type =
-            static_cast<Model::Data::TerritoriesType>(Enum(item, "Type", TerritoriesTypeEnum, 8, path));
-        territory.BoughtType =
-            static_cast<Model::Data::TerritoriesType>(Enum(item, "BoughtType", TerritoriesTypeEnum, 8, path));
-        territory.Bought = Bool(item, "Bought", path);
-        territory.Volume = Int(item, "Volume", path);
-        territory.Money = Int(item, "Money", path);
-        territory.Cooldown = Int(item, "Cooldown", path);
-        territory.Level = Int(item, "Level", path);
-        Array(item, "Resources", ResourceType, path, territory.Resources,
-              [this](const NrbfObject& piece, const std::string& at, SaveResourceData& resource)
-              {
-                  resource.Id = String(piece, "Id", at);
-                  resource.X = Float(piece, "X", at);
-                  resource.Y = Float(piece, "Y", at);
-                  resource.Type = Int(piece, "Type", at);
-              });
-    }
-
-    void User(const NrbfObject& object, SaveUserData& user) const
-    {
-        const std::string where = "User";
-        user.Id = String(object, "Id", where);
-        user.Test = String(object, "Test", where);
-        user.Diamonds = Int(object, "Diamonds", where);
-        user.Hash = String(object, "Hash", where);
-        user.TakeFreeDiamondTime = Int(object, "TakeFreeDiamondTime", where);
-        user.Build = String(object, "Build", where);
-        user.Counter = Int(object, "Counter", where);
-        if (const auto* tutorials = Nested(object, "Tutorials", TutorialType, where))
-        {
-            user.Tutorials.Balance = Bool(*tutorials, "Balance", where + ".Tutorials");
-            user.Tutorials.Cave = Bool(*tutorials, "Cave", where + ".Tutorials");
-            user.Tutorials.Boost = Bool(*tutorials, "Boost", where + ".Tutorials");
-            user.Tutorials.Collector = Bool(*tutorials, "Collector", where + ".Tutorials");
-        }
-        user.TakenFreeDiamonds = Bool(object, "TakenFreeDiamonds", where);
-        user.Starterpack = Bool(object, "Starterpack", where);
-        user.TakenDailyAward = Bool(object, "TakenDailyAward", where);
-        user.CurrentDay = Int(object, "CurrentDay", where);
-        user.Newbie = Bool(object, "Newbie", where);
-    }
+    Graph& _graph;
+    const NrbfObject& _object;
+    std::string _where;
+    std::string _inside;
 };
 
 } // namespace
 
 std::string SaveFile::Encode(const SaveSession& session, std::string_view library)
 {
-    return NrbfWriter::Write(Builder(std::string(library)).Session(session));
+    return NrbfWriter::Write(Writer::Build(std::string(library), session));
 }
 
 std::optional<SaveSession> SaveFile::FromDocument(const NrbfDocument& document, std::string* error)
 {
     try
     {
-        return Mapper(document).Session();
+        Graph graph(document);
+        const auto& root = graph.Object(document.Root(), SaveShape<SaveSession>::Type, "the root");
+        SaveSession session;
+        Reader::Read(graph, root, "session", "", session);
+        return session;
     }
     catch (const BadSave& bad)
     {

@@ -1,5 +1,7 @@
-// Writing and reading the save records as JSON trees.
+// Writing and reading the save records as JSON trees, along each record's member list (SaveShape).
 #include "game/Components/Session/Save/SaveJson.h"
+
+#include "game/Components/Session/Save/SaveShape.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,8 +15,6 @@ namespace
 {
 
 using Json = nlohmann::ordered_json;
-
-Json Write(const SaveTerritoryData& territory);
 
 // A float as the double with the float's shortest decimal text, so 0.1f is written as 0.1.
 double Shortest(float value)
@@ -30,94 +30,47 @@ double Shortest(float value)
     return wide;
 }
 
-Json Write(const SaveTaskData& task)
+// Writes one record's members into a JSON object, in the records' own order.
+class Writer
 {
-    return Json{
-        {"Id", task.Id}, {"Progress", task.Progress}, {"AwardTaken", task.AwardTaken}, {"Done", task.Done}};
-}
+public:
+    explicit Writer(Json& json) : _json(json) {}
 
-Json Write(const SaveResourceData& resource)
-{
-    return Json{{"Id", resource.Id},
-                {"X", Shortest(resource.X)},
-                {"Y", Shortest(resource.Y)},
-                {"Type", resource.Type}};
-}
-
-Json Write(const SaveAnimalData& animal)
-{
-    return Json{
-        {"Id", animal.Id}, {"Type", animal.Type}, {"Diamond", animal.Diamond}, {"Volume", animal.Volume}};
-}
-
-template <class Record> Json WriteArray(const std::vector<Record>& records)
-{
-    Json array = Json::array();
-    for (const auto& record : records)
+    template <class Record> static Json Write(const Record& record)
     {
-        array.push_back(Write(record));
+        Json json = Json::object();
+        Writer writer(json);
+        SaveShape<Record>::Members(writer, record);
+        return json;
     }
-    return array;
-}
 
-Json Write(const SaveTerritoryData& territory)
-{
-    Json json = Json::object();
-    json["Position"] = Json{{"X", territory.Position.X}, {"Y", territory.Position.Y}};
-    json["Type"] = static_cast<int>(territory.Type);
-    json["BoughtType"] = static_cast<int>(territory.BoughtType);
-    json["Bought"] = territory.Bought;
-    json["Volume"] = territory.Volume;
-    json["Money"] = territory.Money;
-    json["Cooldown"] = territory.Cooldown;
-    json["Level"] = territory.Level;
-    json["Resources"] = WriteArray(territory.Resources);
-    return json;
-}
+    void Field(const char* name, int value) { _json[name] = value; }
+    void Field(const char* name, bool value) { _json[name] = value; }
+    void Field(const char* name, float value) { _json[name] = Shortest(value); }
+    void Field(const char* name, std::uint64_t value) { _json[name] = value; }
+    void Field(const char* name, const std::string& value) { _json[name] = value; }
+    template <class Record> void Field(const char* name, const Record& record)
+    {
+        _json[name] = Write(record);
+    }
+    template <class Record> void Field(const char* name, const std::vector<Record>& records)
+    {
+        Json array = Json::array();
+        for (const auto& record : records)
+        {
+            array.push_back(Write(record));
+        }
+        _json[name] = std::move(array);
+    }
+    // Enumerations are numbers.
+    template <class E> void Enum(const char* name, const char*, int, E value)
+    {
+        _json[name] = static_cast<int>(value);
+    }
 
-Json Write(const SaveFarmModelData& farm)
-{
-    Json json = Json::object();
-    json["Type"] = static_cast<int>(farm.Type);
-    json["Money"] = farm.Money;
-    json["Part"] = farm.Part;
-    json["Fair"] = farm.Fair;
-    json["Collector"] = farm.Collector;
-    json["CollectorLevel"] = farm.CollectorLevel;
-    json["DiamondAnimalTime"] = farm.DiamondAnimalTime;
-    json["DiamondAnimalAd"] = farm.DiamondAnimalAd;
-    json["TakenPartAward"] = farm.TakenPartAward;
-    json["DoubleCollectorTaken"] = farm.DoubleCollectorTaken;
-    json["FeedBoostAd"] = farm.FeedBoostAd;
-    json["FeedBoostMultiply"] = farm.FeedBoostMultiply;
-    json["Tutorial"] = farm.Tutorial;
-    json["PartTasks"] = WriteArray(farm.PartTasks);
-    json["Animals"] = WriteArray(farm.Animals);
-    json["Territories"] = WriteArray(farm.Territories);
-    return json;
-}
-
-Json Write(const SaveUserData& user)
-{
-    Json json = Json::object();
-    json["Id"] = user.Id;
-    json["Test"] = user.Test;
-    json["Diamonds"] = user.Diamonds;
-    json["Hash"] = user.Hash;
-    json["TakeFreeDiamondTime"] = user.TakeFreeDiamondTime;
-    json["Build"] = user.Build;
-    json["Counter"] = user.Counter;
-    json["Tutorials"] = Json{{"Balance", user.Tutorials.Balance},
-                             {"Cave", user.Tutorials.Cave},
-                             {"Boost", user.Tutorials.Boost},
-                             {"Collector", user.Tutorials.Collector}};
-    json["TakenFreeDiamonds"] = user.TakenFreeDiamonds;
-    json["Starterpack"] = user.Starterpack;
-    json["TakenDailyAward"] = user.TakenDailyAward;
-    json["CurrentDay"] = user.CurrentDay;
-    json["Newbie"] = user.Newbie;
-    return json;
-}
+private:
+    Json& _json;
+};
 
 struct BadMember
 {
@@ -130,7 +83,12 @@ class Reader
 public:
     Reader(const Json& object, std::string path) : _object(object), _path(std::move(path)) {}
 
-    void Take(const char* name, std::string& value) const
+    template <class Record> static void Read(const Reader& in, Record& record)
+    {
+        SaveShape<Record>::Members(in, record);
+    }
+
+    void Field(const char* name, std::string& value) const
     {
         if (const auto* member = Find(name))
         {
@@ -141,7 +99,7 @@ public:
             value = member->get<std::string>();
         }
     }
-    void Take(const char* name, bool& value) const
+    void Field(const char* name, bool& value) const
     {
         if (const auto* member = Find(name))
         {
@@ -152,7 +110,7 @@ public:
             value = member->get<bool>();
         }
     }
-    void Take(const char* name, int& value) const
+    void Field(const char* name, int& value) const
     {
         if (const auto* member = Find(name))
         {
@@ -175,7 +133,7 @@ public:
             Wrong(name, "a 32-bit integer");
         }
     }
-    void Take(const char* name, std::uint64_t& value) const
+    void Field(const char* name, std::uint64_t& value) const
     {
         if (const auto* member = Find(name))
         {
@@ -192,7 +150,7 @@ public:
             Wrong(name, "an unsigned 64-bit integer");
         }
     }
-    void Take(const char* name, float& value) const
+    void Field(const char* name, float& value) const
     {
         if (const auto* member = Find(name))
         {
@@ -203,19 +161,19 @@ public:
             value = member->get<float>();
         }
     }
-    template <class Enum> void TakeEnum(const char* name, Enum& value, int last) const
+    template <class E> void Enum(const char* name, const char*, int last, E& value) const
     {
         int number = static_cast<int>(value);
-        Take(name, number);
+        Field(name, number);
         if (number < 0 || number > last)
         {
             throw BadMember{Path(name) + " is " + std::to_string(number) + ", not a known kind (0 to " +
                             std::to_string(last) + ")"};
         }
-        value = static_cast<Enum>(number);
+        value = static_cast<E>(number);
     }
-    // Calls read(Reader) for a nested object.
-    template <class Read> void Object(const char* name, Read read) const
+    // A nested record.
+    template <class Record> void Field(const char* name, Record& record) const
     {
         if (const auto* member = Find(name))
         {
@@ -223,11 +181,10 @@ public:
             {
                 Wrong(name, "an object");
             }
-            read(Reader(*member, Path(name)));
+            Read(Reader(*member, Path(name)), record);
         }
     }
-    template <class Record, class Read>
-    void Array(const char* name, std::vector<Record>& records, Read read) const
+    template <class Record> void Field(const char* name, std::vector<Record>& records) const
     {
         if (const auto* member = Find(name))
         {
@@ -246,7 +203,7 @@ public:
                     throw BadMember{path + " must be an object"};
                 }
                 Record record;
-                read(Reader(item, path), record);
+                Read(Reader(item, path), record);
                 records.push_back(std::move(record));
             }
         }
@@ -268,106 +225,11 @@ private:
     }
 };
 
-void Read(const Reader& in, SaveTaskData& task)
-{
-    in.Take("Id", task.Id);
-    in.Take("Progress", task.Progress);
-    in.Take("AwardTaken", task.AwardTaken);
-    in.Take("Done", task.Done);
-}
-
-void Read(const Reader& in, SaveResourceData& resource)
-{
-    in.Take("Id", resource.Id);
-    in.Take("X", resource.X);
-    in.Take("Y", resource.Y);
-    in.Take("Type", resource.Type);
-}
-
-void Read(const Reader& in, SaveAnimalData& animal)
-{
-    in.Take("Id", animal.Id);
-    in.Take("Type", animal.Type);
-    in.Take("Diamond", animal.Diamond);
-    in.Take("Volume", animal.Volume);
-}
-
-void Read(const Reader& in, SaveTerritoryData& territory)
-{
-    in.Object("Position",
-              [&](const Reader& position)
-              {
-                  position.Take("X", territory.Position.X);
-                  position.Take("Y", territory.Position.Y);
-              });
-    in.TakeEnum("Type", territory.Type, 8);
-    in.TakeEnum("BoughtType", territory.BoughtType, 8);
-    in.Take("Bought", territory.Bought);
-    in.Take("Volume", territory.Volume);
-    in.Take("Money", territory.Money);
-    in.Take("Cooldown", territory.Cooldown);
-    in.Take("Level", territory.Level);
-    in.Array("Resources", territory.Resources,
-             [](const Reader& item, SaveResourceData& r) { Read(item, r); });
-}
-
-void Read(const Reader& in, SaveFarmModelData& farm)
-{
-    in.TakeEnum("Type", farm.Type, 2);
-    in.Take("Money", farm.Money);
-    in.Take("Part", farm.Part);
-    in.Take("Fair", farm.Fair);
-    in.Take("Collector", farm.Collector);
-    in.Take("CollectorLevel", farm.CollectorLevel);
-    in.Take("DiamondAnimalTime", farm.DiamondAnimalTime);
-    in.Take("DiamondAnimalAd", farm.DiamondAnimalAd);
-    in.Take("TakenPartAward", farm.TakenPartAward);
-    in.Take("DoubleCollectorTaken", farm.DoubleCollectorTaken);
-    in.Take("FeedBoostAd", farm.FeedBoostAd);
-    in.Take("FeedBoostMultiply", farm.FeedBoostMultiply);
-    in.Take("Tutorial", farm.Tutorial);
-    in.Array("PartTasks", farm.PartTasks, [](const Reader& item, SaveTaskData& t) { Read(item, t); });
-    in.Array("Animals", farm.Animals, [](const Reader& item, SaveAnimalData& a) { Read(item, a); });
-    in.Array("Territories", farm.Territories,
-             [](const Reader& item, SaveTerritoryData& t) { Read(item, t); });
-}
-
-void Read(const Reader& in, SaveUserData& user)
-{
-    in.Take("Id", user.Id);
-    in.Take("Test", user.Test);
-    in.Take("Diamonds", user.Diamonds);
-    in.Take("Hash", user.Hash);
-    in.Take("TakeFreeDiamondTime", user.TakeFreeDiamondTime);
-    in.Take("Build", user.Build);
-    in.Take("Counter", user.Counter);
-    in.Object("Tutorials",
-              [&](const Reader& tutorials)
-              {
-                  tutorials.Take("Balance", user.Tutorials.Balance);
-                  tutorials.Take("Cave", user.Tutorials.Cave);
-                  tutorials.Take("Boost", user.Tutorials.Boost);
-                  tutorials.Take("Collector", user.Tutorials.Collector);
-              });
-    in.Take("TakenFreeDiamonds", user.TakenFreeDiamonds);
-    in.Take("Starterpack", user.Starterpack);
-    in.Take("TakenDailyAward", user.TakenDailyAward);
-    in.Take("CurrentDay", user.CurrentDay);
-    in.Take("Newbie", user.Newbie);
-}
-
 } // namespace
 
 nlohmann::ordered_json SaveJson::ToJson(const SaveSession& session)
 {
-    Json json = Json::object();
-    json["ActiveFarm"] = static_cast<int>(session.ActiveFarm);
-    json["SheepFarm"] = Write(session.SheepFarm);
-    json["ChickenFarm"] = Write(session.ChickenFarm);
-    json["CowFarm"] = Write(session.CowFarm);
-    json["SaveTime"] = session.SaveTime;
-    json["User"] = Write(session.User);
-    return json;
+    return Writer::Write(session);
 }
 
 std::optional<SaveSession> SaveJson::FromJson(const nlohmann::ordered_json& json, std::string* error)
@@ -383,13 +245,7 @@ std::optional<SaveSession> SaveJson::FromJson(const nlohmann::ordered_json& json
     SaveSession session;
     try
     {
-        Reader in(json, "");
-        in.TakeEnum("ActiveFarm", session.ActiveFarm, 2);
-        in.Object("SheepFarm", [&](const Reader& farm) { Read(farm, session.SheepFarm); });
-        in.Object("ChickenFarm", [&](const Reader& farm) { Read(farm, session.ChickenFarm); });
-        in.Object("CowFarm", [&](const Reader& farm) { Read(farm, session.CowFarm); });
-        in.Take("SaveTime", session.SaveTime);
-        in.Object("User", [&](const Reader& user) { Read(user, session.User); });
+        Reader::Read(Reader(json, ""), session);
     }
     catch (const BadMember& bad)
     {

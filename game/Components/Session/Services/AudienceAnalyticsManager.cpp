@@ -26,12 +26,16 @@ void AudienceAnalyticsManager::Awake()
         _gameSession = Model::GameSession::Find(GetGameObject()->GetWorld());
 }
 
-void AudienceAnalyticsManager::Update()
+void AudienceAnalyticsManager::Start()
 {
-    if (_initialized)
-        return;
+    if (Model::GameSession* session = _gameSession.Get())
+        session->WhenLoaded(*this, [this] { Initialize(); });
+}
+
+void AudienceAnalyticsManager::Initialize()
+{
     Model::GameSession* session = _gameSession.Get();
-    if (!session || !session->IsLoad())
+    if (_initialized || !session)
         return;
     auto& client = Engine::Services::AudienceAnalytics();
     client.SetUserId(session->User().Id);

@@ -24,12 +24,14 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Start() override;
 
 private:
     std::string _appId;
     std::string _appSecret;
     Engine::Ref<Model::GameSession> _gameSession;
+    void Initialize();
+
     bool _initialized = false;
 };
 

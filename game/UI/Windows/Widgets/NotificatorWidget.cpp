@@ -25,23 +25,31 @@ void NotificatorWidget::SetLayout(Engine::GameObject* badge, Engine::Text* count
         _badge->SetActive(_current != 0);
 }
 
-void NotificatorWidget::Update()
+void NotificatorWidget::Start()
 {
-    if (_initiate)
-        return;
     Model::GameSession* session = Model::GameSession::Find(GetGameObject()->GetWorld());
-    if (!session || !session->IsLoad())
+    if (!session)
         return;
+    Engine::Ref<Model::GameSession> ref(session);
+    session->WhenLoaded(*this,
+                        [this, ref]
+                        {
+                            if (!_initiate && ref)
+                                Bind(*ref.Get());
+                        });
+}
+
+void NotificatorWidget::Bind(Model::GameSession& session)
+{
     if (_type == NotificatorType::Shop)
     {
-        BindFreeDiamonds(session->User().TakenFreeDiamonds);
+        BindFreeDiamonds(session.User().TakenFreeDiamonds);
         return;
     }
-    auto* counts = session->GetGameObject()->GetComponent<INotificationCounts>();
+    auto* counts = session.GetGameObject()->GetComponent<INotificationCounts>();
     if (!counts)
     {
-        Engine::Log::Once("badge:no-counts",
-                          "no notification counts on the session yet: farm badges wait for them");
+        Engine::Log::Once("badge:no-counts", "no notification counts on the session: farm badges stay empty");
         return;
     }
     std::vector<IntProperty*> bound;
@@ -63,7 +71,7 @@ void NotificatorWidget::Update()
         break;
     case NotificatorType::Map:
         for (FarmType farm : {FarmType::Sheep, FarmType::Chicken, FarmType::Cow})
-            if (farm != session->ActiveFarm())
+            if (farm != session.ActiveFarm())
                 add(farm);
         break;
     case NotificatorType::Shop:

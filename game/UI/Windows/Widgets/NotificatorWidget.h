@@ -16,6 +16,11 @@ class GameObject;
 class Text;
 } // namespace Orvelle::Engine
 
+namespace Orvelle::Model
+{
+class GameSession;
+}
+
 namespace Orvelle::Model::Data::Properties
 {
 class BoolProperty;
@@ -45,10 +50,12 @@ public:
     bool Bound() const { return _initiate; }
 
 protected:
-    void Update() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    // Binds to the loaded session's counts (or, for the shop, its free diamond).
+    void Bind(Model::GameSession& session);
     void Add(int delta);
 
     NotificatorType _type;
