@@ -43,6 +43,28 @@ constexpr const char* kDayUpsert =
     " session = excluded.session, note = excluded.note WHERE save_history.saved_at / 86400 < "
     "excluded.saved_at / 86400";
 
+// A save on PostgreSQL in one statement: the session ($1) and its history slots ($8 ring slots, the day slot
+// $9 when $10 is 1) as above, ring slots beyond a lowered --history trimmed every 64th save (kTrimEvery), and
+// whether a purchase waits. Nothing is written when the counter ($5) has moved since the save was checked.
+constexpr const char* kSaveWrite =
+    "WITH saved AS (UPDATE players SET session = $1, saved_at = $2::bigint, diamonds = $6::bigint,"
+    " ledger_seq = COALESCE($7::bigint, ledger_seq), saves = saves + 1"
+    " WHERE id = $3 AND hash_digest = $4 AND counter = $5::bigint RETURNING saves),"
+    " ring AS (INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
+    " SELECT $3, saves % $8::bigint, saves, $2, $1, '' FROM saved WHERE $8::bigint > 0"
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
+    " session = excluded.session, note = excluded.note),"
+    " day AS (INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
+    " SELECT $3, $9::bigint, saves, $2, $1, '' FROM saved WHERE $8::bigint > 0 AND $10::bigint = 1"
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
+    " session = excluded.session, note = excluded.note WHERE save_history.saved_at / 86400 < "
+    "excluded.saved_at / 86400),"
+    " trimmed AS (DELETE FROM save_history WHERE player_id = $3 AND slot >= $8::bigint AND $8::bigint > 0"
+    " AND EXISTS (SELECT 1 FROM saved WHERE saves % 64 = 0))"
+    " SELECT saves, EXISTS (SELECT 1 FROM purchases WHERE player_id = $3 AND credited_at IS NULL) FROM saved";
+// Every this many saves a player's ring slots beyond a lowered --history are removed.
+constexpr std::int64_t kTrimEvery = 64;
+
 std::int64_t DaySlot(std::int64_t savedAt)
 {
     return -1 - (savedAt / 86400) % 7;
@@ -283,7 +305,8 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
     // Built once, outside the transaction body: the session text is moved, not copied, and the SQLite writer
     // thread (which runs the body) does no copying of its own.
     std::vector<DbValue> params;
-    params.reserve(7);
+    const bool postgres = _db.Kind() == Database::Dialect::Postgres;
+    params.reserve(10);
     params.emplace_back(std::move(session));
     params.emplace_back(now);
     params.emplace_back(id);
@@ -297,51 +320,101 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
     {
         params.emplace_back(nullptr);
     }
-    params.emplace_back(nullptr); // the ledger row the check counted up to, filled in the transaction
+    params.emplace_back(nullptr); // the ledger row the check counted up to, filled in once it is read
+    if (postgres)
+    {
+        params.emplace_back(static_cast<std::int64_t>(std::max(options.history, 0)));
+        params.emplace_back(DaySlot(now));
+        params.emplace_back(nullptr); // 1 when the day slot takes this save, filled in once it is read
+    }
+    bool dayDue = false;
     const std::vector<DbValue> byPlayer{id};
+    // Reads the player and the credits since the last save, then runs the checks; false when the save stops
+    // there (result tells why).
+    const auto checked = [&](DbConnection& db)
+    {
+        result = SaveResult{};
+        auto rows = db.Query(
+            "SELECT p.counter, p.day_number, p.diamonds, p.saved_at,"
+            " (SELECT COALESCE(SUM(l.diamonds), 0) FROM diamond_ledger l WHERE l.player_id = p.id"
+            " AND l.seq > p.ledger_seq),"
+            " (SELECT COALESCE(MAX(l.seq), p.ledger_seq) FROM diamond_ledger l WHERE l.player_id = p.id"
+            " AND l.seq > p.ledger_seq),"
+            " (SELECT h.saved_at FROM save_history h WHERE h.player_id = p.id AND h.slot = $3)"
+            " FROM players p WHERE p.id = $1 AND p.hash_digest = $2",
+            {id, digest, DaySlot(now)});
+        if (rows.empty())
+        {
+            result.check = Check::UnknownPlayer;
+            return false;
+        }
+        const auto& row = rows.front();
+        const std::int64_t current = AsInt(row[0]);
+        if (counter != current)
+        {
+            result.check = counter < current ? Check::StaleCounter : Check::WrongCounter;
+            return false;
+        }
+        // The day's slot is written by the day's first save only; the others leave that row alone (the
+        // upsert checks again, for two first saves at once).
+        dayDue = IsNull(row[6]) || AsInt(row[6]) / 86400 < now / 86400;
+        if (postgres)
+        {
+            params[9] = static_cast<std::int64_t>(dayDue ? 1 : 0);
+        }
+        if (!options.check)
+        {
+            return true;
+        }
+        SaveContext context;
+        context.dayNumber = AsInt(row[1]);
+        if (!IsNull(row[2]))
+        {
+            context.lastDiamonds = AsInt(row[2]);
+        }
+        if (!IsNull(row[3]))
+        {
+            context.savedAt = AsInt(row[3]);
+        }
+        context.credited = AsInt(row[4]);
+        params[6] = AsInt(row[5]);
+        result.invalid = options.check(context, result.diamondsFlagged);
+        if (!result.invalid.empty())
+        {
+            result.check = Check::Invalid;
+            return false;
+        }
+        return true;
+    };
+    if (postgres)
+    {
+        // Two round trips: the read above, then one statement that writes the session, its history slots
+        // and answers whether a purchase waits, all committed together. The counter is checked again in the
+        // write, so a play session begun in between still refuses the save.
+        _db.Autocommit(
+            [&](DbConnection& db)
+            {
+                if (!checked(db))
+                {
+                    return;
+                }
+                auto rows = db.Query(kSaveWrite, params);
+                if (rows.empty())
+                {
+                    result.check = Check::WrongCounter;
+                    return;
+                }
+                result.check = Check::Ok;
+                result.donateWaiting = AsInt(rows.front()[1]) != 0;
+            });
+        return result;
+    }
     _db.Transact(
         [&](DbConnection& db)
         {
-            result = SaveResult{};
-            auto rows = db.Query("SELECT counter, day_number, diamonds, saved_at, ledger_seq FROM players"
-                                 " WHERE id = $1 AND hash_digest = $2",
-                                 {id, digest});
-            if (rows.empty())
+            if (!checked(db))
             {
-                result.check = Check::UnknownPlayer;
                 return;
-            }
-            const std::int64_t current = AsInt(rows.front()[0]);
-            if (counter != current)
-            {
-                result.check = counter < current ? Check::StaleCounter : Check::WrongCounter;
-                return;
-            }
-            if (options.check)
-            {
-                SaveContext context;
-                context.dayNumber = AsInt(rows.front()[1]);
-                if (!IsNull(rows.front()[2]))
-                {
-                    context.lastDiamonds = AsInt(rows.front()[2]);
-                }
-                if (!IsNull(rows.front()[3]))
-                {
-                    context.savedAt = AsInt(rows.front()[3]);
-                }
-                // Credits since the last save: the ledger rows after the last one that save counted.
-                auto credited =
-                    db.Query("SELECT COALESCE(SUM(diamonds), 0), COALESCE(MAX(seq), $2) FROM diamond_ledger"
-                             " WHERE player_id = $1 AND seq > $2",
-                             {id, rows.front()[4]});
-                context.credited = AsInt(credited.front()[0]);
-                params[6] = credited.front()[1];
-                result.invalid = options.check(context, result.diamondsFlagged);
-                if (!result.invalid.empty())
-                {
-                    result.check = Check::Invalid;
-                    return;
-                }
             }
             // The counter is checked again in the write itself: it cannot move between the two statements.
             auto changed = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
@@ -359,8 +432,11 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
                 const std::int64_t saveNo = AsInt(changed.front()[0]);
                 db.Execute(kHistoryUpsert,
                            {params[2], saveNo % options.history, saveNo, params[1], params[0], ""});
-                db.Execute(kDayUpsert, {params[2], DaySlot(now), saveNo, params[1], params[0]});
-                if (saveNo % 64 == 0)
+                if (dayDue)
+                {
+                    db.Execute(kDayUpsert, {params[2], DaySlot(now), saveNo, params[1], params[0]});
+                }
+                if (saveNo % kTrimEvery == 0)
                 {
                     // Ring slots beyond a lowered --history.
                     db.Execute("DELETE FROM save_history WHERE player_id = $1 AND slot >= $2",
