@@ -59,29 +59,19 @@ public:
 
     bool Healthy() const { return PQstatus(_conn) == CONNECTION_OK; }
 
-    // False for a connection the server has closed while it sat in the pool (a restart, an operator ending
-    // the backend): that shows only when the socket is read, so read what waits without blocking and look
-    // whether the other side has hung up.
+    // False for a connection the server has closed or is closing while it sat in the pool (a restart, an
+    // operator ending the backend): that shows only when the socket is read. An idle connection is sent
+    // nothing unasked but the server's last word before it hangs up, so anything waiting, or the end of the
+    // stream, means it is done with.
     bool Usable()
     {
         if (PQstatus(_conn) != CONNECTION_OK || PQtransactionStatus(_conn) != PQTRANS_IDLE)
         {
             return false;
         }
-        for (int round = 0; round < 4; ++round)
-        {
-            char byte = 0;
-            const auto peeked = recv(PQsocket(_conn), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-            if (peeked < 0)
-            {
-                return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-            }
-            if (peeked == 0 || !PQconsumeInput(_conn) || PQstatus(_conn) != CONNECTION_OK)
-            {
-                return false;
-            }
-        }
-        return PQstatus(_conn) == CONNECTION_OK;
+        char byte = 0;
+        const auto peeked = recv(PQsocket(_conn), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
 
     void Simple(const char* sql)
