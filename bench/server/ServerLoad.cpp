@@ -595,6 +595,7 @@ int main(int argc, char** argv)
     std::string threads = "128";
     std::string dbConnections = "64";
     std::string history = "20";
+    std::string program = ORVELLE_SERVER_PROGRAM;
     for (int i = 1; i < argc; ++i)
     {
         const std::string flag = argv[i];
@@ -602,10 +603,11 @@ int main(int argc, char** argv)
         {
             std::printf(
                 "server_load [--seconds N] [--database URL] [--threads N] [--db-connections N] "
-                "[--history N]\n"
+                "[--history N] [--server PROGRAM]\n"
                 "  --database   sqlite:PATH or a PostgreSQL URL (default: SQLite in a temporary folder)\n"
                 "  the rest are handed to orvelle-server (defaults here: 128 workers, 64 database "
-                "connections, 20 saves of history)\n");
+                "connections, 20 saves of history)\n"
+                "  --server     another orvelle-server to measure (an older build, to compare)\n");
             return flag == "--help" ? 0 : 1;
         }
         const std::string value = argv[++i];
@@ -629,6 +631,10 @@ int main(int argc, char** argv)
         {
             history = value;
         }
+        else if (flag == "--server")
+        {
+            program = value;
+        }
         else
         {
             std::fprintf(stderr, "unknown flag %s (see --help)\n", flag.c_str());
@@ -643,7 +649,7 @@ int main(int argc, char** argv)
         database = "sqlite:" + (dir / "server.sqlite").string();
     }
     const std::string portFile = (dir / "port").string();
-    std::vector<std::string> args = {ORVELLE_SERVER_PROGRAM,
+    std::vector<std::string> args = {program,
                                      "--port",
                                      "0",
                                      "--port-file",
@@ -673,9 +679,9 @@ int main(int argc, char** argv)
     }
     argvServer.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, ORVELLE_SERVER_PROGRAM, nullptr, nullptr, argvServer.data(), environ) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argvServer.data(), environ) != 0)
     {
-        std::fprintf(stderr, "cannot start %s\n", ORVELLE_SERVER_PROGRAM);
+        std::fprintf(stderr, "cannot start %s\n", program.c_str());
         return 1;
     }
     int port = 0;
