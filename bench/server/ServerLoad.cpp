@@ -488,10 +488,19 @@ struct PostgresSpan
     PostgresProbe::Wal wal;
 };
 
-// 64 connections each committing one statement at a time (no BEGIN or COMMIT around it), each with a body of
-// its own; a statement that fails or changes no row counts as failed. withHistory: the save's two rows.
+// How the raw PostgreSQL writes go: the upsert alone as one statement committed on its own, the same inside
+// BEGIN and COMMIT (three round trips), or the session with its history slot as one statement.
+enum class RawKind
+{
+    Statement,
+    Transaction,
+    WithHistory
+};
+
+// 64 connections each committing one write at a time, each with a body of its own; a statement that fails or
+// changes no row counts as failed.
 RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& players,
-                          const std::string& session, double seconds, bool withHistory, PostgresProbe& probe,
+                          const std::string& session, double seconds, RawKind kind, PostgresProbe& probe,
                           PostgresSpan& span)
 {
     auto db = Orvelle::Server::Database::Open(url, kClients);
@@ -523,6 +532,7 @@ RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& pla
                     std::vector<Orvelle::Server::DbValue> params{
                         body, static_cast<std::int64_t>(std::time(nullptr)), player.id, digest,
                         static_cast<std::int64_t>(player.counter)};
+                    const bool withHistory = kind == RawKind::WithHistory;
                     if (withHistory)
                     {
                         params.emplace_back(static_cast<std::int64_t>(n % 20));
@@ -532,9 +542,9 @@ RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& pla
                     bool ok = false;
                     try
                     {
-                        db->Autocommit(
-                            [&](Orvelle::Server::DbConnection& c)
-                            { ok = c.Execute(withHistory ? kUpsertWithHistory : kUpsert, params) == 1; });
+                        const auto write = [&](Orvelle::Server::DbConnection& c)
+                        { ok = c.Execute(withHistory ? kUpsertWithHistory : kUpsert, params) == 1; };
+                        kind == RawKind::Transaction ? db->Transact(write) : db->Autocommit(write);
                     }
                     catch (const std::exception& e)
                     {
@@ -576,14 +586,14 @@ RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& pla
     return result;
 }
 
-void PrintWal(const PostgresProbe::Wal& wal, long writes)
+void PrintWal(const PostgresProbe::Wal& wal, long writes, const char* unit = "save")
 {
     const double n = writes > 0 ? static_cast<double>(writes) : 1.0;
-    std::printf(
-        "  WAL: %ld syncs (%.3f per save), %.1f KB per save, %.2f full-page images per save, %.2f data "
-        "pages written by backends per save\n",
-        wal.syncs, static_cast<double>(wal.syncs) / n, static_cast<double>(wal.bytes) / n / 1024.0,
-        static_cast<double>(wal.pageImages) / n, static_cast<double>(wal.bufferWrites) / n);
+    std::printf("  WAL: %ld syncs (%.3f per %s), %.1f KB per %s, %.2f full-page images per %s, %.2f data "
+                "pages written by backends per %s\n",
+                wal.syncs, static_cast<double>(wal.syncs) / n, unit,
+                static_cast<double>(wal.bytes) / n / 1024.0, unit, static_cast<double>(wal.pageImages) / n,
+                unit, static_cast<double>(wal.bufferWrites) / n, unit);
 }
 
 } // namespace
@@ -813,13 +823,18 @@ int main(int argc, char** argv)
                after.pageImages - walBefore.pageImages, after.bufferWrites - walBefore.bufferWrites};
     }
 
-    PostgresSpan rawSpan, historySpan;
-    const RawResult raw =
-        sqlite ? RawSqliteRate(database.substr(7), players, sessions[0], seconds)
-               : RawPostgresRate(database, players, sessions[0], seconds, false, *probe, rawSpan);
-    const RawResult rawHistory =
-        sqlite ? RawResult{}
-               : RawPostgresRate(database, players, sessions[0], seconds, true, *probe, historySpan);
+    PostgresSpan rawSpan, transactionSpan, historySpan;
+    const RawResult raw = sqlite ? RawSqliteRate(database.substr(7), players, sessions[0], seconds)
+                                 : RawPostgresRate(database, players, sessions[0], seconds,
+                                                   RawKind::Statement, *probe, rawSpan);
+    RawResult rawTransaction, rawHistory;
+    if (!sqlite)
+    {
+        rawTransaction = RawPostgresRate(database, players, sessions[0], seconds, RawKind::Transaction,
+                                         *probe, transactionSpan);
+        rawHistory = RawPostgresRate(database, players, sessions[0], seconds, RawKind::WithHistory, *probe,
+                                     historySpan);
+    }
     std::printf(
         "autosave over HTTP (every body differs): %.0f saves/s, p50 %.2f ms, p99 %.2f ms, max %.2f ms, "
         "%ld failed\n",
@@ -851,22 +866,30 @@ int main(int argc, char** argv)
     std::printf("\n");
     if (!sqlite)
     {
-        std::printf("  PostgreSQL CPU: %.0f upserts per CPU second\n",
-                    rawSpan.cpu > 0 ? static_cast<double>(raw.upserts) / rawSpan.cpu : 0.0);
-        PrintWal(rawSpan.wal, raw.upserts);
+        const auto detail = [](const RawResult& result, const PostgresSpan& span)
+        {
+            std::printf("  %.0f writes per PostgreSQL CPU second\n",
+                        span.cpu > 0 ? static_cast<double>(result.upserts) / span.cpu : 0.0);
+            PrintWal(span.wal, result.upserts, "write");
+        };
+        detail(raw, rawSpan);
+        std::printf("raw upsert in a transaction (BEGIN, UPDATE, COMMIT: three round trips): %.0f upserts/s, "
+                    "%ld failed\n",
+                    rawTransaction.rate, rawTransaction.failures);
+        detail(rawTransaction, transactionSpan);
         std::printf(
             "raw session and history slot (PostgreSQL, 64 connections, one statement): %.0f writes/s, "
             "%ld failed\n",
             rawHistory.rate, rawHistory.failures);
-        std::printf("  PostgreSQL CPU: %.0f writes per CPU second\n",
-                    historySpan.cpu > 0 ? static_cast<double>(rawHistory.upserts) / historySpan.cpu : 0.0);
-        PrintWal(historySpan.wal, rawHistory.upserts);
+        detail(rawHistory, historySpan);
     }
-    std::printf("HTTP saves / raw upserts: %.0f %%\n", raw.rate > 0 ? 100.0 * rate / raw.rate : 0.0);
+    const auto ratio = [&](const char* what, const RawResult& result)
+    { std::printf("HTTP saves / %s: %.0f %%\n", what, result.rate > 0 ? 100.0 * rate / result.rate : 0.0); };
+    ratio("raw upserts", raw);
     if (!sqlite)
     {
-        std::printf("HTTP saves / raw session and history writes: %.0f %%\n",
-                    rawHistory.rate > 0 ? 100.0 * rate / rawHistory.rate : 0.0);
+        ratio("raw upserts in a transaction", rawTransaction);
+        ratio("raw session and history writes", rawHistory);
     }
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
