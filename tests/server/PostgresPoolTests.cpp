@@ -176,13 +176,14 @@ TEST(PostgresPoolTest, ASaveWhoseCounterMovesAfterItsCheckIsRefusedAndStoresNoth
         GTEST_SKIP() << "ORVELLE_TEST_PG_URL is not set: no PostgreSQL for this run";
     }
     PostgresDatabase db(*url, 2);
+    GameStore other(db); // another process: this store has seen none of the player's saves
     GameStore store(db);
     store.Migrate();
     const DayRule rule;
     const auto player = store.CreatePlayer(1'700'000'000, rule);
     const auto play = store.BeginPlay(player.hash);
     ASSERT_TRUE(play);
-    ASSERT_EQ(store.Save(player.id, player.hash, play->counter, R"({"first":1})", 1'700'000'010).check,
+    ASSERT_EQ(other.Save(player.id, player.hash, play->counter, R"({"first":1})", 1'700'000'010).check,
               GameStore::Check::Ok);
 
     GameStore::SaveOptions options;
@@ -190,7 +191,7 @@ TEST(PostgresPoolTest, ASaveWhoseCounterMovesAfterItsCheckIsRefusedAndStoresNoth
     // Another device starts a play session between the save's read and its write.
     options.check = [&](const GameStore::SaveContext&, bool&)
     {
-        EXPECT_TRUE(store.BeginPlay(player.hash));
+        EXPECT_TRUE(other.BeginPlay(player.hash));
         return std::string();
     };
     const auto moved =
@@ -202,6 +203,80 @@ TEST(PostgresPoolTest, ASaveWhoseCounterMovesAfterItsCheckIsRefusedAndStoresNoth
     EXPECT_EQ(now->session, std::optional<std::string>(R"({"first":1})"));
     EXPECT_EQ(now->savedAt, std::optional<std::int64_t>(1'700'000'010));
     EXPECT_TRUE(store.History(player.id).empty());
+}
+
+// A server process remembers what it last stored for a player and checks the next save against that; whatever
+// changed meanwhile in the database (another process's save, a credit, a new play session) must reach the
+// checks all the same.
+TEST(PostgresPoolTest, TheNextSaveSeesWhatChangedSinceThisProcessLastStored)
+{
+    const auto url = UrlOrSkip();
+    if (!url)
+    {
+        GTEST_SKIP() << "ORVELLE_TEST_PG_URL is not set: no PostgreSQL for this run";
+    }
+    PostgresDatabase db(*url, 2);
+    GameStore here(db);
+    GameStore elsewhere(db);
+    here.Migrate();
+    const DayRule rule;
+    constexpr std::int64_t t0 = 1'700'000'000;
+    const auto player = here.CreatePlayer(t0, rule);
+    auto counter = here.BeginPlay(player.hash)->counter;
+
+    std::optional<GameStore::SaveContext> seen;
+    const auto save = [&](GameStore& store, std::int64_t diamonds, std::int64_t at)
+    {
+        GameStore::SaveOptions options;
+        options.diamonds = diamonds;
+        options.history = 3;
+        options.check = [&](const GameStore::SaveContext& context, bool&)
+        {
+            seen = context;
+            return std::string();
+        };
+        seen.reset();
+        return store.Save(player.id, player.hash, counter, R"({"d":)" + std::to_string(diamonds) + "}", at,
+                          options);
+    };
+    const auto expectSeen = [&](std::int64_t lastDiamonds, std::int64_t savedAt, std::int64_t credited)
+    {
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->lastDiamonds, std::optional<std::int64_t>(lastDiamonds));
+        EXPECT_EQ(seen->savedAt, std::optional<std::int64_t>(savedAt));
+        EXPECT_EQ(seen->credited, credited);
+    };
+
+    ASSERT_EQ(save(here, 100, t0 + 10).check, GameStore::Check::Ok);
+    ASSERT_EQ(save(here, 110, t0 + 20).check, GameStore::Check::Ok);
+    expectSeen(100, t0 + 10, 0);
+
+    // Another process saved in between.
+    ASSERT_EQ(save(elsewhere, 150, t0 + 30).check, GameStore::Check::Ok);
+    ASSERT_EQ(save(here, 160, t0 + 40).check, GameStore::Check::Ok);
+    expectSeen(150, t0 + 30, 0);
+
+    // A purchase was credited in between.
+    ASSERT_EQ(
+        elsewhere.RecordPurchase(player.id, player.hash, counter, "tx-memo-1", 1, 80, t0, t0 + 45).check,
+        GameStore::Check::Ok);
+    ASSERT_EQ(elsewhere.TakeDonation(player.id, player.hash, counter, t0 + 46).diamonds, 80);
+    ASSERT_EQ(save(here, 240, t0 + 50).check, GameStore::Check::Ok);
+    expectSeen(160, t0 + 40, 80);
+    ASSERT_EQ(save(here, 250, t0 + 60).check, GameStore::Check::Ok);
+    expectSeen(240, t0 + 50, 0);
+
+    // A new play session elsewhere: this process's counter is stale now.
+    ASSERT_TRUE(elsewhere.BeginPlay(player.hash));
+    EXPECT_EQ(save(here, 260, t0 + 70).check, GameStore::Check::StaleCounter);
+    counter += 1;
+    ASSERT_EQ(save(here, 270, t0 + 80).check, GameStore::Check::Ok);
+    expectSeen(250, t0 + 60, 0);
+
+    const auto history = here.History(player.id);
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.front().savedAt, t0 + 80);
+    EXPECT_EQ(here.BeginPlay(player.hash)->session, std::optional<std::string>(R"({"d":270})"));
 }
 
 } // namespace
