@@ -25,6 +25,10 @@ public:
     // Runs body in one transaction: committed when body returns, rolled back when it throws. Conflicts
     // between transactions are retried a few times; other failures surface as DatabaseError.
     virtual void Transact(const std::function<void(DbConnection&)>& body) = 0;
+    // Runs body on one connection with each statement committed on its own (no transaction around them), for
+    // work whose statements need no common snapshot: a read, then one statement that writes everything
+    // together. Saves the round trips of BEGIN and COMMIT; by default the same as Transact.
+    virtual void Autocommit(const std::function<void(DbConnection&)>& body) { Transact(body); }
     // True when the database answers a trivial query.
     virtual bool Ping(std::string* error) = 0;
 

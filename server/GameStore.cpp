@@ -43,6 +43,40 @@ constexpr const char* kDayUpsert =
     " session = excluded.session, note = excluded.note WHERE save_history.saved_at / 86400 < "
     "excluded.saved_at / 86400";
 
+// A save on PostgreSQL in one statement: the session ($1) and its history slots ($8 ring slots, the day slot
+// $9 when $10 is 1) as above, ring slots beyond a lowered --history trimmed every 64th save (kTrimEvery), and
+// whether a purchase waits. Nothing is written when the counter ($5) has moved since the save was checked.
+#define ORVELLE_SAVE_WRITE(CONDITION)                                                                        \
+    "WITH saved AS (UPDATE players SET session = $1, saved_at = $2::bigint, diamonds = $6::bigint,"          \
+    " ledger_seq = COALESCE($7::bigint, ledger_seq), saves = saves + 1"                                      \
+    " WHERE id = $3 AND hash_digest = $4 AND counter = $5::bigint" CONDITION " RETURNING saves),"            \
+    " ring AS (INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"                 \
+    " SELECT $3, saves % $8::bigint, saves, $2, $1, '' FROM saved WHERE $8::bigint > 0"                      \
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at," \
+    " session = excluded.session, note = excluded.note),"                                                    \
+    " day AS (INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"                  \
+    " SELECT $3, $9::bigint, saves, $2, $1, '' FROM saved WHERE $8::bigint > 0 AND $10::bigint = 1"          \
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at," \
+    " session = excluded.session, note = excluded.note WHERE save_history.saved_at / 86400 < "               \
+    "excluded.saved_at / 86400),"                                                                            \
+    " trimmed AS (DELETE FROM save_history WHERE player_id = $3 AND slot >= $8::bigint AND $8::bigint > 0"   \
+    " AND EXISTS (SELECT 1 FROM saved WHERE saves % 64 = 0))"                                                \
+    " SELECT saves, EXISTS (SELECT 1 FROM purchases WHERE player_id = $3 AND credited_at IS NULL) FROM "     \
+    "saved"
+constexpr const char* kSaveWrite = ORVELLE_SAVE_WRITE("");
+// The same, checked against what this process last stored ($11 day number, $12 ledger row, $13 diamonds, $14
+// save time) instead of a read: it writes nothing unless the row still holds those and no credit came since.
+constexpr const char* kSaveWriteIfUnchanged =
+    ORVELLE_SAVE_WRITE(" AND day_number = $11::bigint AND ledger_seq = $12::bigint"
+                       " AND diamonds IS NOT DISTINCT FROM $13::bigint AND saved_at = $14::bigint"
+                       " AND NOT EXISTS (SELECT 1 FROM diamond_ledger l WHERE l.player_id = $3"
+                       " AND l.seq > $12::bigint)");
+#undef ORVELLE_SAVE_WRITE
+// Players remembered at most; past that the memory starts again (each forgotten player's next save reads).
+constexpr std::size_t kMemoLimit = 100000;
+// Every this many saves a player's ring slots beyond a lowered --history are removed.
+constexpr std::int64_t kTrimEvery = 64;
+
 std::int64_t DaySlot(std::int64_t savedAt)
 {
     return -1 - (savedAt / 86400) % 7;
@@ -275,6 +309,87 @@ GameStore::Check GameStore::Authenticate(DbConnection& db, const std::string& id
     return counter == current ? Check::Ok : Check::WrongCounter;
 }
 
+std::optional<GameStore::SaveMemo> GameStore::MemoOf(const std::string& id)
+{
+    std::lock_guard lock(_memoMutex);
+    auto it = _memos.find(id);
+    if (it == _memos.end())
+    {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+void GameStore::Remember(const std::string& id, const SaveMemo& memo)
+{
+    std::lock_guard lock(_memoMutex);
+    if (_memos.size() >= kMemoLimit && _memos.find(id) == _memos.end())
+    {
+        _memos.clear();
+    }
+    _memos[id] = memo;
+}
+
+void GameStore::Forget(const std::string& id)
+{
+    std::lock_guard lock(_memoMutex);
+    _memos.erase(id);
+}
+
+bool GameStore::SaveOnMemo(const std::string& id, std::int64_t counter, std::int64_t now,
+                           const SaveOptions& options, std::vector<DbValue>& params, SaveResult& result)
+{
+    const auto memo = MemoOf(id);
+    if (!memo || memo->counter != counter)
+    {
+        return false;
+    }
+    // The checks see what the last save stored; the write holds only if the row still does.
+    SaveContext context;
+    context.dayNumber = memo->dayNumber;
+    context.lastDiamonds = memo->diamonds;
+    context.savedAt = memo->savedAt;
+    bool flagged = false;
+    if (options.check && !options.check(context, flagged).empty())
+    {
+        // Refused on what this process remembers: the read decides.
+        return false;
+    }
+    const std::int64_t today = now / 86400;
+    // The memo knows today's history slot only when it was made today.
+    const bool dayDue = memo->savedAt / 86400 != today || memo->slotDay < today;
+    params[6] = nullptr;
+    params[9] = static_cast<std::int64_t>(dayDue ? 1 : 0);
+    params.emplace_back(memo->dayNumber);
+    params.emplace_back(memo->ledgerSeq);
+    params.emplace_back(memo->diamonds ? DbValue(*memo->diamonds) : DbValue(nullptr));
+    params.emplace_back(memo->savedAt);
+    std::vector<DbRow> rows;
+    try
+    {
+        _db.Autocommit([&](DbConnection& db) { rows = db.Query(kSaveWriteIfUnchanged, params); });
+    }
+    catch (...)
+    {
+        params.resize(10);
+        Forget(id);
+        throw;
+    }
+    params.resize(10);
+    if (rows.empty())
+    {
+        Forget(id);
+        return false;
+    }
+    result = SaveResult{};
+    result.check = Check::Ok;
+    result.diamondsFlagged = flagged;
+    result.donateWaiting = AsInt(rows.front()[1]) != 0;
+    Remember(id, SaveMemo{counter, memo->dayNumber, options.diamonds, now, memo->ledgerSeq,
+                          dayDue ? today : memo->slotDay});
+    return true;
+}
+
 GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& hash, std::int64_t counter,
                                       std::string session, std::int64_t now, const SaveOptions& options)
 {
@@ -283,7 +398,8 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
     // Built once, outside the transaction body: the session text is moved, not copied, and the SQLite writer
     // thread (which runs the body) does no copying of its own.
     std::vector<DbValue> params;
-    params.reserve(7);
+    const bool postgres = _db.Kind() == Database::Dialect::Postgres;
+    params.reserve(10);
     params.emplace_back(std::move(session));
     params.emplace_back(now);
     params.emplace_back(id);
@@ -297,51 +413,110 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
     {
         params.emplace_back(nullptr);
     }
-    params.emplace_back(nullptr); // the ledger row the check counted up to, filled in the transaction
+    params.emplace_back(nullptr); // the ledger row the check counted up to, filled in once it is read
+    if (postgres)
+    {
+        params.emplace_back(static_cast<std::int64_t>(std::max(options.history, 0)));
+        params.emplace_back(DaySlot(now));
+        params.emplace_back(nullptr); // 1 when the day slot takes this save, filled in once it is read
+    }
+    bool dayDue = false;
+    SaveMemo memo; // what the save stores, for the player's next one
     const std::vector<DbValue> byPlayer{id};
+    // Reads the player and the credits since the last save, then runs the checks; false when the save stops
+    // there (result tells why).
+    const auto checked = [&](DbConnection& db)
+    {
+        result = SaveResult{};
+        auto rows = db.Query(
+            "SELECT p.counter, p.day_number, p.diamonds, p.saved_at,"
+            " (SELECT COALESCE(SUM(l.diamonds), 0) FROM diamond_ledger l WHERE l.player_id = p.id"
+            " AND l.seq > p.ledger_seq),"
+            " (SELECT COALESCE(MAX(l.seq), p.ledger_seq) FROM diamond_ledger l WHERE l.player_id = p.id"
+            " AND l.seq > p.ledger_seq),"
+            " (SELECT h.saved_at FROM save_history h WHERE h.player_id = p.id AND h.slot = $3), p.ledger_seq"
+            " FROM players p WHERE p.id = $1 AND p.hash_digest = $2",
+            {id, digest, DaySlot(now)});
+        if (rows.empty())
+        {
+            result.check = Check::UnknownPlayer;
+            return false;
+        }
+        const auto& row = rows.front();
+        const std::int64_t current = AsInt(row[0]);
+        if (counter != current)
+        {
+            result.check = counter < current ? Check::StaleCounter : Check::WrongCounter;
+            return false;
+        }
+        // The day's slot is written by the day's first save only; the others leave that row alone (the
+        // upsert checks again, for two first saves at once).
+        dayDue = IsNull(row[6]) || AsInt(row[6]) / 86400 < now / 86400;
+        memo = SaveMemo{counter, AsInt(row[1]), options.diamonds,
+                        now,     AsInt(row[7]), dayDue ? now / 86400 : AsInt(row[6]) / 86400};
+        if (postgres)
+        {
+            params[9] = static_cast<std::int64_t>(dayDue ? 1 : 0);
+        }
+        if (!options.check)
+        {
+            return true;
+        }
+        SaveContext context;
+        context.dayNumber = AsInt(row[1]);
+        if (!IsNull(row[2]))
+        {
+            context.lastDiamonds = AsInt(row[2]);
+        }
+        if (!IsNull(row[3]))
+        {
+            context.savedAt = AsInt(row[3]);
+        }
+        context.credited = AsInt(row[4]);
+        params[6] = AsInt(row[5]);
+        memo.ledgerSeq = AsInt(row[5]);
+        result.invalid = options.check(context, result.diamondsFlagged);
+        if (!result.invalid.empty())
+        {
+            result.check = Check::Invalid;
+            return false;
+        }
+        return true;
+    };
+    if (postgres && SaveOnMemo(id, counter, now, options, params, result))
+    {
+        return result;
+    }
+    if (postgres)
+    {
+        // Two round trips: the read above, then one statement that writes the session, its history slots
+        // and answers whether a purchase waits, all committed together. The counter is checked again in the
+        // write, so a play session begun in between still refuses the save.
+        _db.Autocommit(
+            [&](DbConnection& db)
+            {
+                if (!checked(db))
+                {
+                    return;
+                }
+                auto rows = db.Query(kSaveWrite, params);
+                if (rows.empty())
+                {
+                    result.check = Check::WrongCounter;
+                    return;
+                }
+                result.check = Check::Ok;
+                result.donateWaiting = AsInt(rows.front()[1]) != 0;
+                Remember(id, memo);
+            });
+        return result;
+    }
     _db.Transact(
         [&](DbConnection& db)
         {
-            result = SaveResult{};
-            auto rows = db.Query("SELECT counter, day_number, diamonds, saved_at, ledger_seq FROM players"
-                                 " WHERE id = $1 AND hash_digest = $2",
-                                 {id, digest});
-            if (rows.empty())
+            if (!checked(db))
             {
-                result.check = Check::UnknownPlayer;
                 return;
-            }
-            const std::int64_t current = AsInt(rows.front()[0]);
-            if (counter != current)
-            {
-                result.check = counter < current ? Check::StaleCounter : Check::WrongCounter;
-                return;
-            }
-            if (options.check)
-            {
-                SaveContext context;
-                context.dayNumber = AsInt(rows.front()[1]);
-                if (!IsNull(rows.front()[2]))
-                {
-                    context.lastDiamonds = AsInt(rows.front()[2]);
-                }
-                if (!IsNull(rows.front()[3]))
-                {
-                    context.savedAt = AsInt(rows.front()[3]);
-                }
-                // Credits since the last save: the ledger rows after the last one that save counted.
-                auto credited =
-                    db.Query("SELECT COALESCE(SUM(diamonds), 0), COALESCE(MAX(seq), $2) FROM diamond_ledger"
-                             " WHERE player_id = $1 AND seq > $2",
-                             {id, rows.front()[4]});
-                context.credited = AsInt(credited.front()[0]);
-                params[6] = credited.front()[1];
-                result.invalid = options.check(context, result.diamondsFlagged);
-                if (!result.invalid.empty())
-                {
-                    result.check = Check::Invalid;
-                    return;
-                }
             }
             // The counter is checked again in the write itself: it cannot move between the two statements.
             auto changed = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
@@ -359,8 +534,11 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
                 const std::int64_t saveNo = AsInt(changed.front()[0]);
                 db.Execute(kHistoryUpsert,
                            {params[2], saveNo % options.history, saveNo, params[1], params[0], ""});
-                db.Execute(kDayUpsert, {params[2], DaySlot(now), saveNo, params[1], params[0]});
-                if (saveNo % 64 == 0)
+                if (dayDue)
+                {
+                    db.Execute(kDayUpsert, {params[2], DaySlot(now), saveNo, params[1], params[0]});
+                }
+                if (saveNo % kTrimEvery == 0)
                 {
                     // Ring slots beyond a lowered --history.
                     db.Execute("DELETE FROM save_history WHERE player_id = $1 AND slot >= $2",

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "server/Database.h"
@@ -150,7 +152,29 @@ private:
                        std::int64_t counter, bool lock);
     const char* ForUpdate() const;
 
+    // What this process last stored for a player on PostgreSQL. The player's next save is checked against it
+    // and written in one round trip, on condition that the row still holds these values and no credit came
+    // since; when anything moved (another process, a new play session, a purchase) the save reads and checks
+    // as usual. Only a shortcut: nothing is decided on it alone.
+    struct SaveMemo
+    {
+        std::int64_t counter = 0;
+        std::int64_t dayNumber = 0;
+        std::optional<std::int64_t> diamonds;
+        std::int64_t savedAt = 0;
+        std::int64_t ledgerSeq = 0;
+        std::int64_t slotDay = -1; // the day of the save in that day's history slot (-1: none)
+    };
+    std::optional<SaveMemo> MemoOf(const std::string& id);
+    void Remember(const std::string& id, const SaveMemo& memo);
+    void Forget(const std::string& id);
+    // The save in one round trip on the memo; false when there is none or the row moved (nothing written).
+    bool SaveOnMemo(const std::string& id, std::int64_t counter, std::int64_t now, const SaveOptions& options,
+                    std::vector<DbValue>& params, SaveResult& result);
+
     Database& _db;
+    std::mutex _memoMutex;
+    std::unordered_map<std::string, SaveMemo> _memos;
 };
 
 } // namespace Orvelle::Server

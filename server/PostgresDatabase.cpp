@@ -1,8 +1,11 @@
 // libpq connections, prepared statements, the pool and transactions with retry on conflicts.
 #include "server/PostgresDatabase.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <sys/socket.h>
 #include <thread>
 #include <unordered_map>
 
@@ -41,12 +44,35 @@ public:
             _conn = nullptr;
             throw DatabaseError("cannot connect to PostgreSQL: " + what);
         }
+        // The server's word that it is closing a connection comes unasked; it is noticed in Usable, not
+        // printed.
+        PQsetNoticeProcessor(
+            _conn, [](void*, const char*) {}, nullptr);
         Simple("SET synchronous_commit = on");
         Simple("SET client_min_messages = warning");
+        // Sessions are compressed with LZ4 where the server has it: several times less CPU per save than the
+        // default, for about the same size. A server without it keeps its default.
+        PGresult* lz4 = PQexec(_conn, "SET default_toast_compression = lz4");
+        PQclear(lz4);
     }
     ~Connection() override { PQfinish(_conn); }
 
     bool Healthy() const { return PQstatus(_conn) == CONNECTION_OK; }
+
+    // False for a connection the server has closed or is closing while it sat in the pool (a restart, an
+    // operator ending the backend): that shows only when the socket is read. An idle connection is sent
+    // nothing unasked but the server's last word before it hangs up, so anything waiting, or the end of the
+    // stream, means it is done with.
+    bool Usable()
+    {
+        if (PQstatus(_conn) != CONNECTION_OK || PQtransactionStatus(_conn) != PQTRANS_IDLE)
+        {
+            return false;
+        }
+        char byte = 0;
+        const auto peeked = recv(PQsocket(_conn), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
 
     void Simple(const char* sql)
     {
@@ -164,27 +190,44 @@ private:
     std::unordered_map<std::string, std::string> _prepared;
 };
 
-PostgresDatabase::PostgresDatabase(const std::string& url, int connections) : _url(url)
+PostgresDatabase::PostgresDatabase(const std::string& url, int connections)
+    : _url(url), _size(std::max(connections, 1))
 {
     // The first connection proves the address; the rest open as they are needed.
     _idle.push_back(std::make_unique<Connection>(_url));
-    for (int i = 1; i < connections; ++i)
-    {
-        _idle.push_back(nullptr);
-    }
+    _idle.resize(static_cast<std::size_t>(_size));
 }
 
 PostgresDatabase::~PostgresDatabase() = default;
 
+PostgresDatabase::PoolState PostgresDatabase::Pool() const
+{
+    std::lock_guard lock(_mutex);
+    return {_size, static_cast<int>(_idle.size()), static_cast<int>(_waiters.size())};
+}
+
 std::unique_ptr<PostgresDatabase::Connection> PostgresDatabase::Acquire()
 {
-    std::unique_lock lock(_mutex);
-    _available.wait(lock, [&] { return !_idle.empty(); });
-    auto connection = std::move(_idle.back());
-    _idle.pop_back();
-    lock.unlock();
-    if (!connection || !connection->Healthy())
+    std::unique_ptr<Connection> connection;
     {
+        std::unique_lock lock(_mutex);
+        if (!_idle.empty())
+        {
+            // Release hands connections to the queue first, so a free one means nobody is waiting.
+            connection = std::move(_idle.back());
+            _idle.pop_back();
+        }
+        else
+        {
+            Waiter waiter;
+            _waiters.push_back(&waiter);
+            waiter.ready.wait(lock, [&] { return waiter.handed; });
+            connection = std::move(waiter.connection);
+        }
+    }
+    if (!connection || !connection->Usable())
+    {
+        connection.reset();
         try
         {
             connection = std::make_unique<Connection>(_url);
@@ -200,30 +243,45 @@ std::unique_ptr<PostgresDatabase::Connection> PostgresDatabase::Acquire()
 
 void PostgresDatabase::Release(std::unique_ptr<Connection> connection)
 {
+    std::lock_guard lock(_mutex);
+    if (_waiters.empty())
     {
-        std::lock_guard lock(_mutex);
         _idle.push_back(std::move(connection));
+        return;
     }
-    _available.notify_one();
+    Waiter* next = _waiters.front();
+    _waiters.pop_front();
+    next->connection = std::move(connection);
+    next->handed = true;
+    next->ready.notify_one();
 }
 
-void PostgresDatabase::Transact(const std::function<void(DbConnection&)>& body)
+void PostgresDatabase::Run(const std::function<void(DbConnection&)>& body, bool transaction)
 {
     auto connection = Acquire();
+    bool reopened = false;
     for (int attempt = 0;; ++attempt)
     {
+        bool begun = false;
         try
         {
-            connection->Simple("BEGIN");
+            if (transaction)
+            {
+                connection->Simple("BEGIN");
+            }
+            begun = true;
             body(*connection);
-            connection->Simple("COMMIT");
+            if (transaction)
+            {
+                connection->Simple("COMMIT");
+            }
             Release(std::move(connection));
             return;
         }
         catch (const DatabaseError& e)
         {
-            bool retry = e.Retryable() && attempt < 5 && connection->Healthy();
-            if (connection->Healthy())
+            const bool healthy = connection->Healthy();
+            if (healthy && transaction)
             {
                 try
                 {
@@ -233,9 +291,26 @@ void PostgresDatabase::Transact(const std::function<void(DbConnection&)>& body)
                 {
                 }
             }
-            if (!retry)
+            // A connection lost before the body began ran nothing: open it again and start over, once.
+            const bool reopen = !healthy && !begun && !reopened;
+            if (reopen)
             {
-                if (!connection->Healthy())
+                reopened = true;
+                try
+                {
+                    connection = std::make_unique<Connection>(_url);
+                    continue;
+                }
+                catch (const DatabaseError&)
+                {
+                    connection.reset();
+                    Release(nullptr);
+                    throw;
+                }
+            }
+            if (!e.Retryable() || attempt >= 5 || !healthy)
+            {
+                if (!healthy)
                 {
                     connection.reset();
                 }
@@ -246,7 +321,7 @@ void PostgresDatabase::Transact(const std::function<void(DbConnection&)>& body)
         }
         catch (...)
         {
-            if (connection->Healthy())
+            if (transaction && connection->Healthy())
             {
                 try
                 {
@@ -260,6 +335,16 @@ void PostgresDatabase::Transact(const std::function<void(DbConnection&)>& body)
             throw;
         }
     }
+}
+
+void PostgresDatabase::Transact(const std::function<void(DbConnection&)>& body)
+{
+    Run(body, true);
+}
+
+void PostgresDatabase::Autocommit(const std::function<void(DbConnection&)>& body)
+{
+    Run(body, false);
 }
 
 bool PostgresDatabase::Ping(std::string* error)

@@ -1,10 +1,12 @@
 // Parsing the server's settings from flags, environment and a config file.
 #include "server/ServerConfig.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "protocol/JsonCodec.h"
 
@@ -62,7 +64,8 @@ const std::vector<Option>& Options()
          "diamonds per hour the game can award (default 300)"},
         {"history", "ORVELLE_HISTORY", "N",
          "saves kept per player besides one a day for a week (default 20; 0: no history)"},
-        {"db-connections", "ORVELLE_DB_CONNECTIONS", "N", "PostgreSQL connections per process (default 16)"},
+        {"db-connections", "ORVELLE_DB_CONNECTIONS", "N",
+         "PostgreSQL connections per process (default twice the cores, 8 to 64)"},
         {"ip-rate", "ORVELLE_IP_RATE", "R", "requests per second per client address (default 200; 0: off)"},
         {"ip-burst", "ORVELLE_IP_BURST", "N", "burst per client address (default 1000)"},
         {"player-rate", "ORVELLE_PLAYER_RATE", "R", "requests per second per player (default 5; 0: off)"},
@@ -495,6 +498,12 @@ std::optional<ServerConfig> ServerConfig::FromCommandLine(int argc, const char* 
         }
     }
     return config;
+}
+
+int ServerConfig::DefaultDbConnections()
+{
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(2 * cores, 8, 64);
 }
 
 std::string ServerConfig::Help()

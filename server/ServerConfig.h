@@ -35,9 +35,9 @@ struct ServerConfig
     int drainTimeout = 10;               // seconds a stop waits for the requests in flight
     std::int64_t diamondAllowance = 500; // diamonds a save may gain besides credits and the hourly rate
     std::int64_t diamondsPerHour = 300;
-    int historySaves = 20;  // last saves kept per player (besides one a day for a week)
-    int dbConnections = 16; // PostgreSQL pool size
-    double ipRate = 200;    // requests per second per client address (0: no limit)
+    int historySaves = 20;                      // last saves kept per player (besides one a day for a week)
+    int dbConnections = DefaultDbConnections(); // PostgreSQL pool size
+    double ipRate = 200;                        // requests per second per client address (0: no limit)
     double ipBurst = 1000;
     double playerRate = 5; // requests per second per player (0: no limit)
     double playerBurst = 120;
@@ -54,6 +54,9 @@ struct ServerConfig
     // Applies a JSON object whose members are flag names.
     bool ApplyFile(const std::string& path, std::string* error);
     static std::string Help();
+    // Twice the cores, 8 to 64: a commit waits on the disk, not on a core, and the more connections wait
+    // together, the more commits PostgreSQL writes with each flush.
+    static int DefaultDbConnections();
 };
 
 } // namespace Orvelle::Server

@@ -1,11 +1,14 @@
 // Load program for the game server: starts orvelle-server, makes 64 players and has 64 keep-alive clients
 // autosave a realistic session (three farms, 50 animals, about 20 KB) as fast as answers come, then prints
 // saves per second, per CPU second (the server's, and the database's processes too for a local PostgreSQL),
-// p50/p99 latency, and the raw rate of the same durable upsert done directly on the same database by one
+// p50/p99/max latency, and the raw rate of the same durable upsert done directly on the same database by one
 // connection (SQLite) or 64 connections (PostgreSQL). Every save's body differs from the last, as a real
 // autosave's does (a database may skip rewriting an unchanged row, and then it syncs nothing), every raw
 // statement's result is checked, and the syncs are counted: those of the raw SQLite upserts exactly, those of
-// the server's run as the flushes its disk completed meanwhile (the whole disk's, so other programs count).
+// PostgreSQL as it counts its WAL syncs (pg_stat_wal), and the flushes the disk completed during the server's
+// run (the whole disk's, so other programs count).
+// PostgreSQL also gets a second raw rate: the rows a save writes (the session and its history slot) in one
+// statement, the database's own cost of a save with nothing of the server around it.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -80,40 +83,124 @@ double Percentile(std::vector<double>& values, double p)
                            static_cast<std::size_t>(p * static_cast<double>(values.size())))];
 }
 
-// CPU seconds of every process named postgres on this machine (0 when there is none).
-double PostgresCpuSeconds()
+// Fields of /proc/PID/stat after the command name (0-based: state is 0, the parent 1, utime 11, stime 12,
+// the waited-for children's times 13 and 14); empty when the process is gone.
+std::vector<std::string> StatFields(pid_t pid)
 {
-    double total = 0;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    std::vector<std::string> fields;
+    if (close == std::string::npos || close + 2 > text.size())
+    {
+        return fields;
+    }
+    std::istringstream rest(text.substr(close + 2));
+    for (std::string field; rest >> field;)
+    {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+// CPU seconds of one PostgreSQL cluster: its postmaster (with the backends that have exited, which it waited
+// for) and every process it started. Other clusters on the machine (other test runs) do not count.
+double ClusterCpuSeconds(pid_t postmaster)
+{
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    auto own = StatFields(postmaster);
+    if (own.size() < 15)
+    {
+        return 0;
+    }
+    double total = (std::stod(own[11]) + std::stod(own[12]) + std::stod(own[13]) + std::stod(own[14])) / tick;
     DIR* proc = opendir("/proc");
     if (!proc)
     {
-        return 0;
+        return total;
     }
     while (dirent* entry = readdir(proc))
     {
         const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
-        if (pid <= 0)
+        if (pid <= 0 || pid == postmaster)
         {
             continue;
         }
-        std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-        std::string name;
-        std::getline(comm, name);
-        if (name == "postgres")
+        auto fields = StatFields(pid);
+        if (fields.size() > 12 && std::atoi(fields[1].c_str()) == postmaster)
         {
-            try
-            {
-                total += CpuSeconds(pid);
-            }
-            catch (...)
-            {
-                // gone meanwhile
-            }
+            total += (std::stod(fields[11]) + std::stod(fields[12])) / tick;
         }
     }
     closedir(proc);
     return total;
 }
+
+// What a PostgreSQL cluster on this machine tells about itself: its postmaster (the parent of the backend
+// that answers) and its WAL counters.
+struct PostgresProbe
+{
+    explicit PostgresProbe(const std::string& url) : db(Orvelle::Server::Database::Open(url, 1))
+    {
+        db->Autocommit(
+            [&](Orvelle::Server::DbConnection& c)
+            {
+                const auto backend =
+                    static_cast<pid_t>(Orvelle::Server::AsInt(c.Query("SELECT pg_backend_pid()", {})[0][0]));
+                auto fields = StatFields(backend);
+                postmaster = fields.size() > 1 ? static_cast<pid_t>(std::atoi(fields[1].c_str())) : 0;
+            });
+    }
+    struct Wal
+    {
+        long syncs = 0;
+        long bytes = 0;
+        long pageImages = 0;
+        long bufferWrites = 0; // data pages the backends had to write out themselves
+    };
+    Wal Read()
+    {
+        Wal wal;
+        db->Autocommit(
+            [&](Orvelle::Server::DbConnection& c)
+            {
+                auto row = c.Query("SELECT w.wal_sync, w.wal_bytes::bigint, w.wal_fpi, b.buffers_backend"
+                                   " FROM pg_stat_wal w, pg_stat_bgwriter b",
+                                   {})[0];
+                wal = {static_cast<long>(Orvelle::Server::AsInt(row[0])),
+                       static_cast<long>(Orvelle::Server::AsInt(row[1])),
+                       static_cast<long>(Orvelle::Server::AsInt(row[2])),
+                       static_cast<long>(Orvelle::Server::AsInt(row[3]))};
+            });
+        return wal;
+    }
+    double Cpu() const { return postmaster > 0 ? ClusterCpuSeconds(postmaster) : 0.0; }
+    // Waits (5 s at most) until every other client's backend has exited: a backend hands over its counts as
+    // it ends, a little after its client has gone.
+    void AwaitOthersGone()
+    {
+        for (int i = 0; i < 500; ++i)
+        {
+            long others = 0;
+            db->Autocommit(
+                [&](Orvelle::Server::DbConnection& c)
+                {
+                    others = static_cast<long>(Orvelle::Server::AsInt(
+                        c.Query("SELECT count(*) FROM pg_stat_activity WHERE backend_type = 'client backend'"
+                                " AND pid <> pg_backend_pid()",
+                                {})[0][0]));
+                });
+            if (others == 0)
+            {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    std::unique_ptr<Orvelle::Server::Database> db;
+    pid_t postmaster = 0;
+};
 
 // Flush requests completed by the disk that holds path (from /proc/diskstats); -1 when it cannot be told.
 long DiskFlushes(const std::filesystem::path& path)
@@ -385,16 +472,45 @@ RawResult RawSqliteRate(const std::string& path, const std::vector<Player>& play
     return result;
 }
 
+// The rows a save writes, straight on PostgreSQL in one statement: the session and its history ring slot.
+const char* kUpsertWithHistory =
+    "WITH saved AS (UPDATE players SET session = $1, saved_at = $2 WHERE id = $3 AND hash_digest = $4"
+    " AND counter = $5 RETURNING saves)"
+    " INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
+    " SELECT $3, $6::bigint, $7::bigint, $2, $1, '' FROM saved"
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
+    " session = excluded.session, note = excluded.note";
+
+// PostgreSQL's figures over a stretch of work: its CPU and its WAL.
+struct PostgresSpan
+{
+    double cpu = 0;
+    PostgresProbe::Wal wal;
+};
+
+// How the raw PostgreSQL writes go: the upsert alone as one statement committed on its own, the same inside
+// BEGIN and COMMIT (three round trips), or the session with its history slot as one statement.
+enum class RawKind
+{
+    Statement,
+    Transaction,
+    WithHistory
+};
+
+// 64 connections each committing one write at a time, each with a body of its own; a statement that fails or
+// changes no row counts as failed.
 RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& players,
-                          const std::string& session, double seconds)
+                          const std::string& session, double seconds, RawKind kind, PostgresProbe& probe,
+                          PostgresSpan& span)
 {
     auto db = Orvelle::Server::Database::Open(url, kClients);
     const StampedSession stamped(session);
     std::atomic<long> count{0};
     std::atomic<long> failures{0};
-    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    const auto start = Clock::now();
+    std::atomic<bool> go{false};
+    std::atomic<int> ready{0};
     std::vector<std::thread> threads;
+    Clock::time_point end;
     for (int t = 0; t < kClients; ++t)
     {
         threads.emplace_back(
@@ -402,37 +518,82 @@ RawResult RawPostgresRate(const std::string& url, const std::vector<Player>& pla
             {
                 const auto& player = players[t % players.size()];
                 const std::string digest = Orvelle::Server::Crypto::Sha256Hex(player.hash);
+                // Every connection open before the clock starts.
+                db->Autocommit([](Orvelle::Server::DbConnection& c) { c.Query("SELECT 1", {}); });
+                ++ready;
+                while (!go)
+                {
+                    std::this_thread::yield();
+                }
                 long n = 0;
                 while (Clock::now() < end)
                 {
-                    const std::string body = stamped.With(1000000000L + t * 100000000L + n++);
+                    const std::string body = stamped.With(1000000000L + t * 100000000L + n);
+                    std::vector<Orvelle::Server::DbValue> params{
+                        body, static_cast<std::int64_t>(std::time(nullptr)), player.id, digest,
+                        static_cast<std::int64_t>(player.counter)};
+                    const bool withHistory = kind == RawKind::WithHistory;
+                    if (withHistory)
+                    {
+                        params.emplace_back(static_cast<std::int64_t>(n % 20));
+                        params.emplace_back(static_cast<std::int64_t>(n));
+                    }
+                    ++n;
                     bool ok = false;
                     try
                     {
-                        db->Transact(
-                            [&](Orvelle::Server::DbConnection& c)
-                            {
-                                ok = c.Execute(kUpsert, {body, static_cast<std::int64_t>(std::time(nullptr)),
-                                                         player.id, digest,
-                                                         static_cast<std::int64_t>(player.counter)}) == 1;
-                            });
+                        const auto write = [&](Orvelle::Server::DbConnection& c)
+                        { ok = c.Execute(withHistory ? kUpsertWithHistory : kUpsert, params) == 1; };
+                        kind == RawKind::Transaction ? db->Transact(write) : db->Autocommit(write);
                     }
-                    catch (const std::exception&)
+                    catch (const std::exception& e)
                     {
+                        if (failures == 0)
+                        {
+                            std::fprintf(stderr, "raw upsert failed: %s\n", e.what());
+                        }
                         ok = false;
                     }
                     ++(ok ? count : failures);
                 }
             });
     }
+    while (ready < kClients)
+    {
+        std::this_thread::yield();
+    }
+    const auto walBefore = probe.Read();
+    const double cpuBefore = probe.Cpu();
+    const auto start = Clock::now();
+    end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    go = true;
     for (auto& thread : threads)
     {
         thread.join();
     }
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    db.reset(); // its backends exit and hand PostgreSQL their counts
+    probe.AwaitOthersGone();
+    span.cpu = probe.Cpu() - cpuBefore;
+    const auto walAfter = probe.Read();
+    span.wal = {walAfter.syncs - walBefore.syncs, walAfter.bytes - walBefore.bytes,
+                walAfter.pageImages - walBefore.pageImages, walAfter.bufferWrites - walBefore.bufferWrites};
     RawResult result;
-    result.rate = static_cast<double>(count) / std::chrono::duration<double>(Clock::now() - start).count();
+    result.upserts = count;
+    result.rate = static_cast<double>(count) / elapsed;
     result.failures = failures;
+    result.syncs = span.wal.syncs;
     return result;
+}
+
+void PrintWal(const PostgresProbe::Wal& wal, long writes, const char* unit = "save")
+{
+    const double n = writes > 0 ? static_cast<double>(writes) : 1.0;
+    std::printf("  WAL: %ld syncs (%.3f per %s), %.1f KB per %s, %.2f full-page images per %s, %.2f data "
+                "pages written by backends per %s\n",
+                wal.syncs, static_cast<double>(wal.syncs) / n, unit,
+                static_cast<double>(wal.bytes) / n / 1024.0, unit, static_cast<double>(wal.pageImages) / n,
+                unit, static_cast<double>(wal.bufferWrites) / n, unit);
 }
 
 } // namespace
@@ -441,16 +602,53 @@ int main(int argc, char** argv)
 {
     double seconds = 5;
     std::string database;
-    for (int i = 1; i + 1 < argc; i += 2)
+    std::string threads = "128";
+    std::string dbConnections = "64";
+    std::string history = "20";
+    std::string program = ORVELLE_SERVER_PROGRAM;
+    for (int i = 1; i < argc; ++i)
     {
         const std::string flag = argv[i];
+        if (flag == "--help" || i + 1 >= argc)
+        {
+            std::printf(
+                "server_load [--seconds N] [--database URL] [--threads N] [--db-connections N] "
+                "[--history N] [--server PROGRAM]\n"
+                "  --database   sqlite:PATH or a PostgreSQL URL (default: SQLite in a temporary folder)\n"
+                "  the rest are handed to orvelle-server (defaults here: 128 workers, 64 database "
+                "connections, 20 saves of history)\n"
+                "  --server     another orvelle-server to measure (an older build, to compare)\n");
+            return flag == "--help" ? 0 : 1;
+        }
+        const std::string value = argv[++i];
         if (flag == "--seconds")
         {
-            seconds = std::stod(argv[i + 1]);
+            seconds = std::stod(value);
         }
         else if (flag == "--database")
         {
-            database = argv[i + 1];
+            database = value;
+        }
+        else if (flag == "--threads")
+        {
+            threads = value;
+        }
+        else if (flag == "--db-connections")
+        {
+            dbConnections = value;
+        }
+        else if (flag == "--history")
+        {
+            history = value;
+        }
+        else if (flag == "--server")
+        {
+            program = value;
+        }
+        else
+        {
+            std::fprintf(stderr, "unknown flag %s (see --help)\n", flag.c_str());
+            return 1;
         }
     }
     const auto dir = std::filesystem::temp_directory_path() / ("orvelle-load-" + std::to_string(getpid()));
@@ -461,7 +659,7 @@ int main(int argc, char** argv)
         database = "sqlite:" + (dir / "server.sqlite").string();
     }
     const std::string portFile = (dir / "port").string();
-    std::vector<std::string> args = {ORVELLE_SERVER_PROGRAM,
+    std::vector<std::string> args = {program,
                                      "--port",
                                      "0",
                                      "--port-file",
@@ -479,9 +677,11 @@ int main(int argc, char** argv)
                                      "--log-level",
                                      "warn",
                                      "--threads",
-                                     "128",
+                                     threads,
                                      "--db-connections",
-                                     "64"};
+                                     dbConnections,
+                                     "--history",
+                                     history};
     std::vector<char*> argvServer;
     for (auto& arg : args)
     {
@@ -489,9 +689,9 @@ int main(int argc, char** argv)
     }
     argvServer.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, ORVELLE_SERVER_PROGRAM, nullptr, nullptr, argvServer.data(), environ) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argvServer.data(), environ) != 0)
     {
-        std::fprintf(stderr, "cannot start %s\n", ORVELLE_SERVER_PROGRAM);
+        std::fprintf(stderr, "cannot start %s\n", program.c_str());
         return 1;
     }
     int port = 0;
@@ -537,6 +737,8 @@ int main(int argc, char** argv)
     }
     std::atomic<long> nextStamp{1};
     std::atomic<bool> measuring{false};
+    std::atomic<bool> counting{false}; // from the start of the measurement until the server stops
+    std::atomic<long> counted{0};
     std::atomic<bool> done{false};
     std::atomic<long> failures{0};
     std::vector<std::vector<double>> latencies(kClients);
@@ -566,20 +768,31 @@ int main(int argc, char** argv)
                     {
                         latencies[c].push_back(ms);
                     }
+                    if (counting)
+                    {
+                        ++counted;
+                    }
                 }
             });
     }
+    std::unique_ptr<PostgresProbe> probe;
+    if (!sqlite)
+    {
+        probe = std::make_unique<PostgresProbe>(database);
+    }
     std::this_thread::sleep_for(std::chrono::seconds(1)); // warm-up
     const double cpuBefore = CpuSeconds(pid);
-    const double databaseCpuBefore = sqlite ? 0.0 : PostgresCpuSeconds();
+    const double databaseCpuBefore = probe ? probe->Cpu() : 0.0;
+    const auto walBefore = probe ? probe->Read() : PostgresProbe::Wal{};
     const long flushesBefore = DiskFlushes(dir);
     const auto start = Clock::now();
+    counting = true;
     measuring = true;
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     measuring = false;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = CpuSeconds(pid) - cpuBefore;
-    const double databaseCpu = sqlite ? 0.0 : PostgresCpuSeconds() - databaseCpuBefore;
+    const double databaseCpu = probe ? probe->Cpu() - databaseCpuBefore : 0.0;
     const long flushesAfter = DiskFlushes(dir);
     done = true;
     for (auto& client : clients)
@@ -594,22 +807,45 @@ int main(int argc, char** argv)
     const double rate = static_cast<double>(all.size()) / elapsed;
     const double p50 = Percentile(all, 0.50);
     const double p99 = Percentile(all, 0.99);
+    const double slowest = all.empty() ? 0.0 : all.back();
 
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
+    // The server's backends have exited and handed PostgreSQL their counts: the WAL of every save since the
+    // start of the measurement.
+    PostgresProbe::Wal wal;
+    if (probe)
+    {
+        probe->AwaitOthersGone();
+        const auto after = probe->Read();
+        wal = {after.syncs - walBefore.syncs, after.bytes - walBefore.bytes,
+               after.pageImages - walBefore.pageImages, after.bufferWrites - walBefore.bufferWrites};
+    }
 
+    PostgresSpan rawSpan, transactionSpan, historySpan;
     const RawResult raw = sqlite ? RawSqliteRate(database.substr(7), players, sessions[0], seconds)
-                                 : RawPostgresRate(database, players, sessions[0], seconds);
+                                 : RawPostgresRate(database, players, sessions[0], seconds,
+                                                   RawKind::Statement, *probe, rawSpan);
+    RawResult rawTransaction, rawHistory;
+    if (!sqlite)
+    {
+        rawTransaction = RawPostgresRate(database, players, sessions[0], seconds, RawKind::Transaction,
+                                         *probe, transactionSpan);
+        rawHistory = RawPostgresRate(database, players, sessions[0], seconds, RawKind::WithHistory, *probe,
+                                     historySpan);
+    }
     std::printf(
-        "autosave over HTTP (every body differs): %.0f saves/s, p50 %.2f ms, p99 %.2f ms, %ld failed\n", rate,
-        p50, p99, failures.load());
+        "autosave over HTTP (every body differs): %.0f saves/s, p50 %.2f ms, p99 %.2f ms, max %.2f ms, "
+        "%ld failed\n",
+        rate, p50, p99, slowest, failures.load());
     std::printf("server CPU: %.2f cores busy, %.0f saves per CPU second\n", cpu / elapsed,
                 rate * elapsed / cpu);
     if (!sqlite)
     {
         std::printf("server and PostgreSQL CPU: %.2f cores busy, %.0f saves per CPU second\n",
                     (cpu + databaseCpu) / elapsed, rate * elapsed / (cpu + databaseCpu));
+        PrintWal(wal, counted);
     }
     if (flushesBefore >= 0 && flushesAfter >= 0)
     {
@@ -628,7 +864,33 @@ int main(int argc, char** argv)
                                     : 0.0);
     }
     std::printf("\n");
-    std::printf("HTTP saves / raw upserts: %.0f %%\n", raw.rate > 0 ? 100.0 * rate / raw.rate : 0.0);
+    if (!sqlite)
+    {
+        const auto detail = [](const RawResult& result, const PostgresSpan& span)
+        {
+            std::printf("  %.0f writes per PostgreSQL CPU second\n",
+                        span.cpu > 0 ? static_cast<double>(result.upserts) / span.cpu : 0.0);
+            PrintWal(span.wal, result.upserts, "write");
+        };
+        detail(raw, rawSpan);
+        std::printf("raw upsert in a transaction (BEGIN, UPDATE, COMMIT: three round trips): %.0f upserts/s, "
+                    "%ld failed\n",
+                    rawTransaction.rate, rawTransaction.failures);
+        detail(rawTransaction, transactionSpan);
+        std::printf(
+            "raw session and history slot (PostgreSQL, 64 connections, one statement): %.0f writes/s, "
+            "%ld failed\n",
+            rawHistory.rate, rawHistory.failures);
+        detail(rawHistory, historySpan);
+    }
+    const auto ratio = [&](const char* what, const RawResult& result)
+    { std::printf("HTTP saves / %s: %.0f %%\n", what, result.rate > 0 ? 100.0 * rate / result.rate : 0.0); };
+    ratio("raw upserts", raw);
+    if (!sqlite)
+    {
+        ratio("raw upserts in a transaction", rawTransaction);
+        ratio("raw session and history writes", rawHistory);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
     return 0;
