@@ -14,7 +14,7 @@
 #include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Components/Session/Save/SaveSession.h"
 #include "game/Components/Session/SessionStartComponent.h"
-#include "game/Layouts/Session/SessionLayout.h"
+#include "game/Layouts/Session/SessionRulesLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
@@ -176,7 +176,7 @@ SaveSession RunOnline(const SaveSession& data, int64_t seconds, float frameDelta
 
     Layouts::Session::SessionSettings settings;
     settings.offline = true;
-    Model::GameSession* session = Layouts::Session::SessionLayout::Build(world, settings);
+    Model::GameSession* session = Layouts::Session::SessionRulesLayout::Build(world, settings);
     auto* startup = SessionStartComponent::Of(*session);
     SessionStartComponent::OfflineStart start;
     start.timeToNewDay = newDayIn;
