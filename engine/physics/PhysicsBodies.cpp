@@ -62,6 +62,36 @@ void PhysicsSystem::Impl::DestroyFixture(Collider2D* c)
         c->_fixture->GetBody()->DestroyFixture(c->_fixture);
         c->_fixture = nullptr;
     }
+    if (c->_sensorShape)
+    {
+        sensorTree.DestroyProxy(c->_sensorProxy);
+        sensorShapes.erase(c);
+        c->_sensorShape = nullptr;
+        c->_sensorProxy = -1;
+        sensorsDirty = true;
+    }
+}
+
+void PhysicsSystem::Impl::MoveSensors(bool all)
+{
+    if (sensorsDirty)
+    {
+        sensors.clear();
+        for (Collider2D* c : colliders)
+            if (c->_sensorShape)
+                sensors.push_back(c);
+        sensorsDirty = false;
+    }
+    for (Collider2D* c : sensors)
+    {
+        const b2Body* body = BodyOf(c);
+        if (!all && body->GetType() == b2_staticBody)
+            continue;
+        // The tree keeps the entry while the shape stays inside its margin, which a step's travel
+        // stretches ahead of it.
+        const b2Vec2 travel = all ? b2Vec2_zero : lastStep * body->GetLinearVelocity();
+        sensorTree.MoveProxy(c->_sensorProxy, BoundsOf(c), travel);
+    }
 }
 
 void PhysicsSystem::Impl::DestroyOwnBody(Collider2D* c)
@@ -123,12 +153,26 @@ void PhysicsSystem::Impl::BuildFixture(Collider2D* c)
         box.SetAsBox(hx, hy, ToB2(local), angle * Deg2Rad);
         def.shape = &box;
     }
-    def.isSensor = c->_isTrigger;
-    def.density = 1.0f;
-    def.friction = 0.0f;
-    def.restitution = 0.0f;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(c);
-    c->_fixture = body->CreateFixture(&def);
+    if (c->_isTrigger)
+    {
+        std::unique_ptr<b2Shape> owned;
+        if (shape.circle)
+            owned = std::make_unique<b2CircleShape>(circle);
+        else
+            owned = std::make_unique<b2PolygonShape>(box);
+        c->_sensorShape = owned.get();
+        sensorShapes[c] = std::move(owned);
+        c->_sensorProxy = sensorTree.CreateProxy(BoundsOf(c), c);
+        sensorsDirty = true;
+    }
+    else
+    {
+        def.density = 1.0f;
+        def.friction = 0.0f;
+        def.restitution = 0.0f;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        c->_fixture = body->CreateFixture(&def);
+    }
     c->_builtScale = scale;
     c->_builtLocal = local;
     c->_builtAngle = angle;
@@ -139,7 +183,7 @@ void PhysicsSystem::Impl::BuildFixture(Collider2D* c)
 void PhysicsSystem::Impl::SyncCollider(Collider2D* c)
 {
     Transform& own = c->GetGameObject()->GetTransform();
-    if (c->_dirty || !c->_fixture)
+    if (c->_dirty || !Built(c))
     {
         BuildFixture(c);
         return;
@@ -161,6 +205,8 @@ void PhysicsSystem::Impl::SyncCollider(Collider2D* c)
     {
         c->_ownBody->SetTransform(ToB2(own.Position()), own.Rotation() * Deg2Rad);
         c->_ownBody->SetAwake(true);
+        if (c->_sensorShape)
+            sensorTree.MoveProxy(c->_sensorProxy, BoundsOf(c), b2Vec2_zero);
     }
     c->_syncedVersion = own.Version();
 }
@@ -173,6 +219,7 @@ void PhysicsSystem::Impl::Sync()
     if (!needsSync && !attachmentsDirty && stamp == syncedStamp)
         return;
     inSync = true;
+    bool placed = false;
     for (Rigidbody2D* rb : bodies)
     {
         if (!rb->_body)
@@ -183,6 +230,7 @@ void PhysicsSystem::Impl::Sync()
             rb->_body->SetTransform(ToB2(t.Position()), t.Rotation() * Deg2Rad);
             rb->_body->SetAwake(true);
             rb->_syncedVersion = t.Version();
+            placed = true;
         }
     }
     if (attachmentsDirty)
@@ -203,6 +251,8 @@ void PhysicsSystem::Impl::Sync()
     }
     for (Collider2D* c : colliders)
         SyncCollider(c);
+    if (placed)
+        MoveSensors(true);
     needsSync = false;
     syncedStamp = stamp;
     inSync = false;

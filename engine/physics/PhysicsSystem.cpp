@@ -46,6 +46,8 @@ PhysicsSystem::~PhysicsSystem()
     {
         c->_system = nullptr;
         c->_fixture = nullptr;
+        c->_sensorShape = nullptr;
+        c->_sensorProxy = -1;
         c->_ownBody = nullptr;
         c->_attached = nullptr;
         c->_dirty = true;
@@ -95,6 +97,8 @@ void PhysicsSystem::FixedStep(World& world, float dt)
     _impl->Sync();
     _impl->b2world.Step(dt, 8, 3);
     _impl->WriteBack();
+    _impl->lastStep = dt;
+    _impl->MoveSensors(false);
     _impl->Sync();
     _impl->DetectTriggers();
     _impl->Flush();
