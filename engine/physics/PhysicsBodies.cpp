@@ -68,30 +68,18 @@ void PhysicsSystem::Impl::DestroyFixture(Collider2D* c)
         sensorShapes.erase(c);
         c->_sensorShape = nullptr;
         c->_sensorProxy = -1;
-        sensorsDirty = true;
+        if (Rigidbody2D* rb = c->_attached)
+            rb->_sensors.erase(std::remove(rb->_sensors.begin(), rb->_sensors.end(), c), rb->_sensors.end());
     }
 }
 
-void PhysicsSystem::Impl::MoveSensors(bool all)
+void PhysicsSystem::Impl::MoveSensors(Rigidbody2D* rb, float dt)
 {
-    if (sensorsDirty)
-    {
-        sensors.clear();
-        for (Collider2D* c : colliders)
-            if (c->_sensorShape)
-                sensors.push_back(c);
-        sensorsDirty = false;
-    }
-    for (Collider2D* c : sensors)
-    {
-        const b2Body* body = BodyOf(c);
-        if (!all && body->GetType() == b2_staticBody)
-            continue;
-        // The tree keeps the entry while the shape stays inside its margin, which a step's travel
-        // stretches ahead of it.
-        const b2Vec2 travel = all ? b2Vec2_zero : lastStep * body->GetLinearVelocity();
+    // The tree keeps an entry while the shape stays inside its margin, which a step's travel stretches
+    // ahead of it.
+    const b2Vec2 travel = dt * rb->_body->GetLinearVelocity();
+    for (Collider2D* c : rb->_sensors)
         sensorTree.MoveProxy(c->_sensorProxy, BoundsOf(c), travel);
-    }
 }
 
 void PhysicsSystem::Impl::DestroyOwnBody(Collider2D* c)
@@ -163,7 +151,8 @@ void PhysicsSystem::Impl::BuildFixture(Collider2D* c)
         c->_sensorShape = owned.get();
         sensorShapes[c] = std::move(owned);
         c->_sensorProxy = sensorTree.CreateProxy(BoundsOf(c), c);
-        sensorsDirty = true;
+        if (c->_attached)
+            c->_attached->_sensors.push_back(c);
     }
     else
     {
@@ -219,7 +208,6 @@ void PhysicsSystem::Impl::Sync()
     if (!needsSync && !attachmentsDirty && stamp == syncedStamp)
         return;
     inSync = true;
-    bool placed = false;
     for (Rigidbody2D* rb : bodies)
     {
         if (!rb->_body)
@@ -230,7 +218,7 @@ void PhysicsSystem::Impl::Sync()
             rb->_body->SetTransform(ToB2(t.Position()), t.Rotation() * Deg2Rad);
             rb->_body->SetAwake(true);
             rb->_syncedVersion = t.Version();
-            placed = true;
+            MoveSensors(rb, 0.0f);
         }
     }
     if (attachmentsDirty)
@@ -251,18 +239,19 @@ void PhysicsSystem::Impl::Sync()
     }
     for (Collider2D* c : colliders)
         SyncCollider(c);
-    if (placed)
-        MoveSensors(true);
     needsSync = false;
     syncedStamp = stamp;
     inSync = false;
 }
 
-void PhysicsSystem::Impl::WriteBack()
+void PhysicsSystem::Impl::WriteBack(float dt)
 {
     for (Rigidbody2D* rb : bodies)
     {
-        if (!rb->_body || rb->_type == BodyType::Static || !rb->_body->IsAwake())
+        if (!rb->_body || rb->_type == BodyType::Static)
+            continue;
+        MoveSensors(rb, dt);
+        if (!rb->_body->IsAwake())
             continue;
         Transform& t = rb->GetGameObject()->GetTransform();
         Vec2 p = FromB2(rb->_body->GetPosition());

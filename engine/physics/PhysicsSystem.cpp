@@ -56,6 +56,7 @@ PhysicsSystem::~PhysicsSystem()
     {
         rb->_system = nullptr;
         rb->_body = nullptr;
+        rb->_sensors.clear();
     }
     _impl->b2world.SetContactListener(nullptr);
 }
@@ -96,9 +97,7 @@ void PhysicsSystem::FixedStep(World& world, float dt)
 
     _impl->Sync();
     _impl->b2world.Step(dt, 8, 3);
-    _impl->WriteBack();
-    _impl->lastStep = dt;
-    _impl->MoveSensors(false);
+    _impl->WriteBack(dt);
     _impl->Sync();
     _impl->DetectTriggers();
     _impl->Flush();

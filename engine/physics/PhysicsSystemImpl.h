@@ -168,9 +168,6 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     // with their shapes, placed by their bodies' transforms.
     b2DynamicTree sensorTree;
     std::unordered_map<const Collider2D*, std::unique_ptr<b2Shape>> sensorShapes;
-    std::vector<Collider2D*> sensors; // the triggers built, rebuilt from colliders when sensorsDirty
-    bool sensorsDirty = false;
-    float lastStep = 0.0f; // seconds of the last step
     std::vector<Event> pending;
     std::array<uint32_t, Layers::Count> ignore;
     uint64_t nextSequence = 1;
@@ -248,9 +245,9 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         sensorTree.Query(&triggers, box);
     }
 
-    // Moves the triggers' tree entries after their bodies moved: those on moving bodies after a step, all
-    // of them after a body was placed by hand.
-    void MoveSensors(bool all);
+    // Moves the tree entries of a body's triggers after the body moved: by a step of dt seconds, or placed
+    // by hand (dt 0).
+    void MoveSensors(Rigidbody2D* rb, float dt);
 
     // The object whose Transform places the body a collider is built on.
     static Transform& BodyTransform(const Collider2D* c)
@@ -271,8 +268,8 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     void SyncCollider(Collider2D* c);
     void Sync();
 
-    // Bodies moved by the step carry their Transforms along.
-    void WriteBack();
+    // Bodies moved by the step of dt seconds carry their Transforms and triggers along.
+    void WriteBack(float dt);
 
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b)
     {

@@ -1,7 +1,7 @@
 // orvelle-sim: the game without a window, for designers, support and tests. Reads a session JSON (the form
 // the game server stores), advances it offline (one offline-progress computation) or online (the game's own
-// session object, started without a server, with its one-second tick on a headless world and no farm scene,
-// so nothing eats), and prints the session JSON.
+// session object without its screens, started without a server, with its one-second tick on a headless world
+// and no farm scene, so nothing eats), and prints the session JSON. It loads no SDL, fonts or network.
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/system/AtomicFile.h"
