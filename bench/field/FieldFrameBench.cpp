@@ -3,7 +3,7 @@
 // one-second tick lands on every sixtieth frame and is part of the average). The game's own server runs in
 // the process, as on a player's desktop. The figures to watch: the frame's share of a 16.7 ms frame at 50
 // sheep (goal: 1.5 % or less) and the growth from 50 to 500 sheep, printed at the end (goal: 12 or less, a
-// linear frame gives 10).
+// linear frame gives 10). Run it with --benchmark_repetitions=5: the growth is then of the medians.
 #include "app/EmbeddedServerComponent.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
@@ -21,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -30,6 +32,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -170,11 +173,36 @@ Field& FieldWith(int sheep)
     return *field;
 }
 
-// Seconds per frame of each row, for the growth printed at the end.
-std::map<int, double>& FrameSeconds()
+// Frames and seconds per frame of each run of each row, for the growth printed at the end.
+struct Run
 {
-    static std::map<int, double> seconds;
-    return seconds;
+    int64_t frames;
+    double seconds;
+};
+std::map<int, std::vector<Run>>& FrameSeconds()
+{
+    static std::map<int, std::vector<Run>> runs;
+    return runs;
+}
+
+// Seconds per frame of a row: the median of its reported runs, those of the most frames (the shorter ones
+// only found how many frames fill the minimum time). With --benchmark_repetitions one busy moment does not
+// make the figure.
+double Median(const std::vector<Run>& runs, size_t* count)
+{
+    int64_t most = 0;
+    for (const Run& run : runs)
+        most = std::max(most, run.frames);
+    std::vector<double> seconds;
+    for (const Run& run : runs)
+        if (run.frames == most)
+            seconds.push_back(run.seconds);
+    *count = seconds.size();
+    if (seconds.empty())
+        return 0.0;
+    std::sort(seconds.begin(), seconds.end());
+    const size_t n = seconds.size();
+    return n % 2 == 1 ? seconds[n / 2] : 0.5 * (seconds[n / 2 - 1] + seconds[n / 2]);
 }
 
 void BM_SheepFieldFrameWithAllFarmsTicking(benchmark::State& state)
@@ -195,7 +223,7 @@ void BM_SheepFieldFrameWithAllFarmsTicking(benchmark::State& state)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     const double perFrame = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0.0;
-    FrameSeconds()[sheep] = perFrame;
+    FrameSeconds()[sheep].push_back({static_cast<int64_t>(state.iterations()), perFrame});
     // The frame's share of a 60 Hz frame, in per cent.
     state.counters["frame_share_pct"] = 100.0 * perFrame / (1.0 / 60.0);
     state.counters["animals_shown"] = static_cast<double>(spawner->Animals().size());
@@ -220,8 +248,15 @@ int main(int argc, char** argv)
     CurrentField().reset();
     const auto& rows = FrameSeconds();
     const auto small = rows.find(50), large = rows.find(500);
-    if (small != rows.end() && large != rows.end() && small->second > 0.0)
-        std::printf("growth frame(500)/frame(50): %.2f (frame at 50: %.2f %% of 16.7 ms)\n",
-                    large->second / small->second, 100.0 * small->second / (1.0 / 60.0));
+    if (small != rows.end() && large != rows.end())
+    {
+        size_t runs50 = 0, runs500 = 0;
+        const double at50 = Median(small->second, &runs50), at500 = Median(large->second, &runs500);
+        if (at50 > 0.0)
+            std::printf(
+                "growth frame(500)/frame(50): %.2f (frame at 50: %.2f %% of 16.7 ms; medians of %zu and "
+                "%zu runs)\n",
+                at500 / at50, 100.0 * at50 / (1.0 / 60.0), runs50, runs500);
+    }
     return 0;
 }

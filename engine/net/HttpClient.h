@@ -8,6 +8,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/net/HttpSettings.h"
+#include "engine/net/IHttpClient.h"
 #include "engine/routine/Task.h"
 
 #include <map>
@@ -16,7 +17,7 @@
 namespace Orvelle::Engine
 {
 
-class HttpClient final : public ISystem
+class HttpClient final : public ISystem, public IHttpClient
 {
 public:
     explicit HttpClient(HttpSettings settings = {});
@@ -29,7 +30,7 @@ public:
     static HttpClient& Current();
     static bool HasCurrent();
 
-    Task<HttpResponse> Send(HttpRequest request);
+    Task<HttpResponse> Send(HttpRequest request) override;
     Task<HttpResponse> Get(std::string url);
     Task<HttpResponse> Post(std::string url, std::string body,
                             std::vector<std::pair<std::string, std::string>> headers = {});

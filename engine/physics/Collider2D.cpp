@@ -5,8 +5,6 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/system/Log.h"
 
-#include <box2d/box2d.h>
-
 namespace Orvelle::Engine
 {
 
@@ -46,8 +44,7 @@ bool Collider2D::OverlapPoint(Vec2 point) const
 {
     if (!_system)
         return false;
-    _system->SyncTransforms();
-    return _fixture && _fixture->TestPoint(b2Vec2(point.x, point.y));
+    return _system->Contains(*this, point);
 }
 
 bool Collider2D::IsTouchingLayers(LayerMask mask) const

@@ -12,6 +12,7 @@
 
 struct b2Body;
 struct b2Fixture;
+class b2Shape;
 
 namespace Orvelle::Engine
 {
@@ -59,7 +60,9 @@ private:
     Vec2 _offset{};
     bool _isTrigger = false;
     PhysicsSystem* _system = nullptr;
-    b2Fixture* _fixture = nullptr;
+    b2Fixture* _fixture = nullptr;    // a solid collider's, on its body
+    b2Shape* _sensorShape = nullptr;  // a trigger's instead: kept out of Box2D's contact search
+    int32_t _sensorProxy = -1;        // the trigger's place in the system's own tree
     b2Body* _ownBody = nullptr;       // when static on its own
     Rigidbody2D* _attached = nullptr; // while registered
     bool _dirty = true;

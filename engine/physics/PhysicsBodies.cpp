@@ -62,6 +62,24 @@ void PhysicsSystem::Impl::DestroyFixture(Collider2D* c)
         c->_fixture->GetBody()->DestroyFixture(c->_fixture);
         c->_fixture = nullptr;
     }
+    if (c->_sensorShape)
+    {
+        sensorTree.DestroyProxy(c->_sensorProxy);
+        sensorShapes.erase(c);
+        c->_sensorShape = nullptr;
+        c->_sensorProxy = -1;
+        if (Rigidbody2D* rb = c->_attached)
+            rb->_sensors.erase(std::remove(rb->_sensors.begin(), rb->_sensors.end(), c), rb->_sensors.end());
+    }
+}
+
+void PhysicsSystem::Impl::MoveSensors(Rigidbody2D* rb, float dt)
+{
+    // The tree keeps an entry while the shape stays inside its margin, which a step's travel stretches
+    // ahead of it.
+    const b2Vec2 travel = dt * rb->_body->GetLinearVelocity();
+    for (Collider2D* c : rb->_sensors)
+        sensorTree.MoveProxy(c->_sensorProxy, BoundsOf(c), travel);
 }
 
 void PhysicsSystem::Impl::DestroyOwnBody(Collider2D* c)
@@ -123,12 +141,27 @@ void PhysicsSystem::Impl::BuildFixture(Collider2D* c)
         box.SetAsBox(hx, hy, ToB2(local), angle * Deg2Rad);
         def.shape = &box;
     }
-    def.isSensor = c->_isTrigger;
-    def.density = 1.0f;
-    def.friction = 0.0f;
-    def.restitution = 0.0f;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(c);
-    c->_fixture = body->CreateFixture(&def);
+    if (c->_isTrigger)
+    {
+        std::unique_ptr<b2Shape> owned;
+        if (shape.circle)
+            owned = std::make_unique<b2CircleShape>(circle);
+        else
+            owned = std::make_unique<b2PolygonShape>(box);
+        c->_sensorShape = owned.get();
+        sensorShapes[c] = std::move(owned);
+        c->_sensorProxy = sensorTree.CreateProxy(BoundsOf(c), c);
+        if (c->_attached)
+            c->_attached->_sensors.push_back(c);
+    }
+    else
+    {
+        def.density = 1.0f;
+        def.friction = 0.0f;
+        def.restitution = 0.0f;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        c->_fixture = body->CreateFixture(&def);
+    }
     c->_builtScale = scale;
     c->_builtLocal = local;
     c->_builtAngle = angle;
@@ -139,7 +172,7 @@ void PhysicsSystem::Impl::BuildFixture(Collider2D* c)
 void PhysicsSystem::Impl::SyncCollider(Collider2D* c)
 {
     Transform& own = c->GetGameObject()->GetTransform();
-    if (c->_dirty || !c->_fixture)
+    if (c->_dirty || !Built(c))
     {
         BuildFixture(c);
         return;
@@ -161,6 +194,8 @@ void PhysicsSystem::Impl::SyncCollider(Collider2D* c)
     {
         c->_ownBody->SetTransform(ToB2(own.Position()), own.Rotation() * Deg2Rad);
         c->_ownBody->SetAwake(true);
+        if (c->_sensorShape)
+            sensorTree.MoveProxy(c->_sensorProxy, BoundsOf(c), b2Vec2_zero);
     }
     c->_syncedVersion = own.Version();
 }
@@ -183,6 +218,7 @@ void PhysicsSystem::Impl::Sync()
             rb->_body->SetTransform(ToB2(t.Position()), t.Rotation() * Deg2Rad);
             rb->_body->SetAwake(true);
             rb->_syncedVersion = t.Version();
+            MoveSensors(rb, 0.0f);
         }
     }
     if (attachmentsDirty)
@@ -208,11 +244,14 @@ void PhysicsSystem::Impl::Sync()
     inSync = false;
 }
 
-void PhysicsSystem::Impl::WriteBack()
+void PhysicsSystem::Impl::WriteBack(float dt)
 {
     for (Rigidbody2D* rb : bodies)
     {
-        if (!rb->_body || rb->_type == BodyType::Static || !rb->_body->IsAwake())
+        if (!rb->_body || rb->_type == BodyType::Static)
+            continue;
+        MoveSensors(rb, dt);
+        if (!rb->_body->IsAwake())
             continue;
         Transform& t = rb->GetGameObject()->GetTransform();
         Vec2 p = FromB2(rb->_body->GetPosition());

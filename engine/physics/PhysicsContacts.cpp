@@ -1,5 +1,6 @@
-// Contacts: the layer filter, solid contacts from the step, trigger pairs found by overlap tests after it,
-// and the delivery of enters, stays and exits to the objects' handlers.
+// Contacts: the layer filter, solid contacts from the step, trigger pairs found by overlap tests after it
+// (triggers are in the system's own tree, not Box2D's), and the delivery of enters, stays and exits to the
+// objects' handlers.
 #include "engine/physics/PhysicsSystemImpl.h"
 
 namespace Orvelle::Engine
@@ -42,8 +43,8 @@ void PhysicsSystem::Impl::EndContact(b2Contact* contact)
 
 bool PhysicsSystem::Impl::Overlap(const Collider2D* a, const Collider2D* b) const
 {
-    const b2Shape* sa = a->_fixture->GetShape();
-    const b2Shape* sb = b->_fixture->GetShape();
+    const b2Shape* sa = ShapeOf(a);
+    const b2Shape* sb = ShapeOf(b);
     const b2Transform& xa = BodyOf(a)->GetTransform();
     const b2Transform& xb = BodyOf(b)->GetTransform();
     const bool ca = sa->GetType() == b2Shape::e_circle, cb = sb->GetType() == b2Shape::e_circle;
@@ -110,11 +111,15 @@ void PhysicsSystem::Impl::FindTriggerPairs()
         c->_unheardLastStep = !c->_heard;
         if (!c->_searching)
             continue;
-        query.found.clear();
-        b2world.QueryAABB(&query, c->_fixture->GetAABB(0));
-        for (b2Fixture* f : query.found)
+        near.clear();
+        QueryColliders(BoundsOf(c),
+                       [this](Collider2D* other)
+                       {
+                           near.push_back(other);
+                           return true;
+                       });
+        for (Collider2D* other : near)
         {
-            Collider2D* other = ColliderOf(f);
             if (other->_searching && other->_sequence < c->_sequence)
                 continue; // an overlap is found from both sides: the earlier one took it
             const size_t before = found.size();

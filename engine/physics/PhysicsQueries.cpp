@@ -6,11 +6,16 @@ namespace Orvelle::Engine
 
 using namespace PhysicsParts;
 
-std::vector<b2Fixture*> PhysicsSystem::Impl::Query(const b2AABB& box)
+std::vector<Collider2D*> PhysicsSystem::Impl::Query(const b2AABB& box)
 {
-    FixtureCollector query;
-    b2world.QueryAABB(&query, box);
-    return std::move(query.found);
+    std::vector<Collider2D*> found;
+    QueryColliders(box,
+                   [&found](Collider2D* c)
+                   {
+                       found.push_back(c);
+                       return true;
+                   });
+    return found;
 }
 
 std::vector<RaycastHit2D> PhysicsSystem::CircleCastAll(Vec2 origin, float radius, Vec2 direction,
@@ -33,15 +38,15 @@ std::vector<RaycastHit2D> PhysicsSystem::CircleCastAll(Vec2 origin, float radius
     start.Set(ToB2(origin), 0.0f);
 
     std::vector<std::pair<RaycastHit2D, uint64_t>> hits;
-    for (b2Fixture* f : _impl->Query(box))
+    for (Collider2D* c : _impl->Query(box))
     {
-        Collider2D* c = ColliderOf(f);
         if (!_impl->Accepts(c, mask))
             continue;
-        const b2Transform& xf = f->GetBody()->GetTransform();
+        const b2Shape* shape = Impl::ShapeOf(c);
+        const b2Transform& xf = Impl::BodyOf(c)->GetTransform();
         RaycastHit2D hit;
         hit.collider = c;
-        if (b2TestOverlap(f->GetShape(), 0, &circle, 0, xf, start))
+        if (b2TestOverlap(shape, 0, &circle, 0, xf, start))
         {
             hit.point = origin;
             hit.normal = -dir;
@@ -51,7 +56,7 @@ std::vector<RaycastHit2D> PhysicsSystem::CircleCastAll(Vec2 origin, float radius
             if (distance <= 0.0f)
                 continue;
             b2ShapeCastInput input;
-            input.proxyA.Set(f->GetShape(), 0);
+            input.proxyA.Set(shape, 0);
             input.proxyB.Set(&circle, 0);
             input.transformA = xf;
             input.transformB = start;
@@ -85,12 +90,9 @@ std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 point, LayerMask ma
     box.lowerBound = b2Vec2(point.x - b2_epsilon, point.y - b2_epsilon);
     box.upperBound = b2Vec2(point.x + b2_epsilon, point.y + b2_epsilon);
     std::vector<Collider2D*> out;
-    for (b2Fixture* f : _impl->Query(box))
-    {
-        Collider2D* c = ColliderOf(f);
-        if (_impl->Accepts(c, mask) && f->TestPoint(ToB2(point)))
+    for (Collider2D* c : _impl->Query(box))
+        if (_impl->Accepts(c, mask) && Impl::Contains(c, ToB2(point)))
             out.push_back(c);
-    }
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->_sequence < b->_sequence; });
     return out;
 }
@@ -124,17 +126,16 @@ std::optional<bool> PhysicsSystem::Impl::TouchingByLayers(const Collider2D& self
             count += lists[layer].size();
     if (count > DirectLayerScan)
         return std::nullopt;
-    const b2AABB& bounds = self._fixture->GetAABB(0);
+    const b2AABB bounds = BoundsOf(&self);
     for (size_t layer = 0; layer < lists.size(); ++layer)
     {
         if (!((mask >> layer) & 1u))
             continue;
         for (Collider2D* other : lists[layer])
         {
-            if (other == &self || !Accepts(other, mask) ||
-                other->_fixture->GetBody() == self._fixture->GetBody())
+            if (other == &self || !Accepts(other, mask) || BodyOf(other) == BodyOf(&self))
                 continue;
-            if (!b2TestOverlap(bounds, other->_fixture->GetAABB(0)))
+            if (!b2TestOverlap(bounds, BoundsOf(other)))
                 continue;
             if (!LayersIgnored(&self, other) && Overlap(&self, other))
                 return true;
@@ -151,26 +152,25 @@ bool PhysicsSystem::IsTouchingLayers(const Collider2D& collider, LayerMask mask)
     if (const auto answer = _impl->TouchingByLayers(collider, mask))
         return *answer;
     // Stops at the first overlap found.
-    struct Touching final : b2QueryCallback
-    {
-        Impl* impl;
-        const Collider2D* self;
-        LayerMask mask;
-        bool touching = false;
-        bool ReportFixture(b2Fixture* f) override
+    Impl& impl = *_impl;
+    const b2Body* own = Impl::BodyOf(&collider);
+    bool touching = false;
+    impl.QueryColliders(
+        Impl::BoundsOf(&collider),
+        [&](Collider2D* other)
         {
-            Collider2D* other = ColliderOf(f);
-            if (other == self || f->GetBody() == self->_fixture->GetBody() || !impl->Accepts(other, mask))
+            if (other == &collider || Impl::BodyOf(other) == own || !impl.Accepts(other, mask))
                 return true;
-            touching = !impl->LayersIgnored(self, other) && impl->Overlap(self, other);
+            touching = !impl.LayersIgnored(&collider, other) && impl.Overlap(&collider, other);
             return !touching;
-        }
-    } query;
-    query.impl = _impl.get();
-    query.self = &collider;
-    query.mask = mask;
-    _impl->b2world.QueryAABB(&query, collider._fixture->GetAABB(0));
-    return query.touching;
+        });
+    return touching;
+}
+
+bool PhysicsSystem::Contains(const Collider2D& collider, Vec2 point)
+{
+    _impl->Sync();
+    return Impl::Contains(&collider, ToB2(point));
 }
 
 } // namespace Orvelle::Engine

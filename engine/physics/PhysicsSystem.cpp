@@ -46,6 +46,8 @@ PhysicsSystem::~PhysicsSystem()
     {
         c->_system = nullptr;
         c->_fixture = nullptr;
+        c->_sensorShape = nullptr;
+        c->_sensorProxy = -1;
         c->_ownBody = nullptr;
         c->_attached = nullptr;
         c->_dirty = true;
@@ -54,6 +56,7 @@ PhysicsSystem::~PhysicsSystem()
     {
         rb->_system = nullptr;
         rb->_body = nullptr;
+        rb->_sensors.clear();
     }
     _impl->b2world.SetContactListener(nullptr);
 }
@@ -94,7 +97,7 @@ void PhysicsSystem::FixedStep(World& world, float dt)
 
     _impl->Sync();
     _impl->b2world.Step(dt, 8, 3);
-    _impl->WriteBack();
+    _impl->WriteBack(dt);
     _impl->Sync();
     _impl->DetectTriggers();
     _impl->Flush();

@@ -68,6 +68,8 @@ private:
     void BodyChanged(Rigidbody2D* body);
     // A collider's shape, offset or trigger flag changed: the next sync rebuilds it.
     void ColliderChanged();
+    // Whether the world point lies inside the collider (Collider2D::OverlapPoint).
+    bool Contains(const Collider2D& collider, Vec2 point);
 
     struct Impl;
     std::unique_ptr<Impl> _impl;

@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,15 +67,33 @@ inline bool Near(Vec2 a, Vec2 b)
     return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f;
 }
 
-class FixtureCollector final : public b2QueryCallback
+// Calls visit(Collider2D*) for every solid fixture a Box2D query reports, until visit answers false.
+template <class Visit> class SolidQuery final : public b2QueryCallback
 {
 public:
-    std::vector<b2Fixture*> found;
+    explicit SolidQuery(Visit& visit) : _visit(visit) {}
     bool ReportFixture(b2Fixture* fixture) override
     {
-        found.push_back(fixture);
-        return true;
+        _going = _visit(ColliderOf(fixture));
+        return _going;
     }
+    bool Going() const { return _going; }
+
+private:
+    Visit& _visit;
+    bool _going = true;
+};
+
+// The same for the triggers of the system's own tree.
+template <class Visit> class SensorQuery
+{
+public:
+    SensorQuery(const b2DynamicTree& tree, Visit& visit) : _tree(tree), _visit(visit) {}
+    bool QueryCallback(int32 proxy) { return _visit(static_cast<Collider2D*>(_tree.GetUserData(proxy))); }
+
+private:
+    const b2DynamicTree& _tree;
+    Visit& _visit;
 };
 
 // Calls the contact handlers of one object; components added or removed by a handler do not disturb the walk.
@@ -139,10 +159,15 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     b2World b2world;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
-    std::vector<Pair> triggers;           // overlapping after the last step, by key
-    std::vector<Pair> found;              // scratch of DetectTriggers
-    std::vector<Pair> adopted;            // scratch of FindTriggerPairs
-    PhysicsParts::FixtureCollector query; // scratch of DetectTriggers
+    std::vector<Pair> triggers;    // overlapping after the last step, by key
+    std::vector<Pair> found;       // scratch of DetectTriggers
+    std::vector<Pair> adopted;     // scratch of FindTriggerPairs
+    std::vector<Collider2D*> near; // scratch of FindTriggerPairs
+    // Triggers are not Box2D fixtures: a sensor only ever makes the overlap events found below, so Box2D's
+    // search for contacts would look at every pair of a crowd for nothing. They live in this tree instead,
+    // with their shapes, placed by their bodies' transforms.
+    b2DynamicTree sensorTree;
+    std::unordered_map<const Collider2D*, std::unique_ptr<b2Shape>> sensorShapes;
     std::vector<Event> pending;
     std::array<uint32_t, Layers::Count> ignore;
     uint64_t nextSequence = 1;
@@ -179,12 +204,50 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         return c->_attached && c->_attached->Type() != BodyType::Static;
     }
 
+    static bool Built(const Collider2D* c) { return c->_fixture || c->_sensorShape; }
+
     static bool Usable(const Collider2D* c)
     {
-        return c->_fixture && c->IsAlive() && c->GetGameObject()->ActiveInHierarchy();
+        return Built(c) && c->IsAlive() && c->GetGameObject()->ActiveInHierarchy();
     }
 
-    b2Body* BodyOf(const Collider2D* c) const { return c->_attached ? c->_attached->_body : c->_ownBody; }
+    static b2Body* BodyOf(const Collider2D* c) { return c->_attached ? c->_attached->_body : c->_ownBody; }
+
+    static const b2Shape* ShapeOf(const Collider2D* c)
+    {
+        return c->_fixture ? c->_fixture->GetShape() : c->_sensorShape;
+    }
+
+    // Where the collider is now: a solid's fixture bounds, a trigger's shape at its body's place.
+    static b2AABB BoundsOf(const Collider2D* c)
+    {
+        if (c->_fixture)
+            return c->_fixture->GetAABB(0);
+        b2AABB bounds;
+        c->_sensorShape->ComputeAABB(&bounds, BodyOf(c)->GetTransform(), 0);
+        return bounds;
+    }
+
+    static bool Contains(const Collider2D* c, b2Vec2 point)
+    {
+        return Built(c) && ShapeOf(c)->TestPoint(BodyOf(c)->GetTransform(), point);
+    }
+
+    // Calls visit(Collider2D*) for every built collider whose bounds may meet box (solids and triggers, in
+    // no particular order) until visit answers false.
+    template <class Visit> void QueryColliders(const b2AABB& box, Visit&& visit)
+    {
+        PhysicsParts::SolidQuery<std::remove_reference_t<Visit>> solids(visit);
+        b2world.QueryAABB(&solids, box);
+        if (!solids.Going())
+            return;
+        PhysicsParts::SensorQuery<std::remove_reference_t<Visit>> triggers(sensorTree, visit);
+        sensorTree.Query(&triggers, box);
+    }
+
+    // Moves the tree entries of a body's triggers after the body moved: by a step of dt seconds, or placed
+    // by hand (dt 0).
+    void MoveSensors(Rigidbody2D* rb, float dt);
 
     // The object whose Transform places the body a collider is built on.
     static Transform& BodyTransform(const Collider2D* c)
@@ -205,8 +268,8 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
     void SyncCollider(Collider2D* c);
     void Sync();
 
-    // Bodies moved by the step carry their Transforms along.
-    void WriteBack();
+    // Bodies moved by the step of dt seconds carry their Transforms and triggers along.
+    void WriteBack(float dt);
 
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b)
     {
@@ -250,7 +313,7 @@ struct PhysicsSystem::Impl final : b2ContactListener, b2ContactFilter
         return Usable(c) && c->IsActiveAndEnabled() && ((mask >> c->GetGameObject()->Layer()) & 1u);
     }
 
-    std::vector<b2Fixture*> Query(const b2AABB& box);
+    std::vector<Collider2D*> Query(const b2AABB& box);
 
     const std::array<std::vector<Collider2D*>, Layers::Count>& CollidersByLayer();
     // The touching test checked against the colliders of the mask's layers one by one, when they are few;

@@ -9,12 +9,14 @@
 #include "engine/physics/ContactHandlers.h"
 
 #include <cstdint>
+#include <vector>
 
 struct b2Body;
 
 namespace Orvelle::Engine
 {
 
+class Collider2D;
 class PhysicsSystem;
 
 enum class BodyType
@@ -65,7 +67,8 @@ private:
     b2Body* _body = nullptr;
     uint64_t _syncedVersion = UINT64_MAX;
     uint64_t _sequence = 0;
-    ContactHandlers _handlers; // of this body's object
+    ContactHandlers _handlers;         // of this body's object
+    std::vector<Collider2D*> _sensors; // its triggers, whose tree entries follow it
 };
 
 } // namespace Orvelle::Engine

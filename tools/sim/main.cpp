@@ -1,7 +1,7 @@
 // orvelle-sim: the game without a window, for designers, support and tests. Reads a session JSON (the form
 // the game server stores), advances it offline (one offline-progress computation) or online (the game's own
-// session object, started without a server, with its one-second tick on a headless world and no farm scene,
-// so nothing eats), and prints the session JSON.
+// session object without its screens, started without a server, with its one-second tick on a headless world
+// and no farm scene, so nothing eats), and prints the session JSON. It loads no SDL, fonts or network.
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/system/AtomicFile.h"
@@ -14,7 +14,7 @@
 #include "game/Components/Session/Save/SaveMapping.h"
 #include "game/Components/Session/Save/SaveSession.h"
 #include "game/Components/Session/SessionStartComponent.h"
-#include "game/Layouts/Session/SessionLayout.h"
+#include "game/Layouts/Session/SessionRulesLayout.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/FarmModel.h"
@@ -176,7 +176,7 @@ SaveSession RunOnline(const SaveSession& data, int64_t seconds, float frameDelta
 
     Layouts::Session::SessionSettings settings;
     settings.offline = true;
-    Model::GameSession* session = Layouts::Session::SessionLayout::Build(world, settings);
+    Model::GameSession* session = Layouts::Session::SessionRulesLayout::Build(world, settings);
     auto* startup = SessionStartComponent::Of(*session);
     SessionStartComponent::OfflineStart start;
     start.timeToNewDay = newDayIn;

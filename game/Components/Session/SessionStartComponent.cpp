@@ -8,7 +8,6 @@
 #include "engine/services/Services.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
-#include "engine/ui/Text.h"
 #include "game/Components/Session/Economy/AutoProgressComponent.h"
 #include "game/Components/Session/Economy/IntervalComponent.h"
 #include "game/Components/Session/Network/NetworkComponent.h"
@@ -61,7 +60,7 @@ SessionStartComponent* SessionStartComponent::Of(const Model::GameSession& sessi
     return session.GetGameObject()->GetComponent<SessionStartComponent>();
 }
 
-void SessionStartComponent::SetErrorScreen(Engine::GameObject* screen, Engine::Text* text)
+void SessionStartComponent::SetErrorScreen(Engine::GameObject* screen, Engine::Ref<Engine::Text> text)
 {
     _errorScreen = screen;
     _errorText = text;

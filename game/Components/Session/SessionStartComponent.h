@@ -74,7 +74,7 @@ public:
     void SetOffline(bool offline) { _offline = offline; }
     bool Offline() const { return _offline; }
     // The error screen and its text; hidden until the start-up fails.
-    void SetErrorScreen(Engine::GameObject* screen, Engine::Text* text);
+    void SetErrorScreen(Engine::GameObject* screen, Engine::Ref<Engine::Text> text);
     // Whether the failed start-up got no answer at all (no connection) rather than one it could not use.
     bool FailedWithoutAnswer() const { return _failedWithoutAnswer; }
     // Starts again after a failed start-up (the error screen's Retry); nothing otherwise.

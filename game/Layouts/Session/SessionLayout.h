@@ -29,7 +29,8 @@ public:
 
     // Registers "Boot", which builds one session object with these settings.
     static void Register(Engine::World& world, SessionSettings settings);
-    // Builds a session object now; it starts (or, as a duplicate, destroys itself) when the build closes.
+    // Builds a session object now (SessionRulesLayout's, with the herd's eating, the resource check and, on
+    // the first, the error screen); it starts (or, as a duplicate, destroys itself) when the build closes.
     // With settings.offline it has no server client and waits for SessionStartComponent::StartOffline.
     static Model::GameSession* Build(Engine::World& world, const SessionSettings& settings);
     // The scene to load for a scene named on the command line: a farm scene has no player without the

@@ -430,3 +430,41 @@ TEST_F(PhysicsTest, TouchingFollowsTheShapesNotTheirBoundsAtEdgesAndCorners)
             << c.what << ", asked the other way";
     }
 }
+
+// A trigger carried far by its body's velocity is found where the body is now, and no longer where it was,
+// by every query and by a solid collider's trigger pass; the crowd on the layer makes the touching test ask
+// the broad phase.
+TEST_F(PhysicsTest, ATriggerCarriedFarByItsBodyIsFoundWhereItIsNow)
+{
+    GameObject* animal = Circle("animal", {0, 0}, 0.4f, AnimalLayer, true);
+    auto* body = animal->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    auto* trigger = animal->GetComponent<CircleCollider2D>();
+    GameObject* wall = Box("wall", {6, 0}, {0.5f, 0.5f}, ForestLayer);
+    auto* wallLog = wall->AddComponent<ContactLog>();
+    for (int i = 0; i < 80; ++i)
+        Box("forest" + std::to_string(i), {static_cast<float>(i) * 0.5f, 3.0f}, {0.4f, 0.4f}, ForestLayer);
+    backend.Step();
+    EXPECT_EQ(physics.OverlapPoint({0, 0}), trigger);
+    EXPECT_FALSE(trigger->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
+
+    body->SetVelocity({5, 0});
+    backend.StepFrames(60); // 1.2 s: through the wall, past it to x 6
+    body->SetVelocity({});
+    backend.Step();
+    const float x = animal->GetTransform().Position().x;
+    ASSERT_NEAR(x, 6.0f, 0.15f);
+    EXPECT_EQ(physics.OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(physics.OverlapPoint({x, 0}, Layers::MaskOf(AnimalLayer)), trigger);
+    EXPECT_TRUE(trigger->OverlapPoint({x + 0.3f, 0}));
+    EXPECT_EQ(Names(physics.CircleCastAll({x, -5}, 0.1f, {0, 1}, 10, Layers::MaskOf(AnimalLayer))),
+              (std::vector<std::string>{"animal"}));
+    EXPECT_TRUE(trigger->IsTouchingLayers(Layers::MaskOf(ForestLayer)));
+    ASSERT_FALSE(wallLog->events.empty());
+    EXPECT_EQ(wallLog->events.front(), "enter:animal");
+
+    animal->GetTransform().SetPosition({0, 3}); // put among the forests by hand
+    EXPECT_EQ(physics.OverlapPoint({x, 0}, Layers::MaskOf(AnimalLayer)), nullptr);
+    EXPECT_EQ(physics.OverlapPoint({0, 3}, Layers::MaskOf(AnimalLayer)), trigger);
+    backend.Step();
+    EXPECT_EQ(wallLog->events.back(), "exit:animal");
+}

@@ -1,7 +1,7 @@
 #include "game/Components/Session/Network/NetworkComponent.h"
 
 #include "engine/core/Assert.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/IHttpClient.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/system/Log.h"
 #include "game/Components/Session/Save/SaveDataComponent.h"
@@ -39,11 +39,12 @@ Engine::Task<std::string> NetworkComponent::Post(std::string address, std::strin
 
 Engine::Task<Engine::HttpResponse> NetworkComponent::Exchange(std::string address, std::string body)
 {
-    if (!Engine::HttpClient::HasCurrent())
+    Engine::IHttpClient* client = Engine::IHttpClient::Current();
+    if (!client)
         throw RequestError(address + " no HTTP client", true);
     std::vector<std::pair<std::string, std::string>> headers;
     headers.emplace_back("Content-Type", ContentType);
-    co_return co_await Engine::HttpClient::Current().Post(address, std::move(body), std::move(headers));
+    co_return co_await client->Post(address, std::move(body), std::move(headers));
 }
 
 bool NetworkComponent::IsRefusal(const std::string& text)
