@@ -1,19 +1,19 @@
 #include "app/EmbeddedServerComponent.h"
 
+#include "app/InProcessTransport.h"
 #include "engine/core/GameObject.h"
-
 #include "engine/system/System.h"
 #include "server/EmbeddedServer.h"
+#include "server/LocalServer.h"
 
 namespace Orvelle::App
 {
 
-EmbeddedServerComponent::EmbeddedServerComponent() : _server(std::make_unique<Server::EmbeddedServer>()) {}
+EmbeddedServerComponent::EmbeddedServerComponent() = default;
 
 EmbeddedServerComponent::~EmbeddedServerComponent()
 {
-    if (_running)
-        _server->Stop();
+    Stop();
 }
 
 bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
@@ -21,14 +21,33 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
     if (_running)
         return true;
     _options = options;
-    Server::EmbeddedServer::Options serverOptions;
-    serverOptions.dataDir = options.dataDir;
-    serverOptions.storeKey = options.storeKey;
-    serverOptions.defsPath = options.defsPath;
     // The server inside the game keeps the game's time, so a test that sets the game's clock sets both.
-    serverOptions.clock = [] { return Engine::System::UnixTime(); };
+    auto clock = [] { return Engine::System::UnixTime(); };
     std::string failure;
-    _running = _server->Start(serverOptions, &failure);
+    if (options.loopback)
+    {
+        Server::EmbeddedServer::Options serverOptions;
+        serverOptions.dataDir = options.dataDir;
+        serverOptions.storeKey = options.storeKey;
+        serverOptions.defsPath = options.defsPath;
+        serverOptions.clock = clock;
+        if (!_loopback)
+            _loopback = std::make_unique<Server::EmbeddedServer>();
+        _running = _loopback->Start(serverOptions, &failure);
+    }
+    else
+    {
+        Server::LocalServer::Options serverOptions;
+        serverOptions.dataDir = options.dataDir;
+        serverOptions.storeKey = options.storeKey;
+        serverOptions.defsPath = options.defsPath;
+        serverOptions.clock = clock;
+        if (!_local)
+            _local = std::make_unique<Server::LocalServer>();
+        _running = _local->Start(serverOptions, &failure);
+        if (_running)
+            _transport = std::make_shared<InProcessTransport>(*_local, GetGameObject()->GetWorld());
+    }
     _lastError = _running ? std::string() : failure;
     if (error)
         *error = failure;
@@ -37,11 +56,16 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
 
 std::string EmbeddedServerComponent::RepairNote() const
 {
-    return _server->RepairNote();
+    if (_loopback)
+        return _loopback->RepairNote();
+    return _local ? _local->RepairNote() : std::string();
 }
+
 bool EmbeddedServerComponent::RepairRestored() const
 {
-    return _server->RepairRestored();
+    if (_loopback)
+        return _loopback->RepairRestored();
+    return _local && _local->RepairRestored();
 }
 
 bool EmbeddedServerComponent::Restart()
@@ -64,19 +88,39 @@ Components::Session::Network::EmbeddedServerStarter EmbeddedServerComponent::Sta
 
 std::string EmbeddedServerComponent::Url() const
 {
-    return _running ? _server->Url() : std::string();
+    if (!_running)
+        return {};
+    return _transport ? _transport->BaseUrl() : _loopback->Url();
+}
+
+std::shared_ptr<Components::Session::Network::IServerTransport> EmbeddedServerComponent::Transport() const
+{
+    return _running ? _transport : nullptr;
 }
 
 Server::ServerClock* EmbeddedServerComponent::Clock() const
 {
-    return _running ? _server->Clock() : nullptr;
+    if (!_running)
+        return nullptr;
+    return _loopback ? _loopback->Clock() : &_local->Clock();
+}
+
+void EmbeddedServerComponent::Stop()
+{
+    // The client may still hold the transport: it answers nothing once the server is gone.
+    if (_transport)
+        _transport->Detach();
+    _transport.reset();
+    if (_loopback)
+        _loopback->Stop();
+    if (_local)
+        _local->Stop();
+    _running = false;
 }
 
 void EmbeddedServerComponent::OnDestroy()
 {
-    if (_running)
-        _server->Stop();
-    _running = false;
+    Stop();
 }
 
 } // namespace Orvelle::App

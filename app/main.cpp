@@ -4,6 +4,7 @@
 // told otherwise).
 #include "app/EmbeddedServerComponent.h"
 #include "app/GameStateProvider.h"
+#include "app/InProcessTransport.h"
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/ScriptClock.h"
@@ -110,6 +111,12 @@ private:
     bool _done = false;
 };
 
+// Requests the game has sent and not yet had answered, over HTTP or to the server in this process.
+std::size_t Unanswered(Engine::World& world, App::Platform& platform)
+{
+    return platform.Http().PendingCount() + App::InProcessTransport::Pending(world);
+}
+
 // The end of a run, as a phone sees its game leave the screen: paused, so the game saves, then a short wait
 // for the server to take that save before the World goes.
 void Leave(Engine::World& world, App::Platform& platform)
@@ -117,7 +124,7 @@ void Leave(Engine::World& world, App::Platform& platform)
     constexpr float frame = 1.0f / 60.0f;
     world.SetPaused(true);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (platform.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
+    while (Unanswered(world, platform) > 0 && std::chrono::steady_clock::now() < until)
     {
         world.Frame(frame);
         platform.Http().Poll(5);
@@ -180,7 +187,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
                            [&]
                            {
                                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                               while (platform.Http().PendingCount() > 0 &&
+                               while (Unanswered(world, platform) > 0 &&
                                       std::chrono::steady_clock::now() < until)
                                {
                                    world.Frame(1.0f / 60.0f);

@@ -26,8 +26,8 @@
 #include <unistd.h>
 
 #include "server/Crypto.h"
-#include "server/DatabaseError.h"
 #include "server/Log.h"
+#include "server/OperationAnswer.h"
 
 namespace Orvelle::Server
 {
@@ -37,8 +37,7 @@ namespace
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr const char* kJson = "application/json; charset=utf-8";
-constexpr const char* kRefused = R"({"error":true})";
+constexpr const char* kRefused = OperationAnswer::RefusedBody;
 constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
 constexpr std::size_t kMaxUrlBytes = 2048;
 constexpr std::size_t kReadChunk = 64 * 1024;
@@ -80,44 +79,7 @@ bool SameLetters(const std::string& a, const char* b)
     return true;
 }
 
-const char* StatusText(int status)
-{
-    switch (status)
-    {
-    case 100:
-        return "Continue";
-    case 200:
-        return "OK";
-    case 400:
-        return "Bad Request";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 408:
-        return "Request Timeout";
-    case 413:
-        return "Payload Too Large";
-    case 429:
-        return "Too Many Requests";
-    case 431:
-        return "Request Header Fields Too Large";
-    case 500:
-        return "Internal Server Error";
-    case 503:
-        return "Service Unavailable";
-    default:
-        return "Status";
-    }
-}
-
-struct Answer
-{
-    int status = 200;
-    std::string body = kRefused;
-    const char* contentType = kJson;
-    int retryAfter = 0;
-};
+using Answer = OperationAnswer;
 
 // A pool of threads taking jobs from one queue.
 class Workers
@@ -792,50 +754,7 @@ private:
             answer.contentType = "text/plain; version=0.0.4; charset=utf-8";
             return answer;
         }
-        GameService::Reply reply;
-        try
-        {
-            reply = _service.Handle(endpoint, body);
-        }
-        catch (const DatabaseError& e)
-        {
-            Log::Write(Log::Level::Error, "database failure", requestId,
-                       {{"endpoint", Metrics::Name(endpoint)}, {"error", e.what()}});
-            reply = GameService::Reply{503, kRefused, "database", {}, 1};
-        }
-        catch (const std::exception& e)
-        {
-            Log::Write(Log::Level::Error, "request failed", requestId,
-                       {{"endpoint", Metrics::Name(endpoint)}, {"error", e.what()}});
-            reply = GameService::Reply{500, kRefused, {}, {}, 0};
-        }
-        if (!reply.reason.empty())
-        {
-            _metrics.Refused(endpoint, reply.reason);
-            nlohmann::json fields = {{"endpoint", Metrics::Name(endpoint)},
-                                     {"reason", reply.reason},
-                                     {"status", reply.status},
-                                     {"remote", remote}};
-            if (!reply.detail.empty())
-            {
-                fields["detail"] = reply.detail;
-            }
-            Log::Write(reply.status >= 500 ? Log::Level::Error : Log::Level::Warn, "refused", requestId,
-                       fields);
-        }
-        else if (!reply.detail.empty())
-        {
-            nlohmann::json fields = {{"endpoint", Metrics::Name(endpoint)}};
-            if (reply.flags.is_object())
-            {
-                fields.update(reply.flags);
-            }
-            Log::Write(Log::Level::Warn, reply.detail, requestId, fields);
-        }
-        answer.status = reply.status;
-        answer.body = std::move(reply.body);
-        answer.retryAfter = reply.retryAfter;
-        return answer;
+        return OperationAnswer::Of(_service, _metrics, endpoint, body, requestId, remote);
     }
 
     static std::string Render(const Answer& answer, const std::string& requestId, bool close)
@@ -845,7 +764,7 @@ private:
         out += "HTTP/1.1 ";
         out += std::to_string(answer.status);
         out += ' ';
-        out += StatusText(answer.status);
+        out += OperationAnswer::StatusText(answer.status);
         out += "\r\nContent-Type: ";
         out += answer.contentType;
         out += "\r\nContent-Length: ";
