@@ -3,7 +3,9 @@
 #include "app/InProcessTransport.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/System.h"
+#ifndef __EMSCRIPTEN__
 #include "server/EmbeddedServer.h"
+#endif
 #include "server/LocalServer.h"
 
 namespace Orvelle::App
@@ -24,6 +26,14 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
     // The server inside the game keeps the game's time, so a test that sets the game's clock sets both.
     auto clock = [] { return Engine::System::UnixTime(); };
     std::string failure;
+#ifdef __EMSCRIPTEN__
+    // A page cannot listen on a port: its server is only ever called in the page.
+    if (options.loopback)
+    {
+        failure = "the game server cannot listen on a port in the browser";
+        _running = false;
+    }
+#else
     if (options.loopback)
     {
         Server::EmbeddedServer::Options serverOptions;
@@ -35,6 +45,7 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
             _loopback = std::make_unique<Server::EmbeddedServer>();
         _running = _loopback->Start(serverOptions, &failure);
     }
+#endif
     else
     {
         Server::LocalServer::Options serverOptions;
@@ -56,15 +67,19 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
 
 std::string EmbeddedServerComponent::RepairNote() const
 {
+#ifndef __EMSCRIPTEN__
     if (_loopback)
         return _loopback->RepairNote();
+#endif
     return _local ? _local->RepairNote() : std::string();
 }
 
 bool EmbeddedServerComponent::RepairRestored() const
 {
+#ifndef __EMSCRIPTEN__
     if (_loopback)
         return _loopback->RepairRestored();
+#endif
     return _local && _local->RepairRestored();
 }
 
@@ -90,7 +105,11 @@ std::string EmbeddedServerComponent::Url() const
 {
     if (!_running)
         return {};
-    return _transport ? _transport->BaseUrl() : _loopback->Url();
+#ifndef __EMSCRIPTEN__
+    if (_loopback)
+        return _loopback->Url();
+#endif
+    return _transport->BaseUrl();
 }
 
 std::shared_ptr<Components::Session::Network::IServerTransport> EmbeddedServerComponent::Transport() const
@@ -102,7 +121,11 @@ Server::ServerClock* EmbeddedServerComponent::Clock() const
 {
     if (!_running)
         return nullptr;
-    return _loopback ? _loopback->Clock() : &_local->Clock();
+#ifndef __EMSCRIPTEN__
+    if (_loopback)
+        return _loopback->Clock();
+#endif
+    return &_local->Clock();
 }
 
 void EmbeddedServerComponent::Stop()
@@ -111,8 +134,10 @@ void EmbeddedServerComponent::Stop()
     if (_transport)
         _transport->Detach();
     _transport.reset();
+#ifndef __EMSCRIPTEN__
     if (_loopback)
         _loopback->Stop();
+#endif
     if (_local)
         _local->Stop();
     _running = false;

@@ -55,7 +55,9 @@ protected:
 private:
     void Stop();
 
+#ifndef __EMSCRIPTEN__
     std::unique_ptr<Server::EmbeddedServer> _loopback;
+#endif
     std::unique_ptr<Server::LocalServer> _local;
     std::shared_ptr<InProcessTransport> _transport;
     bool _running = false;

@@ -49,6 +49,11 @@ InlineSqliteDatabase::InlineSqliteDatabase(const std::string& path)
     {
         sqlite3_extended_result_codes(_db, 1);
         sqlite3_busy_timeout(_db, 5000);
+#ifdef __EMSCRIPTEN__
+        // A page has no shared memory between processes: with the file held alone, the write-ahead log keeps
+        // its index in this process's memory.
+        Run("PRAGMA locking_mode=EXCLUSIVE");
+#endif
         Run("PRAGMA journal_mode=WAL");
         Run("PRAGMA synchronous=FULL");
         Run("PRAGMA foreign_keys=ON");
