@@ -70,6 +70,8 @@ Engine::Task<Engine::HttpResponse> InProcessTransport::Post(std::string address,
 
 void InProcessTransport::PreFrame(Engine::World&)
 {
+    if (_server && _queue.empty())
+        _server->Idle();
     for (std::size_t n = _queue.size(); n > 0 && _server && !_queue.empty(); --n)
     {
         Request request = std::move(_queue.front());

@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include <sqlite3.h>
 
 #include "server/DatabaseError.h"
@@ -36,6 +39,9 @@ bool IsBusy(int code)
 
 InlineSqliteDatabase::InlineSqliteDatabase(const std::string& path)
 {
+    std::error_code missing;
+    const bool fresh =
+        !std::filesystem::exists(path, missing) || std::filesystem::file_size(path, missing) == 0;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &_db, flags, nullptr);
     if (rc != SQLITE_OK)
@@ -54,6 +60,11 @@ InlineSqliteDatabase::InlineSqliteDatabase(const std::string& path)
         // its index in this process's memory.
         Run("PRAGMA locking_mode=EXCLUSIVE");
 #endif
+        // A new file holds nothing to lose: its change to the write-ahead log waits for no disk.
+        if (fresh)
+        {
+            Run("PRAGMA synchronous=OFF");
+        }
         Run("PRAGMA journal_mode=WAL");
         Run("PRAGMA synchronous=FULL");
         Run("PRAGMA foreign_keys=ON");
@@ -74,6 +85,11 @@ InlineSqliteDatabase::~InlineSqliteDatabase()
         sqlite3_finalize(statement);
     }
     sqlite3_close(_db);
+}
+
+void InlineSqliteDatabase::SetDurable(bool durable)
+{
+    Run(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
 }
 
 void InlineSqliteDatabase::Fail(const std::string& what, int code)

@@ -73,9 +73,15 @@ bool LocalServer::Start(const Options& options, std::string* error)
     }
     try
     {
-        _database = std::make_unique<InlineSqliteDatabase>(database);
+        auto sqlite = std::make_unique<InlineSqliteDatabase>(database);
+        InlineSqliteDatabase& opened = *sqlite;
+        _database = std::move(sqlite);
+        // Bringing the schema up to date is redone by the next start if a crash loses it: it waits for no
+        // disk. Everything a player does is on the disk before it is answered.
+        opened.SetDurable(false);
         _store = std::make_unique<GameStore>(*_database);
         _store->Migrate();
+        opened.SetDurable(true);
     }
     catch (const DatabaseError& e)
     {
@@ -98,12 +104,14 @@ bool LocalServer::Start(const Options& options, std::string* error)
                                              _metrics.get());
     _databasePath = database;
     _tag = Crypto::RandomHex(4);
-    PlayerDatabase::Backup(database);
+    _idleFrames = 0;
+    _backedUp = false;
     return true;
 }
 
 OperationAnswer LocalServer::Post(std::string_view path, const std::string& body)
 {
+    _idleFrames = 0;
     OperationAnswer answer;
     if (!_service)
     {
@@ -136,6 +144,15 @@ OperationAnswer LocalServer::Post(std::string_view path, const std::string& body
     }
     _metrics->Observe(endpoint, answer.status, 0.0);
     return answer;
+}
+
+void LocalServer::Idle()
+{
+    if (_service && !_backedUp && ++_idleFrames >= IdleFramesBeforeBackup)
+    {
+        _backedUp = true;
+        PlayerDatabase::Backup(_databasePath);
+    }
 }
 
 void LocalServer::Stop()

@@ -1,7 +1,8 @@
 // The game server inside the game's own process with no socket and no thread: SQLite in the player's data
-// folder (checked, repaired and backed up as for the loopback server), and each request handed straight to
-// the same service and the same checks the HTTP front applies (unknown operations 404, the body cap 413, the
-// address and player limits 429, failures 500/503). Answers on the caller's thread.
+// folder (checked and repaired as for the loopback server, backed up soon after the start and at the stop),
+// and each request handed straight to the same service and the same checks the HTTP front applies (unknown
+// operations 404, the body cap 413, the address and player limits 429, failures 500/503). Answers on the
+// caller's thread.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +46,14 @@ public:
     bool Running() const { return _service != nullptr; }
     // Answers one POST to path ("/checkUser", ...) with its raw body, as the HTTP front would.
     OperationAnswer Post(std::string_view path, const std::string& body);
+    // Told on each frame the server had nothing to answer: the backup of the database as it started is
+    // written once the start-up's requests are over (IdleFramesBeforeBackup quiet frames in a row), so the
+    // first picture never waits for it.
+    void Idle();
     // Closes the database and writes the backup. Safe to call twice.
     void Stop();
+
+    static constexpr int IdleFramesBeforeBackup = 120;
 
     // What the last Start repaired (empty when the database was sound) and whether a backup took its place.
     const std::string& RepairNote() const { return _repairNote; }
@@ -69,6 +76,8 @@ private:
     std::string _repairNote;
     bool _repairRestored = false;
     std::uint64_t _requests = 0;
+    int _idleFrames = 0;
+    bool _backedUp = false;
     std::string _tag;
 };
 

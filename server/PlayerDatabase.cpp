@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace Orvelle::Server
 {
@@ -31,6 +33,18 @@ fs::path FreeName(const fs::path& base)
         }
     }
     return base.string() + ".last";
+}
+
+// Waits until the file's bytes are on the disk.
+bool Flush(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        return false;
+    }
+    const bool flushed = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && flushed;
 }
 
 } // namespace
@@ -121,7 +135,12 @@ void PlayerDatabase::Backup(const std::string& database)
         sqlite3_open_v2(partial.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
             SQLITE_OK)
     {
-        if (sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main"))
+        // The copy is flushed once, whole, before it takes the backup's place: none of its own steps wait
+        // for the disk.
+        ok = sqlite3_exec(to, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_backup* backup = ok ? sqlite3_backup_init(to, "main", from, "main") : nullptr;
+        ok = false;
+        if (backup)
         {
             ok = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
             ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
@@ -129,8 +148,9 @@ void PlayerDatabase::Backup(const std::string& database)
         // A plain journal: the copy is one file that reads back without a write-ahead log beside it.
         ok = ok && sqlite3_exec(to, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    sqlite3_close(to);
+    ok = sqlite3_close(to) == SQLITE_OK && ok;
     sqlite3_close(from);
+    ok = ok && Flush(partial);
     std::error_code failure;
     if (ok)
     {

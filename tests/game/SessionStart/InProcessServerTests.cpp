@@ -137,6 +137,27 @@ TEST_F(InProcessServer, AnswersArriveOnTheNextFrameAndStopWithTheServer)
     EXPECT_EQ(App::InProcessTransport::Pending(game.world), 0u);
 }
 
+// The backup of the database as it started waits until the start-up's requests are over, so the first
+// picture never waits for it; it is a whole database that reads back on its own.
+TEST_F(InProcessServer, TheStartsBackupIsWrittenOnceTheServerIsQuiet)
+{
+    Server::LocalServer local;
+    std::string error;
+    ASSERT_TRUE(local.Start(LocalOptions(folder), &error)) << error;
+    const auto backup = folder / "server.sqlite.backup";
+    for (int frame = 1; frame < Server::LocalServer::IdleFramesBeforeBackup; ++frame)
+        local.Idle();
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    local.Post("/checkUser", R"({"platform":"android","data":"","auth":false,"pushToken":"0","login":""})");
+    for (int frame = 1; frame < Server::LocalServer::IdleFramesBeforeBackup; ++frame)
+        local.Idle();
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "a request starts the quiet frames again";
+    local.Idle();
+    ASSERT_TRUE(std::filesystem::exists(backup));
+    EXPECT_TRUE(Server::EmbeddedServer::Sound(backup.string()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "server.sqlite.backup-wal"));
+}
+
 // One player's farm, whichever way the game reaches its own server: started and saved in this process, it
 // loads over loopback, and what is saved there loads in this process again.
 TEST_F(InProcessServer, ThePlayerLoadsAndSavesInProcessAndOverLoopbackAlike)
