@@ -18,6 +18,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Orvelle::Engine
 {
 
@@ -125,7 +130,10 @@ SDL_ScaleMode ScaleModeFor(bool exact)
 // the SVG's text, holding the pixels and a checksum. A file that is short, stale or damaged is rebuilt; a
 // cache that cannot be written is skipped.
 constexpr int CachedPixels = 128 * 128;
-constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '1', '\0'};
+// Version 2 keeps the pixels in the drawing surface's own format, so a picture from the cache goes to the
+// screen as it is read.
+constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '2', '\0'};
+constexpr Uint32 DrawingFormat = SDL_PIXELFORMAT_ARGB8888;
 
 struct CacheHeader
 {
@@ -179,32 +187,64 @@ std::filesystem::path CacheFile(uint64_t source, int w, int h)
     return folder / name;
 }
 
+// A cache file mapped into memory: the surface made on it reads its pixels straight from the file's pages,
+// with nothing to clear or copy first. It is unmapped with the surface (FreeSurface).
+struct Mapping
+{
+    void* address = nullptr;
+    size_t length = 0;
+};
+
+// Frees a surface, and the cache file it was made on, if any.
+void FreeSurface(SDL_Surface* surface)
+{
+    if (!surface)
+        return;
+    auto* mapping = static_cast<Mapping*>(surface->userdata);
+    SDL_FreeSurface(surface);
+    if (mapping)
+    {
+        ::munmap(mapping->address, mapping->length);
+        delete mapping;
+    }
+}
+
 // The cached pixels of the picture, or nothing when there is no good copy.
 SDL_Surface* LoadCached(const std::filesystem::path& file, uint64_t source)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return nullptr;
+    struct stat info
+    {
+    };
+    const bool sized = ::fstat(fd, &info) == 0 && info.st_size > static_cast<off_t>(sizeof(CacheHeader));
+    // Private and writable: a picture flipped in place changes its own copy of a page, never the file.
+    void* address =
+        sized ? ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0)
+              : MAP_FAILED;
+    ::close(fd);
+    if (address == MAP_FAILED)
+        return nullptr;
+    const size_t length = static_cast<size_t>(info.st_size);
     CacheHeader header{};
-    in.read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!in || std::memcmp(header.magic, CacheMagic, sizeof CacheMagic) != 0 || header.source != source ||
-        header.width == 0 || header.height == 0 || header.width > 8192 || header.height > 8192 ||
-        header.pitch < header.width * 4 || header.pitch > header.width * 4 + 64)
-        return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width),
-                                                          static_cast<int>(header.height), 32, header.format);
-    if (!surface || surface->pitch != static_cast<int>(header.pitch))
-    {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
+    std::memcpy(&header, address, sizeof header);
     const size_t bytes = static_cast<size_t>(header.pitch) * header.height;
-    in.read(static_cast<char*>(surface->pixels), static_cast<std::streamsize>(bytes));
-    if (!in || in.peek() != std::char_traits<char>::eof() || Hash(surface->pixels, bytes) != header.checksum)
+    auto* pixels = static_cast<char*>(address) + sizeof header;
+    SDL_Surface* surface = nullptr;
+    if (std::memcmp(header.magic, CacheMagic, sizeof CacheMagic) == 0 && header.source == source &&
+        header.width > 0 && header.height > 0 && header.width <= 8192 && header.height <= 8192 &&
+        header.pitch >= header.width * 4 && header.pitch <= header.width * 4 + 64 &&
+        length == sizeof header + bytes && Hash(pixels, bytes) == header.checksum)
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(header.width),
+                                                     static_cast<int>(header.height), 32,
+                                                     static_cast<int>(header.pitch), header.format);
+    if (!surface)
     {
-        SDL_FreeSurface(surface);
+        ::munmap(address, length);
         return nullptr;
     }
+    surface->userdata = new Mapping{address, length};
     return surface;
 }
 
@@ -267,6 +307,12 @@ SDL_Surface* RasteriseSvg(const std::string& path, int w, int h)
     {
         surface = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
+    }
+    if (surface && surface->format->format != DrawingFormat)
+    {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, DrawingFormat, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
     }
     if (surface && !cached.empty())
         StoreCached(cached, source, surface);
@@ -415,18 +461,19 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
         loaded = IMG_Load(n.path.c_str());
     }
     // The drawing surface's own format: copies into it take the fast blitters.
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded)
-        SDL_FreeSurface(loaded);
+    SDL_Surface* surface = loaded && loaded->format->format != DrawingFormat
+                               ? SDL_ConvertSurfaceFormat(loaded, DrawingFormat, 0)
+                               : loaded;
+    if (loaded != surface)
+        FreeSurface(loaded);
     if (surface && width > 0 && height > 0 && (surface->w != width || surface->h != height))
     {
         // Bitmaps, and pictures stretched out of their proportions (the SVG reader keeps them), are
         // smoothed to the drawn size once, here, instead of on every copy.
-        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, DrawingFormat);
         if (sized && SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) == 0)
             std::swap(surface, sized);
-        if (sized)
-            SDL_FreeSurface(sized);
+        FreeSurface(sized);
     }
     if (surface && flip)
     {
@@ -448,8 +495,7 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
         entry.picture.texture = FromSurface(_renderer, surface, _exact);
         entry.own = entry.picture.texture != nullptr;
     }
-    if (surface)
-        SDL_FreeSurface(surface);
+    FreeSurface(surface);
     if (!entry.picture.texture)
     {
         Log::Once("art-texture:" + name, "picture cannot be drawn: " + n.path + ": " + SDL_GetError());
