@@ -89,7 +89,11 @@ InlineSqliteDatabase::~InlineSqliteDatabase()
 
 void InlineSqliteDatabase::SetDurable(bool durable)
 {
-    Run(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    if (durable != _durable)
+    {
+        Run(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+        _durable = durable;
+    }
 }
 
 void InlineSqliteDatabase::Fail(const std::string& what, int code)

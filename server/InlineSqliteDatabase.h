@@ -48,6 +48,7 @@ private:
     sqlite3* _db = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> _statements;
     bool _inTransaction = false;
+    bool _durable = true;
 };
 
 } // namespace Orvelle::Server

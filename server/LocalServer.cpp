@@ -40,6 +40,7 @@ bool LocalServer::Start(const Options& options, std::string* error)
         _service.reset();
         _store.reset();
         _database.reset();
+        _sqlite = nullptr;
         return false;
     };
     if (options.dataDir.empty() || options.storeKey.empty() || options.defsPath.empty())
@@ -74,14 +75,14 @@ bool LocalServer::Start(const Options& options, std::string* error)
     try
     {
         auto sqlite = std::make_unique<InlineSqliteDatabase>(database);
-        InlineSqliteDatabase& opened = *sqlite;
+        _sqlite = sqlite.get();
         _database = std::move(sqlite);
         // Bringing the schema up to date is redone by the next start if a crash loses it: it waits for no
-        // disk. Everything a player does is on the disk before it is answered.
-        opened.SetDurable(false);
+        // disk.
+        _sqlite->SetDurable(false);
         _store = std::make_unique<GameStore>(*_database);
         _store->Migrate();
-        opened.SetDurable(true);
+        _sqlite->SetDurable(true);
     }
     catch (const DatabaseError& e)
     {
@@ -140,6 +141,11 @@ OperationAnswer LocalServer::Post(std::string_view path, const std::string& body
     }
     else
     {
+        // Naming the player and beginning a play are answered without waiting for the disk: their writes
+        // reach it with the next durable commit (the log is written in order), and a crash before that loses
+        // nothing a start does not redo. Saves, days, rewards and purchases are on the disk when answered.
+        _sqlite->SetDurable(endpoint != Metrics::Endpoint::CheckUser &&
+                            endpoint != Metrics::Endpoint::LoadData);
         answer = OperationAnswer::Of(*_service, *_metrics, endpoint, body, requestId, kRemote);
     }
     _metrics->Observe(endpoint, answer.status, 0.0);
@@ -164,6 +170,7 @@ void LocalServer::Stop()
     _service.reset();
     _store.reset();
     _database.reset();
+    _sqlite = nullptr;
     PlayerDatabase::Backup(_databasePath);
 }
 

@@ -2,7 +2,8 @@
 // folder (checked and repaired as for the loopback server, backed up soon after the start and at the stop),
 // and each request handed straight to the same service and the same checks the HTTP front applies (unknown
 // operations 404, the body cap 413, the address and player limits 429, failures 500/503). Answers on the
-// caller's thread.
+// caller's thread. A save, a new day, a reward or a purchase is on the disk before it is answered; naming the
+// player and beginning a play reach the disk with the next of those.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ namespace Orvelle::Server
 
 class Database;
 class GameService;
+class InlineSqliteDatabase;
 class GameStore;
 class Metrics;
 class PackageCatalog;
@@ -67,6 +69,7 @@ private:
     ServerClock _clock;
     std::unique_ptr<Metrics> _metrics;
     std::unique_ptr<Database> _database;
+    InlineSqliteDatabase* _sqlite = nullptr; // _database, as what it is
     std::unique_ptr<GameStore> _store;
     std::unique_ptr<PackageCatalog> _packs;
     std::unique_ptr<RateLimiter> _addressLimiter;
