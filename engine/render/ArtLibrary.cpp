@@ -130,9 +130,9 @@ SDL_ScaleMode ScaleModeFor(bool exact)
 // the SVG's text, holding the pixels and a checksum. A file that is short, stale or damaged is rebuilt; a
 // cache that cannot be written is skipped.
 constexpr int CachedPixels = 128 * 128;
-// Version 2 keeps the pixels in the drawing surface's own format, so a picture from the cache goes to the
-// screen as it is read.
-constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '2', '\0'};
+constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '1', '\0'};
+// The drawing surface's own format, in which pictures join the atlas pages: copies into it take the fast
+// blitters.
 constexpr Uint32 DrawingFormat = SDL_PIXELFORMAT_ARGB8888;
 
 struct CacheHeader
@@ -308,12 +308,6 @@ SDL_Surface* RasteriseSvg(const std::string& path, int w, int h)
         surface = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
     }
-    if (surface && surface->format->format != DrawingFormat)
-    {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, DrawingFormat, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
     if (surface && !cached.empty())
         StoreCached(cached, source, surface);
     return surface;
@@ -412,6 +406,15 @@ size_t ArtLibrary::CachedTextures() const
     return count;
 }
 
+bool ArtLibrary::Takes(uint32_t format) const
+{
+    SDL_RendererInfo info{};
+    if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0)
+        return false;
+    return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+           info.texture_formats + info.num_texture_formats;
+}
+
 bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
 {
     const int w = surface->w, h = surface->h;
@@ -460,17 +463,23 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
     {
         loaded = IMG_Load(n.path.c_str());
     }
-    // The drawing surface's own format: copies into it take the fast blitters.
-    SDL_Surface* surface = loaded && loaded->format->format != DrawingFormat
-                               ? SDL_ConvertSurfaceFormat(loaded, DrawingFormat, 0)
-                               : loaded;
+    // A picture too large for the atlas pages becomes a texture of its own in the format it was read in,
+    // when the renderer takes that one: its pixels go up as they are, with nothing converted on the way.
+    // Every other picture joins the pages in the drawing format.
+    Uint32 format = DrawingFormat;
+    const bool ownTexture =
+        loaded && std::max(width > 0 ? width : loaded->w, height > 0 ? height : loaded->h) > AtlasLargest;
+    if (ownTexture && loaded->format->BytesPerPixel == 4 && Takes(loaded->format->format))
+        format = loaded->format->format;
+    SDL_Surface* surface =
+        loaded && loaded->format->format != format ? SDL_ConvertSurfaceFormat(loaded, format, 0) : loaded;
     if (loaded != surface)
         FreeSurface(loaded);
     if (surface && width > 0 && height > 0 && (surface->w != width || surface->h != height))
     {
         // Bitmaps, and pictures stretched out of their proportions (the SVG reader keeps them), are
         // smoothed to the drawn size once, here, instead of on every copy.
-        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, DrawingFormat);
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
         if (sized && SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) == 0)
             std::swap(surface, sized);
         FreeSurface(sized);
