@@ -131,9 +131,12 @@ SDL_ScaleMode ScaleModeFor(bool exact)
 // cache that cannot be written is skipped.
 constexpr int CachedPixels = 128 * 128;
 constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '1', '\0'};
-// The drawing surface's own format, in which pictures join the atlas pages: copies into it take the fast
-// blitters.
+// The software drawing surface's own format, in which pictures join its atlas pages: copies into it take the
+// fast blitters.
 constexpr Uint32 DrawingFormat = SDL_PIXELFORMAT_ARGB8888;
+// A graphics driver's: red, green, blue and alpha bytes in order, what the SVG reader gives and what such a
+// driver takes without converting a pixel.
+constexpr Uint32 DriverFormat = SDL_PIXELFORMAT_ABGR8888;
 
 struct CacheHeader
 {
@@ -346,6 +349,11 @@ ArtLibrary::ArtLibrary(SDL_Renderer* renderer) : _renderer(renderer)
 {
     static uint64_t next = 0;
     _id = ++next;
+    _format = DrawingFormat;
+    SDL_RendererInfo info{};
+    if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) &&
+        Takes(DriverFormat))
+        _format = DriverFormat;
     if (_renderer)
         _white = Filled(_renderer, 4, 0xffffffffu, false);
 }
@@ -430,8 +438,8 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
     if (!page || page->y + h > AtlasPageSize)
     {
         Page fresh;
-        fresh.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          AtlasPageSize, AtlasPageSize);
+        fresh.texture =
+            SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, AtlasPageSize, AtlasPageSize);
         if (!fresh.texture)
             return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
@@ -465,8 +473,8 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
     }
     // A picture too large for the atlas pages becomes a texture of its own in the format it was read in,
     // when the renderer takes that one: its pixels go up as they are, with nothing converted on the way.
-    // Every other picture joins the pages in the drawing format.
-    Uint32 format = DrawingFormat;
+    // Every other picture joins the pages in the pages' format.
+    Uint32 format = _format;
     const bool ownTexture =
         loaded && std::max(width > 0 ? width : loaded->w, height > 0 ? height : loaded->h) > AtlasLargest;
     if (ownTexture && loaded->format->BytesPerPixel == 4 && Takes(loaded->format->format))

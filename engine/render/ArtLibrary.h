@@ -90,6 +90,7 @@ private:
     SDL_Renderer* _renderer;
     uint64_t _id;
     bool _exact = false;
+    uint32_t _format = 0; // the atlas pages' pixel format, chosen for the renderer
     uint64_t _frame = 1;
     SDL_Texture* _white = nullptr;
     SDL_Texture* _missing = nullptr;
