@@ -444,8 +444,14 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
             return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(fresh.texture, ScaleModeFor(_exact));
-        std::vector<Uint32> clear(static_cast<size_t>(AtlasPageSize) * AtlasPageSize, 0u);
-        SDL_UpdateTexture(fresh.texture, nullptr, clear.data(), AtlasPageSize * 4);
+        // Cleared a band at a time from one small block of zeros: no page-sized buffer to fill and free.
+        constexpr int BandRows = 64;
+        const std::vector<Uint32> clear(static_cast<size_t>(AtlasPageSize) * BandRows, 0u);
+        for (int y = 0; y < AtlasPageSize; y += BandRows)
+        {
+            const SDL_Rect band{0, y, AtlasPageSize, std::min(BandRows, AtlasPageSize - y)};
+            SDL_UpdateTexture(fresh.texture, &band, clear.data(), AtlasPageSize * 4);
+        }
         _pages.push_back(fresh);
         page = &_pages.back();
     }
