@@ -4,11 +4,14 @@
 // from its start to the line it writes on stderr once that frame is presented, then told to quit.
 // Prints the median and the range of each and the ratios of the medians to the bare window's (goal: 2 or
 // less). Needs a display (under Xvfb: xvfb-run -a build/bench/startup/bench_startup).
-//     bench_startup [--repetitions N] [--returning-dir DIR] [--offscreen] [--cold-cache] [--game PATH]
+//     bench_startup [--repetitions N] [--returning-dir DIR] [--offscreen] [--cold-cache] [--loopback]
+//                   [--game PATH]
 // --returning-dir: a prepared player's folder (scripts/demo/seed.py makes one with full farms), copied
 // afresh for every start; without it the returning player is the one the first new-player start made.
 // --cold-cache: every start of the game finds no pictures in the user's cache folder (they are removed first:
 // the first start on a new machine).
+// --loopback: the game's own server listens on 127.0.0.1 and is reached over HTTP, as before it was called in
+// the process.
 // --game: another build of the game to time.
 #include <algorithm>
 #include <cerrno>
@@ -123,6 +126,7 @@ int main(int argc, char** argv)
     std::string returningSource;
     bool offscreen = false;
     bool coldCache = false;
+    bool loopback = false;
     std::string gamePath = ORVELLE_GAME;
     for (int i = 1; i < argc; ++i)
     {
@@ -135,16 +139,20 @@ int main(int argc, char** argv)
             offscreen = true;
         else if (a == "--cold-cache")
             coldCache = true;
+        else if (a == "--loopback")
+            loopback = true;
         else if (a == "--game" && i + 1 < argc)
             gamePath = argv[++i];
         else
         {
             std::fprintf(stderr, "usage: bench_startup [--repetitions N] [--returning-dir DIR] [--offscreen] "
-                                 "[--cold-cache] [--game PATH]\n");
+                                 "[--cold-cache] [--loopback] [--game PATH]\n");
             return 2;
         }
     }
     setenv("ORVELLE_REPORT_FIRST_FRAME", "1", 1);
+    if (loopback)
+        setenv("ORVELLE_EMBEDDED_LOOPBACK", "1", 1);
     const fs::path scratch =
         fs::temp_directory_path() / ("orvelle-startup-bench-" + std::to_string(getpid()));
     fs::remove_all(scratch);
@@ -194,8 +202,9 @@ int main(int argc, char** argv)
     if (!ok)
         return 1;
     const double yardstick = bare.Median();
-    std::printf("start-up to the first content frame, %d starts each%s%s\n", repetitions,
-                offscreen ? ", game offscreen" : "", coldCache ? ", empty cache folder" : "");
+    std::printf("start-up to the first content frame, %d starts each%s%s%s\n", repetitions,
+                offscreen ? ", game offscreen" : "", coldCache ? ", empty cache folder" : "",
+                loopback ? ", server over loopback" : "");
     for (const Row* row : {&bare, &fresh, &back})
     {
         const auto [lo, hi] = std::minmax_element(row->seconds.begin(), row->seconds.end());

@@ -18,6 +18,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Orvelle::Engine
 {
 
@@ -126,6 +131,12 @@ SDL_ScaleMode ScaleModeFor(bool exact)
 // cache that cannot be written is skipped.
 constexpr int CachedPixels = 128 * 128;
 constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '1', '\0'};
+// The software drawing surface's own format, in which pictures join its atlas pages: copies into it take the
+// fast blitters.
+constexpr Uint32 DrawingFormat = SDL_PIXELFORMAT_ARGB8888;
+// A graphics driver's: red, green, blue and alpha bytes in order, what the SVG reader gives and what such a
+// driver takes without converting a pixel.
+constexpr Uint32 DriverFormat = SDL_PIXELFORMAT_ABGR8888;
 
 struct CacheHeader
 {
@@ -179,32 +190,64 @@ std::filesystem::path CacheFile(uint64_t source, int w, int h)
     return folder / name;
 }
 
+// A cache file mapped into memory: the surface made on it reads its pixels straight from the file's pages,
+// with nothing to clear or copy first. It is unmapped with the surface (FreeSurface).
+struct Mapping
+{
+    void* address = nullptr;
+    size_t length = 0;
+};
+
+// Frees a surface, and the cache file it was made on, if any.
+void FreeSurface(SDL_Surface* surface)
+{
+    if (!surface)
+        return;
+    auto* mapping = static_cast<Mapping*>(surface->userdata);
+    SDL_FreeSurface(surface);
+    if (mapping)
+    {
+        ::munmap(mapping->address, mapping->length);
+        delete mapping;
+    }
+}
+
 // The cached pixels of the picture, or nothing when there is no good copy.
 SDL_Surface* LoadCached(const std::filesystem::path& file, uint64_t source)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return nullptr;
+    struct stat info
+    {
+    };
+    const bool sized = ::fstat(fd, &info) == 0 && info.st_size > static_cast<off_t>(sizeof(CacheHeader));
+    // Private and writable: a picture flipped in place changes its own copy of a page, never the file.
+    void* address =
+        sized ? ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0)
+              : MAP_FAILED;
+    ::close(fd);
+    if (address == MAP_FAILED)
+        return nullptr;
+    const size_t length = static_cast<size_t>(info.st_size);
     CacheHeader header{};
-    in.read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!in || std::memcmp(header.magic, CacheMagic, sizeof CacheMagic) != 0 || header.source != source ||
-        header.width == 0 || header.height == 0 || header.width > 8192 || header.height > 8192 ||
-        header.pitch < header.width * 4 || header.pitch > header.width * 4 + 64)
-        return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width),
-                                                          static_cast<int>(header.height), 32, header.format);
-    if (!surface || surface->pitch != static_cast<int>(header.pitch))
-    {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
+    std::memcpy(&header, address, sizeof header);
     const size_t bytes = static_cast<size_t>(header.pitch) * header.height;
-    in.read(static_cast<char*>(surface->pixels), static_cast<std::streamsize>(bytes));
-    if (!in || in.peek() != std::char_traits<char>::eof() || Hash(surface->pixels, bytes) != header.checksum)
+    auto* pixels = static_cast<char*>(address) + sizeof header;
+    SDL_Surface* surface = nullptr;
+    if (std::memcmp(header.magic, CacheMagic, sizeof CacheMagic) == 0 && header.source == source &&
+        header.width > 0 && header.height > 0 && header.width <= 8192 && header.height <= 8192 &&
+        header.pitch >= header.width * 4 && header.pitch <= header.width * 4 + 64 &&
+        length == sizeof header + bytes && Hash(pixels, bytes) == header.checksum)
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(header.width),
+                                                     static_cast<int>(header.height), 32,
+                                                     static_cast<int>(header.pitch), header.format);
+    if (!surface)
     {
-        SDL_FreeSurface(surface);
+        ::munmap(address, length);
         return nullptr;
     }
+    surface->userdata = new Mapping{address, length};
     return surface;
 }
 
@@ -306,6 +349,11 @@ ArtLibrary::ArtLibrary(SDL_Renderer* renderer) : _renderer(renderer)
 {
     static uint64_t next = 0;
     _id = ++next;
+    _format = DrawingFormat;
+    SDL_RendererInfo info{};
+    if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) &&
+        Takes(DriverFormat))
+        _format = DriverFormat;
     if (_renderer)
         _white = Filled(_renderer, 4, 0xffffffffu, false);
 }
@@ -366,6 +414,15 @@ size_t ArtLibrary::CachedTextures() const
     return count;
 }
 
+bool ArtLibrary::Takes(uint32_t format) const
+{
+    SDL_RendererInfo info{};
+    if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0)
+        return false;
+    return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+           info.texture_formats + info.num_texture_formats;
+}
+
 bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
 {
     const int w = surface->w, h = surface->h;
@@ -381,14 +438,20 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
     if (!page || page->y + h > AtlasPageSize)
     {
         Page fresh;
-        fresh.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          AtlasPageSize, AtlasPageSize);
+        fresh.texture =
+            SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, AtlasPageSize, AtlasPageSize);
         if (!fresh.texture)
             return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(fresh.texture, ScaleModeFor(_exact));
-        std::vector<Uint32> clear(static_cast<size_t>(AtlasPageSize) * AtlasPageSize, 0u);
-        SDL_UpdateTexture(fresh.texture, nullptr, clear.data(), AtlasPageSize * 4);
+        // Cleared a band at a time from one small block of zeros: no page-sized buffer to fill and free.
+        constexpr int BandRows = 64;
+        const std::vector<Uint32> clear(static_cast<size_t>(AtlasPageSize) * BandRows, 0u);
+        for (int y = 0; y < AtlasPageSize; y += BandRows)
+        {
+            const SDL_Rect band{0, y, AtlasPageSize, std::min(BandRows, AtlasPageSize - y)};
+            SDL_UpdateTexture(fresh.texture, &band, clear.data(), AtlasPageSize * 4);
+        }
         _pages.push_back(fresh);
         page = &_pages.back();
     }
@@ -414,19 +477,26 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
     {
         loaded = IMG_Load(n.path.c_str());
     }
-    // The drawing surface's own format: copies into it take the fast blitters.
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded)
-        SDL_FreeSurface(loaded);
+    // A picture too large for the atlas pages becomes a texture of its own in the format it was read in,
+    // when the renderer takes that one: its pixels go up as they are, with nothing converted on the way.
+    // Every other picture joins the pages in the pages' format.
+    Uint32 format = _format;
+    const bool ownTexture =
+        loaded && std::max(width > 0 ? width : loaded->w, height > 0 ? height : loaded->h) > AtlasLargest;
+    if (ownTexture && loaded->format->BytesPerPixel == 4 && Takes(loaded->format->format))
+        format = loaded->format->format;
+    SDL_Surface* surface =
+        loaded && loaded->format->format != format ? SDL_ConvertSurfaceFormat(loaded, format, 0) : loaded;
+    if (loaded != surface)
+        FreeSurface(loaded);
     if (surface && width > 0 && height > 0 && (surface->w != width || surface->h != height))
     {
         // Bitmaps, and pictures stretched out of their proportions (the SVG reader keeps them), are
         // smoothed to the drawn size once, here, instead of on every copy.
-        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
         if (sized && SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) == 0)
             std::swap(surface, sized);
-        if (sized)
-            SDL_FreeSurface(sized);
+        FreeSurface(sized);
     }
     if (surface && flip)
     {
@@ -448,8 +518,7 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
         entry.picture.texture = FromSurface(_renderer, surface, _exact);
         entry.own = entry.picture.texture != nullptr;
     }
-    if (surface)
-        SDL_FreeSurface(surface);
+    FreeSurface(surface);
     if (!entry.picture.texture)
     {
         Log::Once("art-texture:" + name, "picture cannot be drawn: " + n.path + ": " + SDL_GetError());

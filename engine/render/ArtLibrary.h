@@ -84,10 +84,13 @@ private:
     };
     SDL_Texture* Missing();
     Entry Rasterise(const std::string& name, int width, int height, uint8_t flip);
+    // Whether the renderer makes textures of this pixel format as they are.
+    bool Takes(uint32_t format) const;
     bool Place(SDL_Surface* surface, Entry& entry);
     SDL_Renderer* _renderer;
     uint64_t _id;
     bool _exact = false;
+    uint32_t _format = 0; // the atlas pages' pixel format, chosen for the renderer
     uint64_t _frame = 1;
     SDL_Texture* _white = nullptr;
     SDL_Texture* _missing = nullptr;

@@ -103,7 +103,10 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         screen->onRetry = [start, server, network]
         {
             if (server && network && !server->Running() && server->Restart())
+            {
                 network->SetUrl(server->Url());
+                network->SetTransport(server->Transport());
+            }
             start->RetryStart();
         };
     }

@@ -212,6 +212,43 @@ TEST_F(Drawing, RasterisedPicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
         unsetenv("XDG_CACHE_HOME");
 }
 
+// A picture read back from the cache is the one that was rasterised: its colours, and mirrored in its own
+// copy (the file stays as it was).
+TEST_F(Drawing, APictureFromTheCacheDrawsAsItWasRasterisedAndMirrors)
+{
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+    std::ofstream(root / "art" / "halves.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><rect width=\"50\" "
+           "height=\"100\" fill=\"#ff0000\"/><rect x=\"50\" width=\"50\" height=\"100\" "
+           "fill=\"#0000ff\"/></svg>";
+    // The left and right of the picture as drawn over the whole surface.
+    auto sides = [&](ArtLibrary& art, bool flipX)
+    {
+        const auto picture = art.Find("halves", 600, 600, flipX, false);
+        const SDL_Rect area = AreaOf(picture);
+        SDL_RenderCopy(renderer, picture.texture, &area, nullptr);
+        SDL_RenderFlush(renderer);
+        return std::pair{Pixel(20, 100), Pixel(180, 100)};
+    };
+    const std::pair<Uint32, Uint32> straight{0xff0000u, 0x0000ffu}, mirrored{0x0000ffu, 0xff0000u};
+    {
+        ArtLibrary art(renderer);
+        EXPECT_EQ(sides(art, false), straight) << "rasterised";
+    }
+    for (int start = 0; start < 2; ++start)
+    {
+        ArtLibrary art(renderer);
+        EXPECT_EQ(sides(art, true), mirrored) << "from the cache, mirrored";
+        EXPECT_EQ(sides(art, false), straight) << "from the cache";
+    }
+    if (old)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+}
+
 TEST_F(Drawing, ExactSizesWaitForASecondFrameAndSmallPicturesShareAPage)
 {
     ArtLibrary art(renderer);
