@@ -102,14 +102,16 @@ SessionRulesLayout::Built SessionRulesLayout::Add(Engine::World& world, const Se
     else
         network = AddServerClient(*object, session, settings, first, &server);
 
+    // Ahead of the save: on the return from a pause the time away is caught up before the save writes it.
+    auto* autoProgress = object->AddComponent<AutoProgressComponent>();
+    autoProgress->SetGameSession(session);
+
     auto* saveData = object->AddComponent<SaveDataComponent>();
     saveData->SetGameSession(session);
     saveData->SetNetworkComponent(network);
     if (!settings.saveLibrary.empty())
         saveData->SetLibrary(settings.saveLibrary);
 
-    auto* autoProgress = object->AddComponent<AutoProgressComponent>();
-    autoProgress->SetGameSession(session);
     auto* balance = object->AddComponent<BalanceComponent>();
     balance->SetGameSession(session);
     auto* timers = object->AddComponent<DecrementTimersComponent>(session);

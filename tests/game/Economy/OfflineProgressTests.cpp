@@ -1,5 +1,5 @@
 // Offline progress: the worked absences, the collector's share and its rounding, the chicken farm's eggs,
-// the diamond chicken, full cells, the cow repository overshoot and the catch-up after a suspension.
+// the diamond chicken, full cells, the cow repository overshoot and the catch-up after a suspension or pause.
 #include "game/Components/Session/Economy/AutoProgressComponent.h"
 #include "game/Model/GameSession.h"
 #include "game/Model/Models/UserModel.h"
@@ -360,6 +360,57 @@ TEST(AutoProgressTick, CatchesUpOnlyAfterAGapOfMoreThanFiveSeconds)
         now += 86400;
         progress->TickTimer();
         EXPECT_EQ(session->TimeToNewDay.Value(), 0);
+    }
+    Engine::System::SetUnixTimeOverride(nullptr);
+    Engine::Log::Quiet(false);
+}
+
+TEST(AutoProgressTick, AReturnFromAPauseCatchesUpTheTimeAwayAtOnceAndOnlyOnce)
+{
+    DefsReset reset;
+    EconomyDefs{}.Install();
+    Engine::Log::Quiet(true);
+    int64_t now = 1'000'000;
+    Engine::System::SetUnixTimeOverride([&] { return now; });
+    {
+        Engine::World world;
+        Engine::HeadlessBackend backend(world);
+        auto* object = world.CreateObject("Session");
+        auto* session = object->AddComponent<Model::GameSession>();
+        auto* progress = object->AddComponent<AutoProgressComponent>();
+        progress->SetGameSession(session);
+        backend.Step();
+        session->SheepFarm().FreeSoftTimer.SetValue(5000);
+        session->TimeToNewDay.SetValue(4000);
+
+        // Before the load the models are blank: a pause then is the start-up's business.
+        world.SetPaused(true);
+        now += 100;
+        world.SetPaused(false);
+        EXPECT_EQ(session->SheepFarm().FreeSoftTimer.Value(), 5000);
+
+        session->MarkLoaded();
+        progress->TickTimer();
+        session->SheepFarm().FreeSoftTimer.SetValue(5000);
+        session->TimeToNewDay.SetValue(4000);
+        now += 1;
+        world.SetPaused(true);
+        now += 3;
+        world.SetPaused(false);
+        // Caught up within the return itself, before any routine of the next frame, and to the second: a
+        // short pause counts too, and the time since the last tick was played live.
+        EXPECT_EQ(session->SheepFarm().FreeSoftTimer.Value(), 4997);
+        EXPECT_EQ(session->TimeToNewDay.Value(), 3997);
+
+        world.SetPaused(true);
+        now += 3600;
+        world.SetPaused(false);
+        EXPECT_EQ(session->SheepFarm().FreeSoftTimer.Value(), 1397);
+        EXPECT_EQ(session->TimeToNewDay.Value(), 397);
+        // The tick after the return has nothing left to catch up.
+        now += 1;
+        progress->TickTimer();
+        EXPECT_EQ(session->SheepFarm().FreeSoftTimer.Value(), 1397);
     }
     Engine::System::SetUnixTimeOverride(nullptr);
     Engine::Log::Quiet(false);

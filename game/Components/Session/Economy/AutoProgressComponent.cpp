@@ -405,16 +405,41 @@ void AutoProgressComponent::TickTimer()
 {
     const int64_t now = Engine::System::UnixTime();
     if (_autoprogressTime + _timeOffset < now)
-    {
-        const int gap =
-            static_cast<int>(std::min<int64_t>(now - _autoprogressTime, std::numeric_limits<int>::max()));
-        Progress(gap);
-        // The day went on while the game slept: the countdown to the new day is caught up too (to 0 at most,
-        // so the next tick starts the new day), or a day away would go unnoticed for a day of play.
-        if (Model::GameSession* session = _gameSession.Get())
-            session->TimeToNewDay.SetValue(std::max(0, session->TimeToNewDay.Value() - gap));
-    }
+        CatchUp(now - _autoprogressTime);
     _autoprogressTime = now;
+}
+
+void AutoProgressComponent::OnApplicationPause(bool paused)
+{
+    // Before the load the models are the blank defaults: the start-up catches up with the server's seconds.
+    Model::GameSession* session = _gameSession.Get();
+    if (!session || !session->IsLoad())
+        return;
+    const int64_t now = Engine::System::UnixTime();
+    if (paused)
+    {
+        _pausedAt = now;
+        return;
+    }
+    if (_pausedAt == 0)
+        return;
+    // Nothing ran while the game slept: the whole time away is caught up here, before any collector, gauge
+    // or tick goes on, so the farm the player comes back to is the one the time away made.
+    CatchUp(now - _pausedAt);
+    _pausedAt = 0;
+    _autoprogressTime = now;
+}
+
+void AutoProgressComponent::CatchUp(int64_t seconds)
+{
+    if (seconds <= 0)
+        return;
+    const int gap = static_cast<int>(std::min<int64_t>(seconds, std::numeric_limits<int>::max()));
+    Progress(gap);
+    // The day went on while the game slept: the countdown to the new day is caught up too (to 0 at most, so
+    // the next tick starts the new day), or a day away would go unnoticed for a day of play.
+    if (Model::GameSession* session = _gameSession.Get())
+        session->TimeToNewDay.SetValue(std::max(0, session->TimeToNewDay.Value() - gap));
 }
 
 } // namespace Orvelle::Components::Session

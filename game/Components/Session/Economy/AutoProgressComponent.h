@@ -1,7 +1,8 @@
 // Offline progress: advances the whole game by the seconds it was not running, in one computation whose
 // cost does not grow with the time away. Timers run down, cooldowns finish, animals produce, a collector
 // that had time stores produce in the repositories, and the rest waits on the animals or lies on the field.
-// Runs at start-up with the server's offline seconds, and from the tick after a suspension.
+// Runs at start-up with the server's offline seconds, on the return from a pause, and from the tick after a
+// suspension nobody announced.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -34,6 +35,8 @@ public:
     void Progress(int offlineTime);
     // One-second tick: after a gap of more than the offset since the previous tick, catches the gap up.
     void TickTimer();
+    // Pausing notes the time; the return catches up every second since, at once.
+    void OnApplicationPause(bool paused) override;
     int64_t AutoprogressTime() const { return _autoprogressTime; }
 
     // The same computation on models held by the caller (tools, tests): the user's free-diamond wait and
@@ -50,9 +53,14 @@ protected:
     void Start() override;
 
 private:
+    // Advances the models and the countdown to the new day by seconds the game did not run.
+    void CatchUp(int64_t seconds);
+
     Engine::Ref<Model::GameSession> _gameSession;
     int _timeOffset = DefaultTimeOffset;
     int64_t _autoprogressTime = 0;
+    // When the loaded game was paused; 0 while it runs.
+    int64_t _pausedAt = 0;
 };
 
 } // namespace Orvelle::Components::Session
