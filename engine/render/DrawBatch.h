@@ -4,6 +4,8 @@
 // whole pixels, which that renderer draws as a plain copy (the fastest blit there is); everything else is
 // a copy scaled to the nearest pixel when upright inside the screen (a picture in a scale animation), else
 // triangles; never a smoothly scaled or mirrored copy, which it would make through temporary surfaces.
+// With twins (the software renderer) each copy comes from the twin of its texture for the way it is made
+// (tinted, faded, scaled), so that no texture changes how it is copied from one picture to the next.
 // Positions are screen pixels with y up (the engine's screen points); the flip to SDL's y-down is done here.
 #pragma once
 
@@ -16,10 +18,12 @@
 namespace Orvelle::Engine
 {
 
+class TextureTwins;
+
 class DrawBatch
 {
 public:
-    explicit DrawBatch(SDL_Renderer* renderer);
+    explicit DrawBatch(SDL_Renderer* renderer, TextureTwins* twins = nullptr);
 
     // A quad given by its corners (bottom-left, bottom-right, top-right, top-left) and the texture rectangle
     // in 0..1 texture coordinates, v down (u0,v0 = top-left of the picture).
@@ -38,12 +42,15 @@ public:
 
 private:
     void Use(SDL_Texture* texture);
+    // The texture and part of it (tw x th its size) to copy from this way (see TextureTwins).
+    void Twin(SDL_Texture*& texture, SDL_Rect& area, int& tw, int& th, int way);
     bool Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
                 SDL_Color c);
     bool Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
                  SDL_Color c);
     SDL_Vertex Vertex(Vec2 p, float u, float v, SDL_Color c) const;
     SDL_Renderer* _renderer;
+    TextureTwins* _twins;
     bool _software = false;
     SDL_Texture* _texture = nullptr;
     std::vector<SDL_Vertex> _vertices;

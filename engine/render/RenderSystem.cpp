@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextPainter.h"
+#include "engine/render/TextureTwins.h"
 #include "engine/render/WorldText.h"
 
 #include <algorithm>
@@ -23,8 +24,9 @@ Uint8 Byte(float v)
 } // namespace
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer)
-    : _renderer(renderer), _art(std::make_unique<ArtLibrary>(renderer)),
-      _fonts(std::make_unique<FontLibrary>(renderer)), _batch(std::make_unique<DrawBatch>(renderer))
+    : _renderer(renderer), _twins(std::make_unique<TextureTwins>(renderer)),
+      _art(std::make_unique<ArtLibrary>(renderer)), _fonts(std::make_unique<FontLibrary>(renderer)),
+      _batch(std::make_unique<DrawBatch>(renderer, _twins.get()))
 {
     _art->SetExactSizes(_batch->Software());
 }

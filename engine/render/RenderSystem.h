@@ -18,6 +18,8 @@
 namespace Orvelle::Engine
 {
 
+class TextureTwins;
+
 class RenderSystem : public ISystem
 {
 public:
@@ -38,6 +40,8 @@ public:
     int LastDrawCalls() const { return _lastDrawCalls; }
     // Of those, the calls for the world (sprites and world text), before the interface.
     int LastWorldDrawCalls() const { return _lastWorldDrawCalls; }
+    // The textures' twins for the ways they are copied (on the software renderer).
+    const TextureTwins& Twins() const { return *_twins; }
 
 private:
     struct Item
@@ -51,6 +55,7 @@ private:
     void DrawWorld(DrawContext& context);
     void DrawSides();
     SDL_Renderer* _renderer;
+    std::unique_ptr<TextureTwins> _twins; // before the batch that uses them
     std::unique_ptr<ArtLibrary> _art;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<DrawBatch> _batch;

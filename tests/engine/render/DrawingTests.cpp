@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -76,6 +77,37 @@ protected:
         return {static_cast<int>(std::lround(p.u0 * tw)), static_cast<int>(std::lround(p.v0 * th)),
                 static_cast<int>(std::lround((p.u1 - p.u0) * tw)),
                 static_cast<int>(std::lround((p.v1 - p.v0) * th))};
+    }
+    // The memory SDL is asked for while `run` runs.
+    static int SdlAllocationsDuring(const std::function<void()>& run)
+    {
+        static int allocations = 0;
+        allocations = 0;
+        SDL_malloc_func oldMalloc;
+        SDL_calloc_func oldCalloc;
+        SDL_realloc_func oldRealloc;
+        SDL_free_func oldFree;
+        SDL_GetMemoryFunctions(&oldMalloc, &oldCalloc, &oldRealloc, &oldFree);
+        SDL_SetMemoryFunctions(
+            [](size_t n)
+            {
+                ++allocations;
+                return std::malloc(n);
+            },
+            [](size_t n, size_t size)
+            {
+                ++allocations;
+                return std::calloc(n, size);
+            },
+            [](void* p, size_t n)
+            {
+                ++allocations;
+                return std::realloc(p, n);
+            },
+            [](void* p) { std::free(p); });
+        run();
+        SDL_SetMemoryFunctions(oldMalloc, oldCalloc, oldRealloc, oldFree);
+        return allocations;
     }
     SpriteRenderer* Add(World& w, const char* picture, Vec2 at, const char* layer, int order)
     {
@@ -279,39 +311,69 @@ TEST_F(Drawing, MirroredSpritesAreDrawnWithoutTemporarySurfacesAndBatchedFromThe
     facing->SetFlipX(true);
     for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
         world.Frame(1.0f / 60); // the sizes settle
-    // Counted from here: a steady frame asks SDL for no memory.
-    static int allocations = 0;
-    SDL_malloc_func oldMalloc;
-    SDL_calloc_func oldCalloc;
-    SDL_realloc_func oldRealloc;
-    SDL_free_func oldFree;
-    SDL_GetMemoryFunctions(&oldMalloc, &oldCalloc, &oldRealloc, &oldFree);
-    SDL_SetMemoryFunctions(
-        [](size_t n)
-        {
-            ++allocations;
-            return std::malloc(n);
-        },
-        [](size_t n, size_t size)
-        {
-            ++allocations;
-            return std::calloc(n, size);
-        },
-        [](void* p, size_t n)
-        {
-            ++allocations;
-            return std::realloc(p, n);
-        },
-        [](void* p) { std::free(p); });
-    world.Frame(1.0f / 60);
-    world.Frame(1.0f / 60);
-    SDL_SetMemoryFunctions(oldMalloc, oldCalloc, oldRealloc, oldFree);
-    EXPECT_EQ(allocations, 0);
+    // A steady frame asks SDL for no memory.
+    EXPECT_EQ(SdlAllocationsDuring(
+                  [&]
+                  {
+                      world.Frame(1.0f / 60);
+                      world.Frame(1.0f / 60);
+                  }),
+              0);
     // Mirrored: the blue half on the left of the picture centred at (100, 150).
     EXPECT_EQ(Pixel(80, 150), 0x0000ffu);
     EXPECT_EQ(Pixel(120, 150), 0xff0000u);
     // Both pictures in one atlas page: the interleaved row and the picture on the front layer are one call.
     EXPECT_EQ(render.LastDrawCalls(), 1);
+}
+
+TEST_F(Drawing, OnePageDrawnPlainTintedAndFadedInOneFrameAsksForNoMemory)
+{
+    Write("white", "#ffffff");
+    World world;
+    RenderSystem render(renderer);
+    world.AddSystem(&render);
+    auto* cam = world.CreateObject("Camera")->AddComponent<Camera>();
+    cam->SetOrthographicSize(1.0f);
+    cam->SetBackgroundColor(Color::Black());
+    // One picture of the atlas page drawn plain, tinted red, faded and tinted green half faded, in turn and
+    // twice over; one more in a scale animation, its size changing every frame.
+    const Color colours[] = {Color::White(), {1, 0, 0, 1}, {1, 1, 1, 0.5f}, {0, 1, 0, 0.5f}};
+    for (int i = 0; i < 8; ++i)
+    {
+        auto* s = Add(world, i % 4 == 0 ? "blue" : "white", {-0.8f + 0.2f * i, 0.5f}, "Default", i);
+        s->SetSize({0.15f, 0.15f});
+        s->SetColor(colours[i % 4]);
+    }
+    auto* growing = Add(world, "red", {0, -0.5f}, "Default", 9);
+    growing->SetColor({1, 1, 1, 0.5f});
+    float size = 0.3f;
+    auto frame = [&]
+    {
+        size += 0.01f;
+        growing->SetSize({size, size});
+        world.Frame(1.0f / 60);
+    };
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
+        frame(); // the plain sizes settle; the growing one never does
+    EXPECT_EQ(SdlAllocationsDuring(
+                  [&]
+                  {
+                      frame();
+                      frame();
+                  }),
+              0);
+    // The sprites' centres, left to right from x 20 (y 50 from the top): each copy in its own colour.
+    EXPECT_EQ(Pixel(20, 50), 0x0000ffu);
+    EXPECT_EQ(Pixel(40, 50), 0xff0000u);
+    EXPECT_NEAR(static_cast<int>(Pixel(60, 50) & 0xff), 0x80, 2);
+    EXPECT_EQ(Pixel(60, 50) >> 8 & 0xff, Pixel(60, 50) & 0xff);
+    EXPECT_NEAR(static_cast<int>(Pixel(80, 50) >> 8 & 0xff), 0x80, 2);
+    EXPECT_EQ(Pixel(80, 50) & 0xff00ffu, 0u);
+    EXPECT_EQ(Pixel(100, 50), 0x0000ffu);
+    EXPECT_EQ(Pixel(120, 50), 0xff0000u);
+    // The growing red picture, faded over black.
+    EXPECT_NEAR(static_cast<int>(Pixel(100, 150) >> 16 & 0xff), 0x80, 2);
+    EXPECT_EQ(Pixel(100, 150) & 0xffffu, 0u);
 }
 
 TEST_F(Drawing, CyrillicGlyphsLandInTheAtlas)
