@@ -82,18 +82,17 @@ private:
 class FirstContentFrame
 {
 public:
+    FirstContentFrame()
+    {
+        const char* env = std::getenv("ORVELLE_REPORT_FIRST_FRAME");
+        _done = !env || !*env;
+    }
+    // Still waiting for that frame: it has to be drawn.
+    bool Waiting() const { return !_done; }
     void AfterPresent(Engine::World& world)
     {
         if (_done)
             return;
-        if (!_asked)
-        {
-            const char* env = std::getenv("ORVELLE_REPORT_FIRST_FRAME");
-            _done = !env || !*env;
-            _asked = true;
-            if (_done)
-                return;
-        }
         Model::GameSession* session = Model::GameSession::Find(world);
         if (!session || session->State() != Model::GameSession::StartState::Loaded)
             return;
@@ -106,7 +105,6 @@ public:
     }
 
 private:
-    bool _asked = false;
     bool _done = false;
 };
 
@@ -240,6 +238,10 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
         float dt = backend.NextDelta() * (player ? player->Speed() : 1.0f);
         if (player)
             player->Update(dt, Engine::Screen::Size());
+        // Offscreen nobody sees a frame but the ones written out: the others are walked without pixels.
+        if (backend.Offscreen())
+            backend.Render().SetPixelsWanted(
+                !pendingShot.empty() || (shotFrame > 0 && frame + 1 >= shotFrame) || firstFrame.Waiting());
         world.Frame(dt);
         // Offscreen frames run on a fixed clock, not the wall's: wait for the server's answers (up to a few
         // seconds) so that a script's timeline does not depend on how busy the machine is.

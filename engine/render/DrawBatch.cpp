@@ -132,7 +132,7 @@ bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, fl
 void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
                      Color color)
 {
-    if (color.a <= 0.0f)
+    if (color.a <= 0.0f || _dry)
         return;
     _height = static_cast<float>(Screen::Height());
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
@@ -162,7 +162,7 @@ void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, floa
 void DrawBatch::Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
                     Color color)
 {
-    if (color.a <= 0.0f || points.size() < 3)
+    if (color.a <= 0.0f || points.size() < 3 || _dry)
         return;
     Use(texture);
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};

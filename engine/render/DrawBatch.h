@@ -33,6 +33,10 @@ public:
     void Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
              Color color);
     void Flush();
+    // Dry: every quad and fan is taken and dropped, nothing reaches the renderer (a frame whose pixels
+    // nobody wants, walked for the pictures it asks for).
+    void SetDry(bool dry) { _dry = dry; }
+    bool Dry() const { return _dry; }
     // Geometry calls and single copies handed to SDL since the last reset.
     int DrawCalls() const { return _drawCalls; }
     void ResetStats() { _drawCalls = 0; }
@@ -52,6 +56,7 @@ private:
     SDL_Renderer* _renderer;
     TextureTwins* _twins;
     bool _software = false;
+    bool _dry = false;
     SDL_Texture* _texture = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

@@ -38,15 +38,20 @@ void RenderSystem::Draw(World& world)
     if (!_renderer)
         return;
     Camera* camera = Camera::Main();
-    Color bg = camera ? camera->BackgroundColor() : Color::Black();
-    SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderClear(_renderer);
-    const bool boxed = _area.w > 0 && _area.w < _outputWidth;
-    SDL_RenderSetViewport(_renderer, nullptr);
-    if (boxed)
+    // A frame nobody sees is walked all the same, dry: the pictures are asked for, nothing is drawn.
+    _batch->SetDry(!_pixelsWanted);
+    if (_pixelsWanted)
     {
-        DrawSides();
-        SDL_RenderSetViewport(_renderer, &_area);
+        Color bg = camera ? camera->BackgroundColor() : Color::Black();
+        SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        SDL_RenderClear(_renderer);
+        const bool boxed = _area.w > 0 && _area.w < _outputWidth;
+        SDL_RenderSetViewport(_renderer, nullptr);
+        if (boxed)
+        {
+            DrawSides();
+            SDL_RenderSetViewport(_renderer, &_area);
+        }
     }
     _batch->ResetStats();
     _art->NextFrame();
@@ -59,6 +64,7 @@ void RenderSystem::Draw(World& world)
         overlay->DrawOverlay(context);
     _batch->Flush();
     _lastDrawCalls = _batch->DrawCalls();
+    _batch->SetDry(false);
 }
 
 void RenderSystem::SetGameArea(const SDL_Rect& area, int outputWidth)

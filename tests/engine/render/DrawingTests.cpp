@@ -376,6 +376,36 @@ TEST_F(Drawing, OnePageDrawnPlainTintedAndFadedInOneFrameAsksForNoMemory)
     EXPECT_EQ(Pixel(100, 150) & 0xffffu, 0u);
 }
 
+TEST_F(Drawing, FramesWithoutPixelsDrawNothingButSettleThePicturesAsDrawnOnes)
+{
+    World world;
+    RenderSystem render(renderer);
+    world.AddSystem(&render);
+    auto* cam = world.CreateObject("Camera")->AddComponent<Camera>();
+    cam->SetOrthographicSize(1.0f);
+    cam->SetBackgroundColor(Color::White());
+    auto* s = Add(world, "red", {0, 0}, "Default", 0);
+    s->SetSize({0.3f, 0.3f});
+    world.Frame(1.0f / 60);
+    // Grown to another size, then frames nobody looks at: the surface keeps what was last drawn.
+    s->SetSize({0.5f, 0.5f});
+    render.SetPixelsWanted(false);
+    SDL_FillRect(surface, nullptr, 0xff00ff00u);
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
+        world.Frame(1.0f / 60);
+    EXPECT_EQ(Pixel(100, 100), 0x00ff00u);
+    EXPECT_EQ(render.LastDrawCalls(), 0);
+    // Those frames asked for the new size as drawn ones do: the next drawn frame has it exactly.
+    bool settled = false;
+    (void)render.Art().Find("red", 50, 50, false, false, &settled);
+    EXPECT_TRUE(settled);
+    render.SetPixelsWanted(true);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(Pixel(100, 100), 0xff0000u);
+    EXPECT_EQ(Pixel(77, 100), 0xff0000u);
+    EXPECT_EQ(Pixel(70, 100), 0xffffffu);
+}
+
 TEST_F(Drawing, CyrillicGlyphsLandInTheAtlas)
 {
     FontLibrary fonts(renderer);
