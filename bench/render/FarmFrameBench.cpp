@@ -1,6 +1,7 @@
 // The whole farm frame drawn offscreen on the software renderer, as every script, screenshot and player
 // without a graphics card gets it: the sheep farm with 50 sheep on the field, the chicken and cow farms
-// ticking with 50 animals each, the interface as the game builds it, at 720x1280 and 1080x2340.
+// ticking with 50 animals each, the interface as the game builds it, at 720x1280 and 1080x2340, and at
+// 720x1280 once more with the shop window open over the farm.
 // Per frame it reports the CPU time (the benchmark's own figure), the heap allocations (operator new and
 // SDL's allocator) and the draw calls handed to SDL, all of them and those of the field alone.
 // Goals: at 720x1280 8 ms or less, no allocation in a steady frame, 50 or fewer calls for the field.
@@ -25,6 +26,7 @@
 #include "game/Layouts/Session/SessionLayout.h"
 #include "game/Layouts/UI/UiLayouts.h"
 #include "game/Model/GameSession.h"
+#include "game/UI/Windows/ModalController.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -330,6 +332,21 @@ void BM_FarmFrameOffscreen(benchmark::State& state)
         state.SkipWithError("the sheep farm's scene does not show its 50 sheep");
         return;
     }
+    if (state.range(2))
+    {
+        auto* modals = run.world.FindObjectOfType<UI::Windows::ModalController>();
+        if (!modals)
+        {
+            state.SkipWithError("the farm has no window controller");
+            return;
+        }
+        modals->OpenShopWindow();
+        for (int i = 0; i < 120; ++i) // the window comes in and its pictures settle
+        {
+            backend.Frame();
+            run.client.Poll(0);
+        }
+    }
     long long drawCalls = 0, fieldCalls = 0;
     const long long allocationsBefore = Allocations();
     AllocationStacks::I().Record(true);
@@ -366,8 +383,10 @@ void BM_FarmFrameOffscreen(benchmark::State& state)
     state.counters["twin_MB"] = static_cast<double>(backend.Render().Twins().Pixels()) * 4.0 / (1 << 20);
 }
 BENCHMARK(BM_FarmFrameOffscreen)
-    ->Args({720, 1280})
-    ->Args({1080, 2340})
+    ->ArgNames({"w", "h", "shop"})
+    ->Args({720, 1280, 0})
+    ->Args({1080, 2340, 0})
+    ->Args({720, 1280, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 

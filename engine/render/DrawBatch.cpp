@@ -36,7 +36,7 @@ DrawBatch::DrawBatch(SDL_Renderer* renderer, TextureTwins* twins) : _renderer(re
 
 void DrawBatch::Twin(SDL_Texture*& texture, SDL_Rect& area, int& tw, int& th, int way)
 {
-    if (!_twins || way == 0)
+    if (!_twins)
         return;
     // A twin made now is drawn into through the renderer before the quads waiting here are handed over:
     // they still come out in their order.

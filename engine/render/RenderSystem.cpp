@@ -55,6 +55,7 @@ void RenderSystem::Draw(World& world)
     }
     _batch->ResetStats();
     _art->NextFrame();
+    _twins->NextFrame();
     DrawContext context{_renderer, _art.get(), _fonts.get(), _batch.get()};
     if (camera)
         DrawWorld(context);

@@ -29,7 +29,16 @@ TextureTwins::~TextureTwins()
 
 TextureTwins::Place TextureTwins::For(SDL_Texture* texture, const SDL_Rect& area, int way)
 {
-    if (way == 0 || !texture || !_renderer)
+    if (!texture || !_renderer)
+        return {texture, area};
+    if (texture != _lastTexture)
+    {
+        _lastHome = &_homes[texture];
+        _lastTexture = texture;
+    }
+    if (_lastHome->frame != _frame)
+        *_lastHome = {_frame, way};
+    if (way == _lastHome->way)
         return {texture, area};
     const Key key{texture, area.x, area.y, area.w, area.h, way};
     auto found = _places.find(key);
@@ -37,9 +46,23 @@ TextureTwins::Place TextureTwins::For(SDL_Texture* texture, const SDL_Rect& area
         return found->second;
     Place place{texture, area};
     if (!Make(key, place))
-        place = {texture, area}; // drawn from the texture itself, as before
+        place = {texture, area}; // copied from the texture itself, as before
     _places.emplace(key, place);
     return place;
+}
+
+void TextureTwins::StartOver(int way)
+{
+    // The way's pages are filled again from the first; pictures with twins of their own keep them.
+    Way& w = _ways[way];
+    std::erase_if(_places,
+                  [&](const auto& entry)
+                  {
+                      return entry.first.way == way &&
+                             std::find(w.pages.begin(), w.pages.end(), entry.second.texture) != w.pages.end();
+                  });
+    w.page = 0;
+    w.x = w.y = w.rowHeight = 0;
 }
 
 SDL_Texture* TextureTwins::NewTexture(SDL_Texture* like, int w, int h)
@@ -66,7 +89,7 @@ bool TextureTwins::Make(const Key& key, Place& place)
     if (w <= 0 || h <= 0)
         return false;
     const SDL_Rect area{key.x, key.y, w, h};
-    // A large picture gets a twin of its own; small ones share the way's page.
+    // A large picture gets a twin of its own; small ones share the way's pages.
     if (w > PageSize / 2 || h > PageSize / 2)
     {
         SDL_Texture* own = NewTexture(key.texture, w, h);
@@ -75,28 +98,36 @@ bool TextureTwins::Make(const Key& key, Place& place)
         place = {own, {0, 0, w, h}};
         return true;
     }
-    Page& page = _pages[key.way];
-    if (page.texture && page.x + w > PageSize)
+    Way& way = _ways[key.way];
+    if (way.x + w > PageSize)
     {
-        page.x = 0;
-        page.y += page.rowHeight + Gap;
-        page.rowHeight = 0;
+        way.x = 0;
+        way.y += way.rowHeight + Gap;
+        way.rowHeight = 0;
+    }
+    if (way.pages.empty() || way.y + h > PageSize)
+    {
+        if (!way.pages.empty())
+            ++way.page;
+        way.x = way.y = way.rowHeight = 0;
+        if (way.page >= PagesPerWay)
+            StartOver(key.way);
     }
     bool fresh = false;
-    if (!page.texture || page.y + h > PageSize)
+    if (way.page >= way.pages.size())
     {
-        page = Page{};
-        page.texture = NewTexture(key.texture, PageSize, PageSize);
-        if (!page.texture)
+        SDL_Texture* page = NewTexture(key.texture, PageSize, PageSize);
+        if (!page)
             return false;
+        way.pages.push_back(page);
         fresh = true;
     }
-    const SDL_Rect at{page.x, page.y, w, h};
-    if (!Copy(key.texture, area, page.texture, at, fresh))
+    const SDL_Rect at{way.x, way.y, w, h};
+    if (!Copy(key.texture, area, way.pages[way.page], at, fresh))
         return false;
-    page.x += w + Gap;
-    page.rowHeight = std::max(page.rowHeight, h);
-    place = {page.texture, at};
+    way.x += w + Gap;
+    way.rowHeight = std::max(way.rowHeight, h);
+    place = {way.pages[way.page], at};
     return true;
 }
 
