@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureTwins.h"
 #include "engine/render/WorldText.h"
 #include "engine/system/Log.h"
 
@@ -374,6 +375,51 @@ TEST_F(Drawing, OnePageDrawnPlainTintedAndFadedInOneFrameAsksForNoMemory)
     // The growing red picture, faded over black.
     EXPECT_NEAR(static_cast<int>(Pixel(100, 150) >> 16 & 0xff), 0x80, 2);
     EXPECT_EQ(Pixel(100, 150) & 0xffffu, 0u);
+}
+
+TEST_F(Drawing, TwinsShowTheirPicturesAlsoAfterTheirPagesStartOver)
+{
+    // A 1100 x 100 texture of eleven 100 x 100 squares, each its own colour.
+    SDL_Texture* strip =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1100, 100);
+    ASSERT_NE(strip, nullptr);
+    std::vector<Uint32> pixels(1100 * 100);
+    auto colour = [](int i) { return 0xff000000u | static_cast<Uint32>(i * 20 + 5) << 16 | 0x80u; };
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 1100; ++x)
+            pixels[static_cast<size_t>(y * 1100 + x)] = colour(x / 100);
+    SDL_UpdateTexture(strip, nullptr, pixels.data(), 1100 * 4);
+    TextureTwins twins(renderer);
+    // Each square's twin, as the renderer finds it: its own colour. Far more squares than the pages of
+    // a way hold (25 per page), so the way starts over again and again.
+    auto shown = [&](int i)
+    {
+        twins.NextFrame();
+        (void)twins.For(strip, {0, 0, 100, 100}, 0); // the texture's own way this frame: plain
+        const TextureTwins::Place p = twins.For(strip, {(i % 11) * 100, 0, 100, 100}, TextureTwins::Tinted);
+        EXPECT_NE(p.texture, strip);
+        const SDL_Rect to{0, 0, 100, 100};
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, p.texture, &p.area, &to);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderFlush(renderer);
+        return static_cast<Uint32*>(surface->pixels)[50 * surface->pitch / 4 + 50];
+    };
+    for (int round = 0; round < 12; ++round)
+        for (int i = 0; i < 11; ++i)
+        {
+            // Different squares each round through the pages (a different area of the same square is a
+            // different picture): 132 pictures.
+            const int width = 100 - round;
+            twins.NextFrame();
+            (void)twins.For(strip, {0, 0, 100, 100}, 0);
+            (void)twins.For(strip, {i * 100, 0, width, 100}, TextureTwins::Tinted);
+        }
+    EXPECT_LE(twins.Pixels(), static_cast<long long>(TextureTwins::PagesPerWay) * TextureTwins::PageSize *
+                                  TextureTwins::PageSize);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(shown(i), colour(i)) << i;
+    SDL_DestroyTexture(strip);
 }
 
 TEST_F(Drawing, FramesWithoutPixelsDrawNothingButSettleThePicturesAsDrawnOnes)
