@@ -1,7 +1,8 @@
 // The whole farm frame drawn offscreen on the software renderer, as every script, screenshot and player
 // without a graphics card gets it: the sheep farm with 50 sheep on the field, the chicken and cow farms
 // ticking with 50 animals each, the interface as the game builds it, at 720x1280 and 1080x2340, and at
-// 720x1280 once more with the shop window open over the farm.
+// 720x1280 once more with the shop window open over the farm, and in a wide window (1280x720) where the
+// portrait game stands in a column with the side art beside it.
 // Per frame it reports the CPU time (the benchmark's own figure), the heap allocations (operator new and
 // SDL's allocator) and the draw calls handed to SDL, all of them and those of the field alone.
 // Goals: at 720x1280 8 ms or less, no allocation in a steady frame, 50 or fewer calls for the field.
@@ -387,6 +388,7 @@ BENCHMARK(BM_FarmFrameOffscreen)
     ->Args({720, 1280, 0})
     ->Args({1080, 2340, 0})
     ->Args({720, 1280, 1})
+    ->Args({1280, 720, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 

@@ -79,21 +79,31 @@ void RenderSystem::DrawSides()
     if (_sideArt.empty())
         return;
     const Vec2 natural = ArtLibrary::NaturalSize(_sideArt);
-    const float height = static_cast<float>(_area.h);
-    const float width = std::max(1.0f, height * natural.x / std::max(natural.y, 1.0f));
-    SDL_Texture* texture = _art->Texture(_sideArt, width, height);
-    const float top = static_cast<float>(_area.y);
+    const int height = _area.h;
+    const int width = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(height) * natural.x / std::max(natural.y, 1.0f))));
+    // Whole pixels, the left band's picture mirrored in the texture itself: plain copies (a tile crossing
+    // the window's edge is cut, not scaled), never a temporary surface.
+    auto copy = [&](const ArtLibrary::Picture& p, int x)
+    {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+        const int sx = static_cast<int>(std::lround(p.u0 * tw)),
+                  sy = static_cast<int>(std::lround(p.v0 * th));
+        const SDL_Rect from{sx, sy, static_cast<int>(std::lround(p.u1 * tw)) - sx,
+                            static_cast<int>(std::lround(p.v1 * th)) - sy};
+        const SDL_Rect to{x, _area.y, width, height};
+        SDL_RenderCopy(_renderer, p.texture, &from, &to);
+    };
     // Tiles start at the column's edges and run outwards; the left band's are mirrored.
-    for (float x = static_cast<float>(_area.x + _area.w); x < static_cast<float>(_outputWidth); x += width)
-    {
-        SDL_FRect to{x, top, width, height};
-        SDL_RenderCopyF(_renderer, texture, nullptr, &to);
-    }
-    for (float right = static_cast<float>(_area.x); right > 0; right -= width)
-    {
-        SDL_FRect to{right - width, top, width, height};
-        SDL_RenderCopyExF(_renderer, texture, nullptr, &to, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
-    }
+    const ArtLibrary::Picture right =
+        _art->Find(_sideArt, static_cast<float>(width), static_cast<float>(height));
+    for (int x = _area.x + _area.w; x < _outputWidth; x += width)
+        copy(right, x);
+    const ArtLibrary::Picture left =
+        _art->Find(_sideArt, static_cast<float>(width), static_cast<float>(height), true);
+    for (int x = _area.x; x > 0; x -= width)
+        copy(left, x - width);
 }
 
 void RenderSystem::DrawWorld(DrawContext& context)
