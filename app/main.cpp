@@ -89,6 +89,13 @@ private:
 class FirstContentFrame
 {
 public:
+    FirstContentFrame()
+    {
+        const char* env = std::getenv("ORVELLE_REPORT_FIRST_FRAME");
+        _report = env && *env;
+    }
+    // Still waiting for that frame while it is reported: it has to be drawn.
+    bool Waiting() const { return _report && !_shown; }
     void AfterPresent(Engine::World& world)
     {
         if (_shown)
@@ -100,8 +107,7 @@ public:
         if (!field || !field->Built())
             return;
         _shown = true;
-        const char* report = std::getenv("ORVELLE_REPORT_FIRST_FRAME");
-        if (report && *report)
+        if (_report)
         {
             std::fputs("orvelle: first content frame\n", stderr);
             std::fflush(stderr);
@@ -110,6 +116,7 @@ public:
     bool Shown() const { return _shown; }
 
 private:
+    bool _report = false;
     bool _shown = false;
 };
 
@@ -249,6 +256,10 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
         float dt = backend.NextDelta() * (player ? player->Speed() : 1.0f);
         if (player)
             player->Update(dt, Engine::Screen::Size());
+        // Offscreen nobody sees a frame but the ones written out: the others are walked without pixels.
+        if (backend.Offscreen())
+            backend.Render().SetPixelsWanted(
+                !pendingShot.empty() || (shotFrame > 0 && frame + 1 >= shotFrame) || firstFrame.Waiting());
         world.Frame(dt);
         // Offscreen frames run on a fixed clock, not the wall's: wait for the server's answers (up to a few
         // seconds) so that a script's timeline does not depend on how busy the machine is.

@@ -1,6 +1,7 @@
 #include "engine/render/DrawBatch.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/TextureTwins.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +25,26 @@ bool Upright(const Vec2 corners[4], float u0, float v0, float u1, float v1)
 }
 } // namespace
 
-DrawBatch::DrawBatch(SDL_Renderer* renderer) : _renderer(renderer)
+DrawBatch::DrawBatch(SDL_Renderer* renderer, TextureTwins* twins) : _renderer(renderer), _twins(twins)
 {
     SDL_RendererInfo info{};
     if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0)
         _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _vertices.reserve(4096);
     _indices.reserve(6144);
+}
+
+void DrawBatch::Twin(SDL_Texture*& texture, SDL_Rect& area, int& tw, int& th, int way)
+{
+    if (!_twins)
+        return;
+    // A twin made now is drawn into through the renderer before the quads waiting here are handed over:
+    // they still come out in their order.
+    const TextureTwins::Place place = _twins->For(texture, area, way);
+    if (place.texture != texture)
+        SDL_QueryTexture(place.texture, nullptr, nullptr, &tw, &th);
+    texture = place.texture;
+    area = place.area;
 }
 
 SDL_Vertex DrawBatch::Vertex(Vec2 p, float u, float v, SDL_Color c) const
@@ -55,13 +69,16 @@ bool DrawBatch::Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, f
         return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
-    const int sw = static_cast<int>(std::lround(u1 * tw)) - sx,
-              sh = static_cast<int>(std::lround(v1 * th)) - sy;
+    SDL_Rect source{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+    source.w = static_cast<int>(std::lround(u1 * tw)) - source.x;
+    source.h = static_cast<int>(std::lround(v1 * th)) - source.y;
     const float width = corners[1].x - corners[0].x, height = corners[3].y - corners[0].y;
-    if (sw <= 0 || sh <= 0 || std::fabs(width - sw) > 0.5f || std::fabs(height - sh) > 0.5f)
+    if (source.w <= 0 || source.h <= 0 || std::fabs(width - source.w) > 0.5f ||
+        std::fabs(height - source.h) > 0.5f)
         return false;
+    Twin(texture, source, tw, th, TextureTwins::WayOf(c, false));
     Use(texture);
+    const int sx = source.x, sy = source.y, sw = source.w, sh = source.h;
     // Whole pixels (cut toward zero, as the renderer places copies itself) at the texture's own size, so
     // the renderer makes it a plain copy; the texture coordinates sit a quarter pixel into their texels,
     // so that reading them back as whole texels gives exactly this rectangle.
@@ -102,6 +119,9 @@ bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, fl
     const SDL_FRect dst{corners[0].x, _height - corners[3].y, corners[1].x - corners[0].x,
                         corners[3].y - corners[0].y};
     Flush();
+    // The renderer cuts the size to whole pixels: at the texture's own size that is a plain copy.
+    const bool scaled = static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
+    Twin(texture, src, tw, th, TextureTwins::WayOf(c, scaled));
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(_renderer, texture, &src, &dst);
@@ -112,7 +132,7 @@ bool DrawBatch::Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, fl
 void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
                      Color color)
 {
-    if (color.a <= 0.0f)
+    if (color.a <= 0.0f || _dry)
         return;
     _height = static_cast<float>(Screen::Height());
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
@@ -142,7 +162,7 @@ void DrawBatch::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, floa
 void DrawBatch::Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
                     Color color)
 {
-    if (color.a <= 0.0f || points.size() < 3)
+    if (color.a <= 0.0f || points.size() < 3 || _dry)
         return;
     Use(texture);
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};

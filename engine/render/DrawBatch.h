@@ -4,6 +4,8 @@
 // whole pixels, which that renderer draws as a plain copy (the fastest blit there is); everything else is
 // a copy scaled to the nearest pixel when upright inside the screen (a picture in a scale animation), else
 // triangles; never a smoothly scaled or mirrored copy, which it would make through temporary surfaces.
+// With twins (the software renderer) each copy comes from the twin of its texture for the way it is made
+// (tinted, faded, scaled), so that no texture changes how it is copied from one picture to the next.
 // Positions are screen pixels with y up (the engine's screen points); the flip to SDL's y-down is done here.
 #pragma once
 
@@ -16,10 +18,12 @@
 namespace Orvelle::Engine
 {
 
+class TextureTwins;
+
 class DrawBatch
 {
 public:
-    explicit DrawBatch(SDL_Renderer* renderer);
+    explicit DrawBatch(SDL_Renderer* renderer, TextureTwins* twins = nullptr);
 
     // A quad given by its corners (bottom-left, bottom-right, top-right, top-left) and the texture rectangle
     // in 0..1 texture coordinates, v down (u0,v0 = top-left of the picture).
@@ -29,6 +33,10 @@ public:
     void Fan(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
              Color color);
     void Flush();
+    // Dry: every quad and fan is taken and dropped, nothing reaches the renderer (a frame whose pixels
+    // nobody wants, walked for the pictures it asks for).
+    void SetDry(bool dry) { _dry = dry; }
+    bool Dry() const { return _dry; }
     // Geometry calls and single copies handed to SDL since the last reset.
     int DrawCalls() const { return _drawCalls; }
     void ResetStats() { _drawCalls = 0; }
@@ -38,13 +46,17 @@ public:
 
 private:
     void Use(SDL_Texture* texture);
+    // The texture and part of it (tw x th its size) to copy from this way (see TextureTwins).
+    void Twin(SDL_Texture*& texture, SDL_Rect& area, int& tw, int& th, int way);
     bool Scaled(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
                 SDL_Color c);
     bool Snapped(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
                  SDL_Color c);
     SDL_Vertex Vertex(Vec2 p, float u, float v, SDL_Color c) const;
     SDL_Renderer* _renderer;
+    TextureTwins* _twins;
     bool _software = false;
+    bool _dry = false;
     SDL_Texture* _texture = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextPainter.h"
+#include "engine/render/TextureTwins.h"
 #include "engine/render/WorldText.h"
 
 #include <algorithm>
@@ -23,8 +24,9 @@ Uint8 Byte(float v)
 } // namespace
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer)
-    : _renderer(renderer), _art(std::make_unique<ArtLibrary>(renderer)),
-      _fonts(std::make_unique<FontLibrary>(renderer)), _batch(std::make_unique<DrawBatch>(renderer))
+    : _renderer(renderer), _twins(std::make_unique<TextureTwins>(renderer)),
+      _art(std::make_unique<ArtLibrary>(renderer)), _fonts(std::make_unique<FontLibrary>(renderer)),
+      _batch(std::make_unique<DrawBatch>(renderer, _twins.get()))
 {
     _art->SetExactSizes(_batch->Software());
 }
@@ -36,18 +38,24 @@ void RenderSystem::Draw(World& world)
     if (!_renderer)
         return;
     Camera* camera = Camera::Main();
-    Color bg = camera ? camera->BackgroundColor() : Color::Black();
-    SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderClear(_renderer);
-    const bool boxed = _area.w > 0 && _area.w < _outputWidth;
-    SDL_RenderSetViewport(_renderer, nullptr);
-    if (boxed)
+    // A frame nobody sees is walked all the same, dry: the pictures are asked for, nothing is drawn.
+    _batch->SetDry(!_pixelsWanted);
+    if (_pixelsWanted)
     {
-        DrawSides();
-        SDL_RenderSetViewport(_renderer, &_area);
+        Color bg = camera ? camera->BackgroundColor() : Color::Black();
+        SDL_SetRenderDrawColor(_renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        SDL_RenderClear(_renderer);
+        const bool boxed = _area.w > 0 && _area.w < _outputWidth;
+        SDL_RenderSetViewport(_renderer, nullptr);
+        if (boxed)
+        {
+            DrawSides();
+            SDL_RenderSetViewport(_renderer, &_area);
+        }
     }
     _batch->ResetStats();
     _art->NextFrame();
+    _twins->NextFrame();
     DrawContext context{_renderer, _art.get(), _fonts.get(), _batch.get()};
     if (camera)
         DrawWorld(context);
@@ -57,6 +65,7 @@ void RenderSystem::Draw(World& world)
         overlay->DrawOverlay(context);
     _batch->Flush();
     _lastDrawCalls = _batch->DrawCalls();
+    _batch->SetDry(false);
 }
 
 void RenderSystem::SetGameArea(const SDL_Rect& area, int outputWidth)
@@ -70,21 +79,31 @@ void RenderSystem::DrawSides()
     if (_sideArt.empty())
         return;
     const Vec2 natural = ArtLibrary::NaturalSize(_sideArt);
-    const float height = static_cast<float>(_area.h);
-    const float width = std::max(1.0f, height * natural.x / std::max(natural.y, 1.0f));
-    SDL_Texture* texture = _art->Texture(_sideArt, width, height);
-    const float top = static_cast<float>(_area.y);
+    const int height = _area.h;
+    const int width = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(height) * natural.x / std::max(natural.y, 1.0f))));
+    // Whole pixels, the left band's picture mirrored in the texture itself: plain copies (a tile crossing
+    // the window's edge is cut, not scaled), never a temporary surface.
+    auto copy = [&](const ArtLibrary::Picture& p, int x)
+    {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+        const int sx = static_cast<int>(std::lround(p.u0 * tw)),
+                  sy = static_cast<int>(std::lround(p.v0 * th));
+        const SDL_Rect from{sx, sy, static_cast<int>(std::lround(p.u1 * tw)) - sx,
+                            static_cast<int>(std::lround(p.v1 * th)) - sy};
+        const SDL_Rect to{x, _area.y, width, height};
+        SDL_RenderCopy(_renderer, p.texture, &from, &to);
+    };
     // Tiles start at the column's edges and run outwards; the left band's are mirrored.
-    for (float x = static_cast<float>(_area.x + _area.w); x < static_cast<float>(_outputWidth); x += width)
-    {
-        SDL_FRect to{x, top, width, height};
-        SDL_RenderCopyF(_renderer, texture, nullptr, &to);
-    }
-    for (float right = static_cast<float>(_area.x); right > 0; right -= width)
-    {
-        SDL_FRect to{right - width, top, width, height};
-        SDL_RenderCopyExF(_renderer, texture, nullptr, &to, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
-    }
+    const ArtLibrary::Picture right =
+        _art->Find(_sideArt, static_cast<float>(width), static_cast<float>(height));
+    for (int x = _area.x + _area.w; x < _outputWidth; x += width)
+        copy(right, x);
+    const ArtLibrary::Picture left =
+        _art->Find(_sideArt, static_cast<float>(width), static_cast<float>(height), true);
+    for (int x = _area.x; x > 0; x -= width)
+        copy(left, x - width);
 }
 
 void RenderSystem::DrawWorld(DrawContext& context)

@@ -18,6 +18,8 @@
 namespace Orvelle::Engine
 {
 
+class TextureTwins;
+
 class RenderSystem : public ISystem
 {
 public:
@@ -38,6 +40,13 @@ public:
     int LastDrawCalls() const { return _lastDrawCalls; }
     // Of those, the calls for the world (sprites and world text), before the interface.
     int LastWorldDrawCalls() const { return _lastWorldDrawCalls; }
+    // Whether the next frames' pixels are wanted (on by default). Without, a frame is walked as if drawn,
+    // every picture asked for at its size so that the pictures settle as they would on screen, but
+    // nothing is cleared, copied or blended: for offscreen runs between the frames they write out.
+    void SetPixelsWanted(bool wanted) { _pixelsWanted = wanted; }
+    bool PixelsWanted() const { return _pixelsWanted; }
+    // The textures' twins for the ways they are copied (on the software renderer).
+    const TextureTwins& Twins() const { return *_twins; }
 
 private:
     struct Item
@@ -51,6 +60,7 @@ private:
     void DrawWorld(DrawContext& context);
     void DrawSides();
     SDL_Renderer* _renderer;
+    std::unique_ptr<TextureTwins> _twins; // before the batch that uses them
     std::unique_ptr<ArtLibrary> _art;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<DrawBatch> _batch;
@@ -61,6 +71,7 @@ private:
     int _outputWidth = 0;
     std::string _sideArt;
     int _lastWorldDrawCalls = 0;
+    bool _pixelsWanted = true;
 };
 
 } // namespace Orvelle::Engine

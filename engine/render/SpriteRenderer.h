@@ -19,7 +19,12 @@ public:
     static const std::vector<SpriteRenderer*>& AllEnabled();
 
     const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    // Copied into the picture's name in place: a walk cycle's frames reuse its room.
+    void SetSprite(const Sprite& sprite)
+    {
+        _sprite.name.assign(sprite.name);
+        _sprite.pixelsPerUnit = sprite.pixelsPerUnit;
+    }
     Color GetColor() const override { return _color; }
     void SetColor(Color color) override { _color = color; }
     bool FlipX() const { return _flipX; }

@@ -98,9 +98,9 @@ void Scheduler::StopEverything()
 
 void Scheduler::ResumeReady(double now, uint64_t frame)
 {
+    // The lists trade places every frame and keep their room: a steady frame allocates nothing here.
     _ready.clear();
-    std::vector<Waiter> keep;
-    keep.reserve(_waiters.size());
+    _keep.clear();
     for (auto& w : _waiters)
     {
         bool due = false;
@@ -119,13 +119,14 @@ void Scheduler::ResumeReady(double now, uint64_t frame)
             due = *w.flag;
             break;
         }
-        (due ? _ready : keep).push_back(std::move(w));
+        (due ? _ready : _keep).push_back(std::move(w));
     }
-    _waiters = std::move(keep);
+    _waiters.swap(_keep);
+    _keep.clear();
 
-    auto ready = std::move(_ready);
-    _ready.clear();
-    for (auto& w : ready)
+    _resuming.clear();
+    _resuming.swap(_ready);
+    for (auto& w : _resuming)
     {
         if (w.routineId != 0)
         {
@@ -141,6 +142,7 @@ void Scheduler::ResumeReady(double now, uint64_t frame)
         }
         Resume(w.handle, w.routineId);
     }
+    _resuming.clear();
     CollectFinished();
 }
 

@@ -74,6 +74,7 @@ private:
     std::unordered_map<uint64_t, Entry> _routines;
     std::vector<Waiter> _waiters;
     std::vector<Waiter> _ready;
+    std::vector<Waiter> _keep, _resuming; // room kept between frames
     std::vector<uint64_t> _finished;
     std::vector<uint64_t> _resumeStack; // routines running right now (a routine may resume another's task)
     std::vector<uint64_t> _stopAfterResume; // stopped while running: freed once they suspend

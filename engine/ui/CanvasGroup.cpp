@@ -7,13 +7,17 @@ namespace Orvelle::Engine
 
 namespace
 {
+// The enabled groups from the object up to its root, until f says stop; nothing collected on the way.
 template <class F> void ForGroups(const GameObject* o, F f)
 {
-    for (; o; o = o->GetTransform().Parent() ? o->GetTransform().Parent()->GetGameObject() : nullptr)
-        for (auto* g : o->GetComponents<CanvasGroup>())
-            if (g->Enabled())
-                if (!f(*g))
-                    return;
+    bool going = true;
+    for (; o && going; o = o->GetTransform().Parent() ? o->GetTransform().Parent()->GetGameObject() : nullptr)
+        o->ForEachComponent<CanvasGroup>(
+            [&](const CanvasGroup* g)
+            {
+                if (going && g->Enabled())
+                    going = f(*g);
+            });
 }
 } // namespace
 

@@ -12,14 +12,13 @@ namespace Orvelle::Engine
 
 namespace
 {
-std::vector<RectTransform*> Children(const GameObject* o)
+// The active children with a rectangle, in order.
+template <class F> void ForChildren(const GameObject* o, F f)
 {
-    std::vector<RectTransform*> out;
     for (Transform* child : o->GetTransform().Children())
         if (child->GetGameObject()->ActiveSelf())
             if (auto* rt = child->GetGameObject()->GetComponent<RectTransform>())
-                out.push_back(rt);
-    return out;
+                f(rt);
 }
 } // namespace
 
@@ -35,15 +34,16 @@ float HorizontalLayoutGroup::PreferredWidthOf(const GameObject* child)
 
 float HorizontalLayoutGroup::PreferredWidth() const
 {
-    auto children = Children(GetGameObject());
     float w = _padding.left + _padding.right;
-    for (size_t i = 0; i < children.size(); ++i)
-    {
-        const GameObject* c = children[i]->GetGameObject();
-        w += _controlWidth ? PreferredWidthOf(c) : children[i]->Size().x;
-        if (i > 0)
-            w += _spacing;
-    }
+    bool first = true;
+    ForChildren(GetGameObject(),
+                [&](RectTransform* child)
+                {
+                    w += _controlWidth ? PreferredWidthOf(child->GetGameObject()) : child->Size().x;
+                    if (!first)
+                        w += _spacing;
+                    first = false;
+                });
     return w;
 }
 
@@ -53,9 +53,12 @@ void HorizontalLayoutGroup::Layout()
     if (!own)
         return;
     ++_layouts;
-    auto children = Children(GetGameObject());
+    std::vector<RectTransform*>& children = _children;
+    std::vector<Vec2>& sizes = _sizes;
+    children.clear();
+    sizes.clear();
+    ForChildren(GetGameObject(), [&](RectTransform* child) { children.push_back(child); });
     Rect r = own->LocalRect();
-    std::vector<Vec2> sizes;
     float total = 0;
     for (size_t i = 0; i < children.size(); ++i)
     {

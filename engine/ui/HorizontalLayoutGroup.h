@@ -5,10 +5,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/render/TextLayout.h"
+
+#include <vector>
 
 namespace Orvelle::Engine
 {
+
+class RectTransform;
 
 struct Padding
 {
@@ -47,6 +52,9 @@ private:
     bool _controlWidth = true;
     bool _controlHeight = false;
     int _layouts = 0;
+    // A pass's children and their sizes, kept so that a pass allocates nothing.
+    std::vector<RectTransform*> _children;
+    std::vector<Vec2> _sizes;
 };
 
 } // namespace Orvelle::Engine

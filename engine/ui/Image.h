@@ -36,7 +36,12 @@ public:
     };
 
     const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    // Copied into the picture's name in place, reusing its room.
+    void SetSprite(const Sprite& sprite)
+    {
+        _sprite.name.assign(sprite.name);
+        _sprite.pixelsPerUnit = sprite.pixelsPerUnit;
+    }
     Type GetType() const { return _type; }
     void SetType(Type type) { _type = type; }
     FillMethod GetFillMethod() const { return _fillMethod; }

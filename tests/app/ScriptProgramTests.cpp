@@ -1,5 +1,7 @@
 // The program playing scripts by object paths on the showcase: the exit status (0 ran through, 3 a line
-// failed with its reason on stderr, 2 a script that does not parse), the log of every line, and --dump.
+// failed with its reason on stderr, 2 a script that does not parse), the log of every line, --dump, and the
+// pictures a script or --screenshot writes (offscreen only the frames written out are drawn).
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -139,4 +141,27 @@ TEST_F(ScriptProgram, DumpAfterSecondsShowsTheScene)
             EXPECT_NEAR(o["rect"]["y"].get<double>(), 1020, 1); // 190 above the bottom edge, 140 high
         }
     EXPECT_TRUE(button);
+}
+
+TEST_F(ScriptProgram, PicturesWrittenOutShowTheSceneThoughTheFramesBetweenAreNotDrawn)
+{
+    const auto scripted = folder / "scripted.png", after = folder / "after.png";
+    ASSERT_EQ(Run({"--script",
+                   Script("wait 0.7\nscreenshot " + scripted.string() + "\ntap Canvas/Button\nwait 0.3\n"),
+                   "--screenshot", after.string(), "--after", "1.5"}),
+              0);
+    for (const auto& path : {scripted, after})
+    {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr) << path;
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(shot, nullptr);
+        auto at = [&](int x, int y) { return static_cast<Uint32*>(shot->pixels)[y * shot->pitch / 4 + x]; };
+        // The sky above the title card (blue) and the grass at the bottom (green), at 360 x 640.
+        const Uint32 sky = at(180, 3), grass = at(13, 626);
+        EXPECT_GT(sky & 0xff, 200u) << path;
+        EXPECT_GT(grass >> 8 & 0xff, (grass >> 16 & 0xff) + 40) << path;
+        SDL_FreeSurface(shot);
+    }
 }

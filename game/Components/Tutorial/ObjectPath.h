@@ -14,15 +14,18 @@ namespace Orvelle::Components::Tutorial
 
 inline Engine::GameObject* FindByPath(Engine::World& world, const std::string& path)
 {
+    // Asked every frame while a step looks for its target: the segments go through one kept buffer.
+    thread_local std::string segment;
     size_t start = 0;
     size_t slash = path.find('/');
-    Engine::GameObject* found = world.Find(path.substr(0, slash));
+    segment.assign(path, 0, slash);
+    Engine::GameObject* found = world.Find(segment);
     while (found && slash != std::string::npos)
     {
         start = slash + 1;
         slash = path.find('/', start);
-        Engine::Transform* child =
-            found->Find(path.substr(start, slash == std::string::npos ? slash : slash - start));
+        segment.assign(path, start, slash == std::string::npos ? slash : slash - start);
+        Engine::Transform* child = found->Find(segment);
         found = child && child->GetGameObject()->ActiveInHierarchy() ? child->GetGameObject() : nullptr;
     }
     return found;

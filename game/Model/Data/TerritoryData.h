@@ -32,6 +32,8 @@ public:
 
     // A snapshot: callers may add or remove resources while they walk it.
     std::vector<std::shared_ptr<ResourceData>> Resources() const { return _resources; }
+    // The resources themselves, for a walk that adds or removes none (a per-frame walk copies nothing).
+    const std::vector<std::shared_ptr<ResourceData>>& ResourcesInPlace() const { return _resources; }
     size_t ResourceCount() const { return _resources.size(); }
     void AddResource(std::shared_ptr<ResourceData> resource);
     void RemoveResource(const std::shared_ptr<ResourceData>& resource);

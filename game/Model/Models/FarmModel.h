@@ -37,6 +37,11 @@ public:
     // Snapshots: the caller may add or remove animals and territories while walking them.
     std::vector<std::shared_ptr<Data::AnimalData>> Animals() const { return _animals; }
     std::vector<std::shared_ptr<Data::TerritoryData>> Territories() const { return _territories; }
+    // The territories themselves, for a walk that adds or removes none (a per-frame walk copies nothing).
+    const std::vector<std::shared_ptr<Data::TerritoryData>>& TerritoriesInPlace() const
+    {
+        return _territories;
+    }
     size_t AnimalCount() const { return _animals.size(); }
 
     bool MaxAnimalCount() const { return _animals.size() >= MaxAnimals; }

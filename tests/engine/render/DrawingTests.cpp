@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureTwins.h"
 #include "engine/render/WorldText.h"
 #include "engine/system/Log.h"
 
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -76,6 +78,37 @@ protected:
         return {static_cast<int>(std::lround(p.u0 * tw)), static_cast<int>(std::lround(p.v0 * th)),
                 static_cast<int>(std::lround((p.u1 - p.u0) * tw)),
                 static_cast<int>(std::lround((p.v1 - p.v0) * th))};
+    }
+    // The memory SDL is asked for while `run` runs.
+    static int SdlAllocationsDuring(const std::function<void()>& run)
+    {
+        static int allocations = 0;
+        allocations = 0;
+        SDL_malloc_func oldMalloc;
+        SDL_calloc_func oldCalloc;
+        SDL_realloc_func oldRealloc;
+        SDL_free_func oldFree;
+        SDL_GetMemoryFunctions(&oldMalloc, &oldCalloc, &oldRealloc, &oldFree);
+        SDL_SetMemoryFunctions(
+            [](size_t n)
+            {
+                ++allocations;
+                return std::malloc(n);
+            },
+            [](size_t n, size_t size)
+            {
+                ++allocations;
+                return std::calloc(n, size);
+            },
+            [](void* p, size_t n)
+            {
+                ++allocations;
+                return std::realloc(p, n);
+            },
+            [](void* p) { std::free(p); });
+        run();
+        SDL_SetMemoryFunctions(oldMalloc, oldCalloc, oldRealloc, oldFree);
+        return allocations;
     }
     SpriteRenderer* Add(World& w, const char* picture, Vec2 at, const char* layer, int order)
     {
@@ -316,39 +349,144 @@ TEST_F(Drawing, MirroredSpritesAreDrawnWithoutTemporarySurfacesAndBatchedFromThe
     facing->SetFlipX(true);
     for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
         world.Frame(1.0f / 60); // the sizes settle
-    // Counted from here: a steady frame asks SDL for no memory.
-    static int allocations = 0;
-    SDL_malloc_func oldMalloc;
-    SDL_calloc_func oldCalloc;
-    SDL_realloc_func oldRealloc;
-    SDL_free_func oldFree;
-    SDL_GetMemoryFunctions(&oldMalloc, &oldCalloc, &oldRealloc, &oldFree);
-    SDL_SetMemoryFunctions(
-        [](size_t n)
-        {
-            ++allocations;
-            return std::malloc(n);
-        },
-        [](size_t n, size_t size)
-        {
-            ++allocations;
-            return std::calloc(n, size);
-        },
-        [](void* p, size_t n)
-        {
-            ++allocations;
-            return std::realloc(p, n);
-        },
-        [](void* p) { std::free(p); });
-    world.Frame(1.0f / 60);
-    world.Frame(1.0f / 60);
-    SDL_SetMemoryFunctions(oldMalloc, oldCalloc, oldRealloc, oldFree);
-    EXPECT_EQ(allocations, 0);
+    // A steady frame asks SDL for no memory.
+    EXPECT_EQ(SdlAllocationsDuring(
+                  [&]
+                  {
+                      world.Frame(1.0f / 60);
+                      world.Frame(1.0f / 60);
+                  }),
+              0);
     // Mirrored: the blue half on the left of the picture centred at (100, 150).
     EXPECT_EQ(Pixel(80, 150), 0x0000ffu);
     EXPECT_EQ(Pixel(120, 150), 0xff0000u);
     // Both pictures in one atlas page: the interleaved row and the picture on the front layer are one call.
     EXPECT_EQ(render.LastDrawCalls(), 1);
+}
+
+TEST_F(Drawing, OnePageDrawnPlainTintedAndFadedInOneFrameAsksForNoMemory)
+{
+    Write("white", "#ffffff");
+    World world;
+    RenderSystem render(renderer);
+    world.AddSystem(&render);
+    auto* cam = world.CreateObject("Camera")->AddComponent<Camera>();
+    cam->SetOrthographicSize(1.0f);
+    cam->SetBackgroundColor(Color::Black());
+    // One picture of the atlas page drawn plain, tinted red, faded and tinted green half faded, in turn and
+    // twice over; one more in a scale animation, its size changing every frame.
+    const Color colours[] = {Color::White(), {1, 0, 0, 1}, {1, 1, 1, 0.5f}, {0, 1, 0, 0.5f}};
+    for (int i = 0; i < 8; ++i)
+    {
+        auto* s = Add(world, i % 4 == 0 ? "blue" : "white", {-0.8f + 0.2f * i, 0.5f}, "Default", i);
+        s->SetSize({0.15f, 0.15f});
+        s->SetColor(colours[i % 4]);
+    }
+    auto* growing = Add(world, "red", {0, -0.5f}, "Default", 9);
+    growing->SetColor({1, 1, 1, 0.5f});
+    float size = 0.3f;
+    auto frame = [&]
+    {
+        size += 0.01f;
+        growing->SetSize({size, size});
+        world.Frame(1.0f / 60);
+    };
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
+        frame(); // the plain sizes settle; the growing one never does
+    EXPECT_EQ(SdlAllocationsDuring(
+                  [&]
+                  {
+                      frame();
+                      frame();
+                  }),
+              0);
+    // The sprites' centres, left to right from x 20 (y 50 from the top): each copy in its own colour.
+    EXPECT_EQ(Pixel(20, 50), 0x0000ffu);
+    EXPECT_EQ(Pixel(40, 50), 0xff0000u);
+    EXPECT_NEAR(static_cast<int>(Pixel(60, 50) & 0xff), 0x80, 2);
+    EXPECT_EQ(Pixel(60, 50) >> 8 & 0xff, Pixel(60, 50) & 0xff);
+    EXPECT_NEAR(static_cast<int>(Pixel(80, 50) >> 8 & 0xff), 0x80, 2);
+    EXPECT_EQ(Pixel(80, 50) & 0xff00ffu, 0u);
+    EXPECT_EQ(Pixel(100, 50), 0x0000ffu);
+    EXPECT_EQ(Pixel(120, 50), 0xff0000u);
+    // The growing red picture, faded over black.
+    EXPECT_NEAR(static_cast<int>(Pixel(100, 150) >> 16 & 0xff), 0x80, 2);
+    EXPECT_EQ(Pixel(100, 150) & 0xffffu, 0u);
+}
+
+TEST_F(Drawing, TwinsShowTheirPicturesAlsoAfterTheirPagesStartOver)
+{
+    // A 1100 x 100 texture of eleven 100 x 100 squares, each its own colour.
+    SDL_Texture* strip =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1100, 100);
+    ASSERT_NE(strip, nullptr);
+    std::vector<Uint32> pixels(1100 * 100);
+    auto colour = [](int i) { return 0xff000000u | static_cast<Uint32>(i * 20 + 5) << 16 | 0x80u; };
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 1100; ++x)
+            pixels[static_cast<size_t>(y * 1100 + x)] = colour(x / 100);
+    SDL_UpdateTexture(strip, nullptr, pixels.data(), 1100 * 4);
+    TextureTwins twins(renderer);
+    // Each square's twin, as the renderer finds it: its own colour. Far more squares than the pages of
+    // a way hold (25 per page), so the way starts over again and again.
+    auto shown = [&](int i)
+    {
+        twins.NextFrame();
+        (void)twins.For(strip, {0, 0, 100, 100}, 0); // the texture's own way this frame: plain
+        const TextureTwins::Place p = twins.For(strip, {(i % 11) * 100, 0, 100, 100}, TextureTwins::Tinted);
+        EXPECT_NE(p.texture, strip);
+        const SDL_Rect to{0, 0, 100, 100};
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, p.texture, &p.area, &to);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderFlush(renderer);
+        return static_cast<Uint32*>(surface->pixels)[50 * surface->pitch / 4 + 50];
+    };
+    for (int round = 0; round < 12; ++round)
+        for (int i = 0; i < 11; ++i)
+        {
+            // Different squares each round through the pages (a different area of the same square is a
+            // different picture): 132 pictures.
+            const int width = 100 - round;
+            twins.NextFrame();
+            (void)twins.For(strip, {0, 0, 100, 100}, 0);
+            (void)twins.For(strip, {i * 100, 0, width, 100}, TextureTwins::Tinted);
+        }
+    EXPECT_LE(twins.Pixels(), static_cast<long long>(TextureTwins::PagesPerWay) * TextureTwins::PageSize *
+                                  TextureTwins::PageSize);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(shown(i), colour(i)) << i;
+    SDL_DestroyTexture(strip);
+}
+
+TEST_F(Drawing, FramesWithoutPixelsDrawNothingButSettleThePicturesAsDrawnOnes)
+{
+    World world;
+    RenderSystem render(renderer);
+    world.AddSystem(&render);
+    auto* cam = world.CreateObject("Camera")->AddComponent<Camera>();
+    cam->SetOrthographicSize(1.0f);
+    cam->SetBackgroundColor(Color::White());
+    auto* s = Add(world, "red", {0, 0}, "Default", 0);
+    s->SetSize({0.3f, 0.3f});
+    world.Frame(1.0f / 60);
+    // Grown to another size, then frames nobody looks at: the surface keeps what was last drawn.
+    s->SetSize({0.5f, 0.5f});
+    render.SetPixelsWanted(false);
+    SDL_FillRect(surface, nullptr, 0xff00ff00u);
+    for (int i = 0; i < ArtLibrary::SettleFrames; ++i)
+        world.Frame(1.0f / 60);
+    EXPECT_EQ(Pixel(100, 100), 0x00ff00u);
+    EXPECT_EQ(render.LastDrawCalls(), 0);
+    // Those frames asked for the new size as drawn ones do: the next drawn frame has it exactly.
+    bool settled = false;
+    (void)render.Art().Find("red", 50, 50, false, false, &settled);
+    EXPECT_TRUE(settled);
+    render.SetPixelsWanted(true);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(Pixel(100, 100), 0xff0000u);
+    EXPECT_EQ(Pixel(77, 100), 0xff0000u);
+    EXPECT_EQ(Pixel(70, 100), 0xffffffu);
 }
 
 TEST_F(Drawing, CyrillicGlyphsLandInTheAtlas)

@@ -22,16 +22,17 @@ void IncrementResourceTimerComponent::FixedUpdate()
     Model::GameSession* session = _gameSession.Get();
     if (!session)
         return;
-    UpdateTimer(session->SheepFarm().Territories(), Engine::World::FixedDeltaTime);
-    UpdateTimer(session->ChickenFarm().Territories(), Engine::World::FixedDeltaTime);
-    UpdateTimer(session->CowFarm().Territories(), Engine::World::FixedDeltaTime);
+    // Every fixed step: the timers move on in place, nothing is copied.
+    UpdateTimer(session->SheepFarm().TerritoriesInPlace(), Engine::World::FixedDeltaTime);
+    UpdateTimer(session->ChickenFarm().TerritoriesInPlace(), Engine::World::FixedDeltaTime);
+    UpdateTimer(session->CowFarm().TerritoriesInPlace(), Engine::World::FixedDeltaTime);
 }
 
 void IncrementResourceTimerComponent::UpdateTimer(
     const std::vector<std::shared_ptr<Model::Data::TerritoryData>>& territories, float seconds)
 {
     for (const auto& territory : territories)
-        for (const auto& resource : territory->Resources())
+        for (const auto& resource : territory->ResourcesInPlace())
             resource->Timer += seconds;
 }
 
