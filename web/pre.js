@@ -1,0 +1,45 @@
+// Runs in the page before the game starts: the game's data is preloaded under /data; the player's files
+// (the save and the stored settings) live in the browser's IndexedDB, mounted at /save and read in before
+// the game starts, then written back after every change and whenever the page is hidden.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  ENV.ORVELLE_ASSETS_DIR = '/data';
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  addRunDependency('player-files');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('orvelle: the saved files could not be read', error);
+    removeRunDependency('player-files');
+  });
+
+  // One write-back at a time; changes during one make another follow it.
+  let writing = false;
+  let again = false;
+  function writeBack() {
+    if (writing) { again = true; return; }
+    writing = true;
+    FS.syncfs(false, function (error) {
+      writing = false;
+      if (error) console.warn('orvelle: the saved files could not be written', error);
+      if (Module.onFilesWritten) Module.onFilesWritten(error);
+      if (again) { again = false; writeBack(); }
+    });
+  }
+  let due = null;
+  function changed(path) {
+    if (!path || path.indexOf('/save') !== 0 || due !== null) return;
+    due = setTimeout(function () { due = null; writeBack(); }, 0);
+  }
+  Module.writePlayerFiles = writeBack;
+  FS.trackingDelegate['onWriteToFile'] = changed;
+  FS.trackingDelegate['onMovePath'] = function (from, to) { changed(to); };
+  FS.trackingDelegate['onDeletePath'] = changed;
+
+  // Hidden, the game pauses and saves as a phone's does; the files go back at once.
+  function visibility(visible) {
+    if (Module._orvelle_page_visible && runtimeInitialized) Module._orvelle_page_visible(visible ? 1 : 0);
+    if (!visible) writeBack();
+  }
+  document.addEventListener('visibilitychange', function () { visibility(document.visibilityState === 'visible'); });
+  window.addEventListener('pagehide', function () { visibility(false); });
+});
