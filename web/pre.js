@@ -6,9 +6,12 @@ Module.preRun.push(function () {
   ENV.ORVELLE_ASSETS_DIR = '/data';
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
+  // Nothing is written back before the stored files have been read in: that would empty the store.
+  let ready = false;
   addRunDependency('player-files');
   FS.syncfs(true, function (error) {
     if (error) console.warn('orvelle: the saved files could not be read', error);
+    ready = true;
     removeRunDependency('player-files');
   });
 
@@ -16,6 +19,7 @@ Module.preRun.push(function () {
   let writing = false;
   let again = false;
   function writeBack() {
+    if (!ready) return;
     if (writing) { again = true; return; }
     writing = true;
     FS.syncfs(false, function (error) {
@@ -31,9 +35,16 @@ Module.preRun.push(function () {
     due = setTimeout(function () { due = null; writeBack(); }, 0);
   }
   Module.writePlayerFiles = writeBack;
-  FS.trackingDelegate['onWriteToFile'] = changed;
-  FS.trackingDelegate['onMovePath'] = function (from, to) { changed(to); };
-  FS.trackingDelegate['onDeletePath'] = changed;
+  // A file closed after writing, renamed or removed under /save is a change.
+  const close = FS.close, rename = FS.rename, unlink = FS.unlink;
+  FS.close = function (stream) {
+    const wrote = (stream.flags & 3) !== 0; // opened to write
+    const result = close.apply(this, arguments);
+    if (wrote) changed(stream.path);
+    return result;
+  };
+  FS.rename = function (from, to) { const result = rename.apply(this, arguments); changed(to); return result; };
+  FS.unlink = function (file) { const result = unlink.apply(this, arguments); changed(file); return result; };
 
   // Hidden, the game pauses and saves as a phone's does; the files go back at once.
   function visibility(visible) {

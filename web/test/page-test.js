@@ -1,0 +1,128 @@
+// Plays the game's page in Debian's headless Chromium, as a new player would: the page loads and draws, a
+// new player starts, a scripted tap by object path buys the first sheep, and after a reload the same player
+// is back with that sheep. A picture of the first frame is written for the comparison with the desktop's.
+//   node page-test.js URL OUT_DIR
+// Prints one line per check and "N passed, N failed" at the end; exits non-zero on any failure.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [url, outDir] = process.argv.slice(2);
+if (!url || !outDir) {
+  console.error('usage: node page-test.js URL OUT_DIR');
+  process.exit(2);
+}
+fs.mkdirSync(outDir, { recursive: true });
+
+let passed = 0;
+let failed = 0;
+function check(name, ok, detail) {
+  if (ok) passed++; else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  return ok;
+}
+
+// Game events the page reports (started, first-frame, loaded, failed), with their times from the page's start.
+async function waitForEvent(page, name, seconds) {
+  try {
+    await page.waitForFunction((n) => window.orvelleTimes && window.orvelleTimes[n] !== undefined,
+      { timeout: seconds * 1000, polling: 100 }, name);
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+// Plays script lines in the game and waits until they have run; the error text, or '' when they passed.
+async function play(page, lines, seconds) {
+  const refused = await page.evaluate((text) => Module.runScript(text), lines.join('\n'));
+  if (refused) return refused;
+  try {
+    await page.waitForFunction(() => !Module.scriptState().playing, { timeout: seconds * 1000, polling: 100 });
+  } catch (e) {
+    return 'the script did not end in ' + seconds + ' s';
+  }
+  const state = await page.evaluate(() => Module.scriptState());
+  return state.failed ? state.error : '';
+}
+
+async function state(page) {
+  return page.evaluate(() => Module.dump().state);
+}
+
+(async () => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orvelle-chromium-'));
+  const args = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+    '--window-size=540,960', '--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.ORVELLE_CHROMIUM || '/usr/bin/chromium', headless: true, args,
+    userDataDir: profile, defaultViewport: { width: 540, height: 960 }
+  });
+  const logs = [];
+  try {
+    const page = await browser.newPage();
+    page.on('console', (m) => logs.push(m.text()));
+    page.on('pageerror', (e) => logs.push('page error: ' + e.message));
+
+    await page.goto(url, { waitUntil: 'load' });
+    const drawn = await waitForEvent(page, 'first-frame', 60);
+    check('the page loads and draws its first frame', drawn);
+    const loaded = drawn && await waitForEvent(page, 'loaded', 60);
+    check('a new player\'s game loads', loaded,
+      loaded ? '' : JSON.stringify(await page.evaluate(() => window.orvelleTimes)));
+    if (loaded) {
+      const times = await page.evaluate(() => window.orvelleTimes);
+      console.log(`first frame ${(times['first-frame'] - times.start).toFixed(0)} ms after the page began, ` +
+        `loaded at ${(times.loaded - times.start).toFixed(0)} ms`);
+      let error = await play(page, ['wait-for SheepTutorialController/Step10 20', 'expect-state sheep.animals.count == 0'], 30);
+      check('the new player is at the sheep tutorial\'s first step', !error, error);
+      await page.screenshot({ path: path.join(outDir, 'page-start.png') });
+      error = await play(page, ['tap HUD/BuyButtonWidget/Button', 'wait-for SheepTutorialController/Step20 10',
+        'expect-state sheep.animals.count == 1'], 30);
+      check('a scripted tap on the buy button buys the first sheep', !error, error);
+
+      // Frames per second over three seconds of play.
+      const fps = await page.evaluate(() => new Promise((done) => {
+        let frames = 0;
+        const start = performance.now();
+        function tick() {
+          frames++;
+          if (performance.now() - start < 3000) requestAnimationFrame(tick);
+          else done(frames * 1000 / (performance.now() - start));
+        }
+        requestAnimationFrame(tick);
+      }));
+      console.log(`${fps.toFixed(1)} frames per second`);
+
+      // Hidden, the page saves and writes its files back; the reload finds the same player.
+      await page.evaluate(() => new Promise((done) => {
+        Module.onFilesWritten = () => done();
+        Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }));
+      const before = await state(page);
+      await page.reload({ waitUntil: 'load' });
+      const back = await waitForEvent(page, 'loaded', 60);
+      let after = back ? await state(page) : {};
+      error = back ? await play(page, ['wait-for SheepTutorialController/Step20 20', 'expect-state sheep.animals.count == 1'], 30)
+        : 'the game did not load again';
+      check('after a reload the player is back with the sheep', !error, error);
+      after = back ? await state(page) : {};
+      check('the same player\'s money', before.sheep && after.sheep && before.sheep.money === after.sheep.money,
+        `${before.sheep && before.sheep.money} before, ${after.sheep && after.sheep.money} after`);
+    }
+  } catch (e) {
+    check('the page test ran to its end', false, e.stack || String(e));
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    fs.writeFileSync(path.join(outDir, 'page-console.log'), logs.join('\n') + '\n');
+  }
+  if (failed) console.log('the page\'s console is in ' + path.join(outDir, 'page-console.log'));
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+})();
