@@ -26,6 +26,10 @@ function(_orvelle_web_target name)
   endif()
 endfunction()
 
+# GoogleTest's own package files, for the tests under node.
+list(APPEND CMAKE_FIND_ROOT_PATH "${ORVELLE_WEB_PREFIX}")
+set(GTest_DIR "${ORVELLE_WEB_PREFIX}/lib/cmake/GTest" CACHE PATH "GoogleTest built for the browser")
+
 _orvelle_web_target(nlohmann_json::nlohmann_json INCLUDES "${_web_include}")
 _orvelle_web_target(Threads::Threads)
 # The archives go by path: a -lSDL2_mixer would be taken for one of the compiler's own ports.
@@ -53,7 +57,7 @@ function(orvelle_web_program target)
   set(web "${CMAKE_SOURCE_DIR}/web")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
-    -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,FS,IDBFS]
     # SDL's sound needs these two of the runtime's functions (their names start with a $, hence the file).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json"
@@ -64,4 +68,10 @@ function(orvelle_web_program target)
     "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
     "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/pre.js")
+endfunction()
+
+# orvelle_web_test(target): a test program that runs under node, on the machine's own files.
+function(orvelle_web_test target)
+  target_link_options(${target} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+                      -sTOTAL_STACK=4194304)
 endfunction()

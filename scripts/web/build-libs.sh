@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries the game needs in the browser from Debian's own source packages, once, into
 # build-web/deps/prefix: SDL2, SDL2_image (its own PNG and SVG readers), SDL2_ttf with freetype, SDL2_mixer
-# (WAV only), Box2D and libcrypto. A library already built is skipped; nothing downloaded is kept in the tree.
+# (WAV only), Box2D and libcrypto, and GoogleTest for the tests under node. A library already built is
+# skipped; nothing downloaded is kept in the tree.
 #   scripts/web/build-libs.sh [--jobs N]
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
@@ -84,6 +85,12 @@ if [ ! -f "$web_deps/stamps/crypto" ]; then
     >"$web_deps/build-crypto.log" 2>&1 || { tail -30 "$web_deps/build-crypto.log" >&2; exit 1; }
   touch "$web_deps/stamps/crypto"
 fi
+# The tests' framework for the engine's and game's tests under node, from Debian's googletest sources.
+if [ -d /usr/src/googletest ]; then
+  cmake_lib googletest /usr/src/googletest -DCMAKE_CXX_FLAGS=-fexceptions -Dgtest_disable_pthreads=ON \
+    -DINSTALL_GTEST=ON -DBUILD_GMOCK=ON
+fi
+
 # The JSON library is headers only: Debian's copy, without the rest of the system's include folder.
 if [ ! -d "$web_prefix/include/nlohmann" ]; then
   [ -d /usr/include/nlohmann ] || { echo "build-libs: nlohmann-json3-dev is needed" >&2; exit 1; }

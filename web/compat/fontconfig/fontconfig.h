@@ -1,9 +1,11 @@
 // The font lookup in the browser: no font configuration there, the page preloads the game's two faces into
-// /fonts, and a request for the bold face gets the bold file, any other the regular one.
+// /fonts, and a request for the bold face gets the bold file, any other the regular one. Under node (the
+// tests) the machine's own copies of the same faces are used.
 #pragma once
 
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 using FcChar8 = unsigned char;
 using FcBool = int;
@@ -29,7 +31,11 @@ inline FcBool FcInit()
 inline FcPattern* FcNameParse(const FcChar8* name)
 {
     const bool bold = std::strstr(reinterpret_cast<const char*>(name), ":bold") != nullptr;
-    return new FcPattern{bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf"};
+    const std::string face = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    const std::string preloaded = "/fonts/" + face;
+    if (access(preloaded.c_str(), R_OK) == 0)
+        return new FcPattern{preloaded};
+    return new FcPattern{"/usr/share/fonts/truetype/dejavu/" + face};
 }
 inline FcBool FcConfigSubstitute(void*, FcPattern*, FcMatchKind)
 {
