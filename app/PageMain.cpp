@@ -103,68 +103,69 @@ void Frame()
 extern "C"
 {
 
-// Plays script lines into the running game (a script already playing is replaced); "" or why not.
-EMSCRIPTEN_KEEPALIVE const char* orvelle_script(const char* text)
-{
-    static std::string answer;
-    answer.clear();
-    if (!page)
-        return (answer = "the game has not started").c_str();
-    std::vector<Engine::ScriptCommand> commands;
-    if (!Engine::InputScript::Parse(text ? text : "", commands, answer))
+    // Plays script lines into the running game (a script already playing is replaced); "" or why not.
+    EMSCRIPTEN_KEEPALIVE const char* orvelle_script(const char* text)
+    {
+        static std::string answer;
+        answer.clear();
+        if (!page)
+            return (answer = "the game has not started").c_str();
+        std::vector<Engine::ScriptCommand> commands;
+        if (!Engine::InputScript::Parse(text ? text : "", commands, answer))
+            return answer.c_str();
+        Page& p = *page;
+        p.scriptError.clear();
+        p.player.reset();
+        p.player.emplace(std::move(commands), p.backend->Events(), &p.world, p.state.get());
+        p.player->onAway = [](double, std::string& why)
+        {
+            why = "away cannot move the page's clock";
+            return false;
+        };
+        p.player->onScreenshot = [](const std::string&) {};
+        p.player->onQuit = [] {};
         return answer.c_str();
-    Page& p = *page;
-    p.scriptError.clear();
-    p.player.reset();
-    p.player.emplace(std::move(commands), p.backend->Events(), &p.world, p.state.get());
-    p.player->onAway = [](double, std::string& why)
-    {
-        why = "away cannot move the page's clock";
-        return false;
-    };
-    p.player->onScreenshot = [](const std::string&) {};
-    p.player->onQuit = [] {};
-    return answer.c_str();
-}
-
-// {"playing": bool, "failed": bool, "error": text} of the script last handed in.
-EMSCRIPTEN_KEEPALIVE const char* orvelle_script_state()
-{
-    static std::string answer;
-    nlohmann::json state = {{"playing", false}, {"failed", false}, {"error", ""}};
-    if (page && page->player)
-        state = {{"playing", !page->player->Finished()},
-                 {"failed", page->player->Failed()},
-                 {"error", page->player->Error()}};
-    answer = state.dump();
-    return answer.c_str();
-}
-
-// The scene's objects and the game's state, as --dump writes them.
-EMSCRIPTEN_KEEPALIVE const char* orvelle_dump()
-{
-    static std::string answer;
-    if (!page)
-        return "{}";
-    answer = Engine::InputScriptPlayer::Dump(page->world, page->backend->Events(), page->state.get()).dump();
-    return answer.c_str();
-}
-
-// The page leaves the screen (hidden) or comes back: hidden, the game pauses as a phone's does, so it saves,
-// and the stored settings are written; the page then writes its storage back.
-EMSCRIPTEN_KEEPALIVE void orvelle_page_visible(int visible)
-{
-    if (!page || page->hidden == !visible)
-        return;
-    Page& p = *page;
-    p.hidden = !visible;
-    p.world.SetPaused(!visible);
-    if (!visible)
-    {
-        p.world.Frame(0.0f); // the pause's save runs
-        Engine::StoredSettings::I().Save();
     }
-}
+
+    // {"playing": bool, "failed": bool, "error": text} of the script last handed in.
+    EMSCRIPTEN_KEEPALIVE const char* orvelle_script_state()
+    {
+        static std::string answer;
+        nlohmann::json state = {{"playing", false}, {"failed", false}, {"error", ""}};
+        if (page && page->player)
+            state = {{"playing", !page->player->Finished()},
+                     {"failed", page->player->Failed()},
+                     {"error", page->player->Error()}};
+        answer = state.dump();
+        return answer.c_str();
+    }
+
+    // The scene's objects and the game's state, as --dump writes them.
+    EMSCRIPTEN_KEEPALIVE const char* orvelle_dump()
+    {
+        static std::string answer;
+        if (!page)
+            return "{}";
+        answer =
+            Engine::InputScriptPlayer::Dump(page->world, page->backend->Events(), page->state.get()).dump();
+        return answer.c_str();
+    }
+
+    // The page leaves the screen (hidden) or comes back: hidden, the game pauses as a phone's does, so it
+    // saves, and the stored settings are written; the page then writes its storage back.
+    EMSCRIPTEN_KEEPALIVE void orvelle_page_visible(int visible)
+    {
+        if (!page || page->hidden == !visible)
+            return;
+        Page& p = *page;
+        p.hidden = !visible;
+        p.world.SetPaused(!visible);
+        if (!visible)
+        {
+            p.world.Frame(0.0f); // the pause's save runs
+            Engine::StoredSettings::I().Save();
+        }
+    }
 
 } // extern "C"
 

@@ -35,4 +35,8 @@ python3 "$root/scripts/web/serve.py" "$web_build/site" --port 0 --port-file "$ru
 pids+=($!)
 for _ in $(seq 1 100); do [ -s "$run/web.port" ] && break; sleep 0.1; done
 [ -s "$run/web.port" ] || { echo "web: the page's server did not start" >&2; exit 1; }
-NODE_PATH="$driver/node_modules" node "$root/web/test/page-test.js" "http://127.0.0.1:$(cat "$run/web.port")/" "$run"
+# The desktop's offscreen picture of the same moment, a new player on its own server.
+(cd "$run" && "$native/app/orvelle" --offscreen --data-dir "$run/desktop" --size 540x960 \
+  --script "$root/web/test/first-step.txt" >"$run/desktop.log" 2>&1) || { echo "web: the desktop picture failed" >&2; exit 1; }
+NODE_PATH="$driver/node_modules" node "$root/web/test/page-test.js" "http://127.0.0.1:$(cat "$run/web.port")/" "$run" \
+  "$run/first-step.png" "$native/bench/render/shot_diff"

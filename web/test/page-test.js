@@ -1,15 +1,23 @@
 // Plays the game's page in Debian's headless Chromium, as a new player would: the page loads and draws, a
 // new player starts, a scripted tap by object path buys the first sheep, and after a reload the same player
 // is back with that sheep. A picture of the first frame is written for the comparison with the desktop's.
-//   node page-test.js URL OUT_DIR
+//   node page-test.js URL OUT_DIR [DESKTOP_PICTURE SHOT_DIFF]
+// With the desktop's offscreen picture of first-step.txt and the shot_diff program, the page's picture of the
+// same moment is compared with it: at most MaxDiffering of the pixels may differ by more than Tolerance (the
+// two draw through different renderers: edges of text and shapes blend a little differently), outside the
+// tutorial's pointing hand, which moves.
 // Prints one line per check and "N passed, N failed" at the end; exits non-zero on any failure.
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 
-const [url, outDir] = process.argv.slice(2);
+const [url, outDir, desktopPicture, shotDiff] = process.argv.slice(2);
+const Tolerance = 40;
+const MaxDiffering = 3.0; // per cent
+const HandMask = '270,880,150,80';
 if (!url || !outDir) {
   console.error('usage: node page-test.js URL OUT_DIR');
   process.exit(2);
@@ -78,9 +86,23 @@ async function state(page) {
       const times = await page.evaluate(() => window.orvelleTimes);
       console.log(`first frame ${(times['first-frame'] - times.start).toFixed(0)} ms after the page began, ` +
         `loaded at ${(times.loaded - times.start).toFixed(0)} ms`);
-      let error = await play(page, ['wait-for SheepTutorialController/Step10 20', 'expect-state sheep.animals.count == 0'], 30);
+      // The picture compared with the desktop's: the same lines, then the same picture (first-step.txt).
+      let error = await play(page, fs.readFileSync(path.join(__dirname, 'first-step.txt'), 'utf8')
+        .split('\n').filter((line) => line && !line.startsWith('#') && !line.startsWith('screenshot')), 40);
       check('the new player is at the sheep tutorial\'s first step', !error, error);
-      await page.screenshot({ path: path.join(outDir, 'page-start.png') });
+      const picture = path.join(outDir, 'page-first-step.png');
+      await page.screenshot({ path: picture });
+      if (desktopPicture && shotDiff) {
+        let report = '';
+        try {
+          report = execFileSync(shotDiff, [desktopPicture, picture, '--tolerance', String(Tolerance), '--mask', HandMask,
+            '--out', path.join(outDir, 'page-first-step-diff.png')], { encoding: 'utf8' });
+        } catch (e) {
+          report = String(e.stdout || '') + String(e.stderr || ''); // exits 1 when any pixel differs
+        }
+        const m = /\(([\d.]+) %\)/.exec(report);
+        check('the page draws the first step as the desktop does', m && Number(m[1]) <= MaxDiffering, report.trim());
+      }
       error = await play(page, ['tap HUD/BuyButtonWidget/Button', 'wait-for SheepTutorialController/Step20 10',
         'expect-state sheep.animals.count == 1'], 30);
       check('a scripted tap on the buy button buys the first sheep', !error, error);
@@ -112,8 +134,9 @@ async function state(page) {
         : 'the game did not load again';
       check('after a reload the player is back with the sheep', !error, error);
       after = back ? await state(page) : {};
-      check('the same player\'s money', before.sheep && after.sheep && before.sheep.money === after.sheep.money,
-        `${before.sheep && before.sheep.money} before, ${after.sheep && after.sheep.money} after`);
+      const id = (st) => st.session && st.session.User && st.session.User.Id;
+      check('the same player comes back', id(before) && id(before) === id(after),
+        `player ${id(before)} before the reload, ${id(after)} after`);
     }
   } catch (e) {
     check('the page test ran to its end', false, e.stack || String(e));
