@@ -19,8 +19,9 @@ TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format haproxy
 )
-# The browser build: the compiler, Debian's library sources (dpkg-dev unpacks them) and the browser for its tests.
-WEB=(emscripten dpkg-dev chromium)
+# The browser build: the compiler, Debian's library sources (dpkg-dev unpacks them, SQLite's tools need tcl) and
+# the browser for its tests.
+WEB=(emscripten dpkg-dev tcl chromium)
 command -v npm >/dev/null || WEB+=(npm)
 case "$set_name" in
   play) PACKAGES=("${PLAY[@]}") ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the game needs in the browser from Debian's own source packages, once, into
 # build-web/deps/prefix: SDL2, SDL2_image (its own PNG and SVG readers), SDL2_ttf with freetype, SDL2_mixer
-# (WAV only), Box2D and libcrypto, and GoogleTest for the tests under node. A library already built is
+# (WAV only), Box2D, libcrypto, SQLite and simdjson, and GoogleTest for the tests under node. A library already built is
 # skipped; nothing downloaded is kept in the tree.
 #   scripts/web/build-libs.sh [--jobs N]
 set -euo pipefail
@@ -52,7 +52,7 @@ cmake_lib() {
   touch "$web_deps/stamps/$name"
 }
 
-need_sources libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype box2d openssl
+need_sources libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype box2d openssl sqlite3 simdjson
 
 cmake_lib sdl2 "$src/libsdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
 cmake_lib freetype "$src/freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -85,6 +85,33 @@ if [ ! -f "$web_deps/stamps/crypto" ]; then
     >"$web_deps/build-crypto.log" 2>&1 || { tail -30 "$web_deps/build-crypto.log" >&2; exit 1; }
   touch "$web_deps/stamps/crypto"
 fi
+# SQLite for the game's own server in the page: one thread, the amalgamation made by SQLite's own tools on this
+# machine (they need tclsh), compiled for the browser.
+if [ ! -f "$web_deps/stamps/sqlite3" ]; then
+  echo "build-libs: sqlite3" >&2
+  command -v tclsh >/dev/null || { echo "build-libs: tclsh is needed (scripts/deps.sh web)" >&2; exit 1; }
+  rm -rf "$web_deps/build/sqlite3" && mkdir -p "$web_deps/build/sqlite3"
+  (cd "$web_deps/build/sqlite3" && "$src/sqlite3/configure" --disable-tcl >/dev/null && make sqlite3.c >/dev/null &&
+    emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
+      -DSQLITE_DQS=0 -DSQLITE_OMIT_DEPRECATED -c sqlite3.c -o sqlite3.o &&
+    emar rcs "$web_prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$web_prefix/include/") \
+    >"$web_deps/build-sqlite3.log" 2>&1 || { tail -30 "$web_deps/build-sqlite3.log" >&2; exit 1; }
+  touch "$web_deps/stamps/sqlite3"
+fi
+
+# simdjson (the server reads the game's requests with it) from its single-file form; in the browser it takes
+# its portable code path.
+if [ ! -f "$web_deps/stamps/simdjson" ]; then
+  echo "build-libs: simdjson" >&2
+  rm -rf "$web_deps/build/simdjson" && mkdir -p "$web_deps/build/simdjson"
+  (cd "$web_deps/build/simdjson" &&
+    em++ -O2 -std=c++17 -fexceptions -DSIMDJSON_THREADS_ENABLED=0 -c "$src/simdjson/singleheader/simdjson.cpp" \
+      -I"$src/simdjson/singleheader" -o simdjson.o &&
+    emar rcs "$web_prefix/lib/libsimdjson.a" simdjson.o && cp "$src/simdjson/singleheader/simdjson.h" "$web_prefix/include/") \
+    >"$web_deps/build-simdjson.log" 2>&1 || { tail -30 "$web_deps/build-simdjson.log" >&2; exit 1; }
+  touch "$web_deps/stamps/simdjson"
+fi
+
 # The tests' framework for the engine's and game's tests under node, from Debian's googletest sources.
 if [ -d /usr/src/googletest ]; then
   cmake_lib googletest /usr/src/googletest -DCMAKE_CXX_FLAGS=-fexceptions -Dgtest_disable_pthreads=ON \
