@@ -1,19 +1,21 @@
 #include "app/EmbeddedServerComponent.h"
 
+#include "app/InProcessTransport.h"
 #include "engine/core/GameObject.h"
-
 #include "engine/system/System.h"
+#ifndef __EMSCRIPTEN__
 #include "server/EmbeddedServer.h"
+#endif
+#include "server/LocalServer.h"
 
 namespace Orvelle::App
 {
 
-EmbeddedServerComponent::EmbeddedServerComponent() : _server(std::make_unique<Server::EmbeddedServer>()) {}
+EmbeddedServerComponent::EmbeddedServerComponent() = default;
 
 EmbeddedServerComponent::~EmbeddedServerComponent()
 {
-    if (_running)
-        _server->Stop();
+    Stop();
 }
 
 bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
@@ -21,14 +23,42 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
     if (_running)
         return true;
     _options = options;
-    Server::EmbeddedServer::Options serverOptions;
-    serverOptions.dataDir = options.dataDir;
-    serverOptions.storeKey = options.storeKey;
-    serverOptions.defsPath = options.defsPath;
     // The server inside the game keeps the game's time, so a test that sets the game's clock sets both.
-    serverOptions.clock = [] { return Engine::System::UnixTime(); };
+    auto clock = [] { return Engine::System::UnixTime(); };
     std::string failure;
-    _running = _server->Start(serverOptions, &failure);
+#ifdef __EMSCRIPTEN__
+    // A page cannot listen on a port: its server is only ever called in the page.
+    if (options.loopback)
+    {
+        failure = "the game server cannot listen on a port in the browser";
+        _running = false;
+    }
+#else
+    if (options.loopback)
+    {
+        Server::EmbeddedServer::Options serverOptions;
+        serverOptions.dataDir = options.dataDir;
+        serverOptions.storeKey = options.storeKey;
+        serverOptions.defsPath = options.defsPath;
+        serverOptions.clock = clock;
+        if (!_loopback)
+            _loopback = std::make_unique<Server::EmbeddedServer>();
+        _running = _loopback->Start(serverOptions, &failure);
+    }
+#endif
+    else
+    {
+        Server::LocalServer::Options serverOptions;
+        serverOptions.dataDir = options.dataDir;
+        serverOptions.storeKey = options.storeKey;
+        serverOptions.defsPath = options.defsPath;
+        serverOptions.clock = clock;
+        if (!_local)
+            _local = std::make_unique<Server::LocalServer>();
+        _running = _local->Start(serverOptions, &failure);
+        if (_running)
+            _transport = std::make_shared<InProcessTransport>(*_local, GetGameObject()->GetWorld());
+    }
     _lastError = _running ? std::string() : failure;
     if (error)
         *error = failure;
@@ -37,11 +67,20 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
 
 std::string EmbeddedServerComponent::RepairNote() const
 {
-    return _server->RepairNote();
+#ifndef __EMSCRIPTEN__
+    if (_loopback)
+        return _loopback->RepairNote();
+#endif
+    return _local ? _local->RepairNote() : std::string();
 }
+
 bool EmbeddedServerComponent::RepairRestored() const
 {
-    return _server->RepairRestored();
+#ifndef __EMSCRIPTEN__
+    if (_loopback)
+        return _loopback->RepairRestored();
+#endif
+    return _local && _local->RepairRestored();
 }
 
 bool EmbeddedServerComponent::Restart()
@@ -64,19 +103,49 @@ Components::Session::Network::EmbeddedServerStarter EmbeddedServerComponent::Sta
 
 std::string EmbeddedServerComponent::Url() const
 {
-    return _running ? _server->Url() : std::string();
+    if (!_running)
+        return {};
+#ifndef __EMSCRIPTEN__
+    if (_loopback)
+        return _loopback->Url();
+#endif
+    return _transport->BaseUrl();
+}
+
+std::shared_ptr<Components::Session::Network::IServerTransport> EmbeddedServerComponent::Transport() const
+{
+    return _running ? _transport : nullptr;
 }
 
 Server::ServerClock* EmbeddedServerComponent::Clock() const
 {
-    return _running ? _server->Clock() : nullptr;
+    if (!_running)
+        return nullptr;
+#ifndef __EMSCRIPTEN__
+    if (_loopback)
+        return _loopback->Clock();
+#endif
+    return &_local->Clock();
+}
+
+void EmbeddedServerComponent::Stop()
+{
+    // The client may still hold the transport: it answers nothing once the server is gone.
+    if (_transport)
+        _transport->Detach();
+    _transport.reset();
+#ifndef __EMSCRIPTEN__
+    if (_loopback)
+        _loopback->Stop();
+#endif
+    if (_local)
+        _local->Stop();
+    _running = false;
 }
 
 void EmbeddedServerComponent::OnDestroy()
 {
-    if (_running)
-        _server->Stop();
-    _running = false;
+    Stop();
 }
 
 } // namespace Orvelle::App

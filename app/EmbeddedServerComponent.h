@@ -1,5 +1,6 @@
-// The game server run inside the game's own process, for playing without a server of one's own: listens on
-// 127.0.0.1 with SQLite in the player's data folder, and stops with the session object.
+// The game server run inside the game's own process, for playing without a server of one's own: SQLite in
+// the player's data folder, called directly through the in-process transport (or, with the loopback option,
+// listening on 127.0.0.1 in a thread of its own), and stopped with the session object.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -11,11 +12,14 @@
 namespace Orvelle::Server
 {
 class EmbeddedServer;
+class LocalServer;
 class ServerClock;
 } // namespace Orvelle::Server
 
 namespace Orvelle::App
 {
+
+class InProcessTransport;
 
 class EmbeddedServerComponent : public Engine::Component, public Components::Session::Network::IEmbeddedServer
 {
@@ -28,7 +32,7 @@ public:
     // The starter the session settings take: adds this component to the session object and starts it.
     static Components::Session::Network::EmbeddedServerStarter Starter();
 
-    // Starts listening; false with *error when the server cannot start.
+    // Starts the server; false with *error when it cannot start.
     bool Start(const Options& options, std::string* error);
     // Starts again with the options of the last Start (the error screen's Retry); true when running.
     bool Restart() override;
@@ -39,8 +43,9 @@ public:
     // damaged file's place.
     std::string RepairNote() const override;
     bool RepairRestored() const override;
-    // "http://127.0.0.1:PORT", empty until started.
+    // The in-process transport's address, or "http://127.0.0.1:PORT" over loopback; empty until started.
     std::string Url() const override;
+    std::shared_ptr<Components::Session::Network::IServerTransport> Transport() const override;
     // The server's clock, for scripts that move time on; nullptr until started.
     Server::ServerClock* Clock() const;
 
@@ -48,7 +53,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<Server::EmbeddedServer> _server;
+    void Stop();
+
+#ifndef __EMSCRIPTEN__
+    std::unique_ptr<Server::EmbeddedServer> _loopback;
+#endif
+    std::unique_ptr<Server::LocalServer> _local;
+    std::shared_ptr<InProcessTransport> _transport;
     bool _running = false;
     Options _options;
     std::string _lastError;

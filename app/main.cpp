@@ -4,6 +4,7 @@
 // told otherwise).
 #include "app/EmbeddedServerComponent.h"
 #include "app/GameStateProvider.h"
+#include "app/InProcessTransport.h"
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/ScriptClock.h"
@@ -53,11 +54,13 @@ void RegisterGame(Engine::World& world, const App::Options& options, const Engin
 }
 
 // The player's play id arrives with the start-up: the stored settings go to disk as soon as the start-up has
-// ended, either way, rather than at the next periodic write.
+// ended, either way, rather than at the next periodic write. A window waits until the farm is on screen (or
+// a moment more), so the player's first picture never waits for the disk.
 class StartWatch
 {
 public:
-    void AfterFrame(Engine::World& world)
+    // farmShown: the loaded farm has been presented (always true where nothing is drawn).
+    void AfterFrame(Engine::World& world, bool farmShown = true)
     {
         if (_done)
             return;
@@ -65,8 +68,10 @@ public:
         if (!session)
             return;
         const auto state = session->State();
-        if (state == Model::GameSession::StartState::Loaded ||
-            state == Model::GameSession::StartState::Failed)
+        const bool loaded = state == Model::GameSession::StartState::Loaded;
+        if (loaded && !farmShown && ++_framesSinceLoaded < MaxFramesUnshown)
+            return;
+        if (loaded || state == Model::GameSession::StartState::Failed)
         {
             _done = true;
             Engine::StoredSettings::I().Save();
@@ -74,41 +79,45 @@ public:
     }
 
 private:
+    static constexpr int MaxFramesUnshown = 60;
     bool _done = false;
+    int _framesSinceLoaded = 0;
 };
 
-// With ORVELLE_REPORT_FIRST_FRAME set, says on stderr when the first frame showing the loaded farm's field
-// has been presented (the start-up benchmark times the program to that line).
+// Knows when the first frame showing the loaded farm's field has been presented; with
+// ORVELLE_REPORT_FIRST_FRAME set, says so on stderr (the start-up benchmark times the program to that line).
 class FirstContentFrame
 {
 public:
     void AfterPresent(Engine::World& world)
     {
-        if (_done)
+        if (_shown)
             return;
-        if (!_asked)
-        {
-            const char* env = std::getenv("ORVELLE_REPORT_FIRST_FRAME");
-            _done = !env || !*env;
-            _asked = true;
-            if (_done)
-                return;
-        }
         Model::GameSession* session = Model::GameSession::Find(world);
         if (!session || session->State() != Model::GameSession::StartState::Loaded)
             return;
         auto* field = world.FindObjectOfType<Components::Territories::TerritorySpawner>();
         if (!field || !field->Built())
             return;
-        _done = true;
-        std::fputs("orvelle: first content frame\n", stderr);
-        std::fflush(stderr);
+        _shown = true;
+        const char* report = std::getenv("ORVELLE_REPORT_FIRST_FRAME");
+        if (report && *report)
+        {
+            std::fputs("orvelle: first content frame\n", stderr);
+            std::fflush(stderr);
+        }
     }
+    bool Shown() const { return _shown; }
 
 private:
-    bool _asked = false;
-    bool _done = false;
+    bool _shown = false;
 };
+
+// Requests the game has sent and not yet had answered, over HTTP or to the server in this process.
+std::size_t Unanswered(Engine::World& world, App::Platform& platform)
+{
+    return platform.Http().PendingCount() + App::InProcessTransport::Pending(world);
+}
 
 // The end of a run, as a phone sees its game leave the screen: paused, so the game saves, then a short wait
 // for the server to take that save before the World goes.
@@ -117,7 +126,7 @@ void Leave(Engine::World& world, App::Platform& platform)
     constexpr float frame = 1.0f / 60.0f;
     world.SetPaused(true);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (platform.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
+    while (Unanswered(world, platform) > 0 && std::chrono::steady_clock::now() < until)
     {
         world.Frame(frame);
         platform.Http().Poll(5);
@@ -180,7 +189,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
                            [&]
                            {
                                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                               while (platform.Http().PendingCount() > 0 &&
+                               while (Unanswered(world, platform) > 0 &&
                                       std::chrono::steady_clock::now() < until)
                                {
                                    world.Frame(1.0f / 60.0f);
@@ -251,7 +260,6 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
         }
         platform.AfterFrame(dt);
         clock.AfterFrame();
-        start.AfterFrame(world);
         elapsed += dt;
         ++frame;
         if (!pendingShot.empty())
@@ -280,6 +288,7 @@ int RunDrawn(Engine::World& world, App::Platform& platform, const App::Options& 
         }
         backend.Present();
         firstFrame.AfterPresent(world);
+        start.AfterFrame(world, firstFrame.Shown());
         if (scriptQuit || Engine::System::QuitRequested())
             break;
         // A finished script without quit and without a screenshot to wait for ends the run offscreen.

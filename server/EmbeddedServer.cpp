@@ -1,131 +1,15 @@
 // Starting the in-process server for the game.
 #include "server/EmbeddedServer.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include <sqlite3.h>
-
 #include "server/GameServer.h"
+#include "server/PlayerDatabase.h"
 
 namespace Orvelle::Server
 {
 
-namespace
-{
-
-namespace fs = std::filesystem;
-
-// The first of NAME, NAME.1, NAME.2, ... that no earlier damage has taken.
-fs::path FreeName(const fs::path& base)
-{
-    std::error_code failure;
-    for (int n = 0; n < 1000; ++n)
-    {
-        fs::path candidate = base;
-        if (n > 0)
-        {
-            candidate += "." + std::to_string(n);
-        }
-        if (!fs::exists(candidate, failure))
-        {
-            return candidate;
-        }
-    }
-    return base.string() + ".last";
-}
-
-} // namespace
-
 bool EmbeddedServer::Sound(const std::string& path)
 {
-    sqlite3* db = nullptr;
-    bool sound = false;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-    {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-        {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            sound = text && std::string(text) == "ok";
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return sound;
-}
-
-void EmbeddedServer::RepairIfDamaged(const std::string& database)
-{
-    _repairNote.clear();
-    _repairRestored = false;
-    std::error_code failure;
-    if (!fs::exists(database, failure) || Sound(database))
-    {
-        return;
-    }
-    const fs::path aside = FreeName(database + ".damaged");
-    fs::rename(database, aside, failure);
-    if (failure)
-    {
-        _repairNote = "server.sqlite is damaged and could not be set aside: " + failure.message();
-        return;
-    }
-    // Its journal belongs to the damaged file and goes with it.
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-    {
-        std::error_code ignored;
-        if (fs::exists(database + suffix, ignored))
-        {
-            fs::rename(database + suffix, aside.string() + suffix, ignored);
-        }
-    }
-    const std::string backup = database + ".backup";
-    if (fs::exists(backup, failure) && Sound(backup))
-    {
-        fs::copy_file(backup, database, fs::copy_options::none, failure);
-        _repairRestored = !failure;
-    }
-    _repairNote = "server.sqlite was damaged and is kept as " + aside.filename().string() +
-                  (_repairRestored ? "; restored from server.sqlite.backup" : "; no sound backup was found");
-}
-
-void EmbeddedServer::Backup(const std::string& database)
-{
-    // SQLite's online backup reads a consistent copy while the server works on; it is written beside the
-    // backup and renamed, so a crash never leaves half a backup in its place.
-    if (!Sound(database))
-    {
-        return; // a damaged database never replaces the last good backup
-    }
-    const std::string partial = database + ".backup.partial";
-    sqlite3* from = nullptr;
-    sqlite3* to = nullptr;
-    bool ok = false;
-    if (sqlite3_open_v2(database.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_open_v2(partial.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-            SQLITE_OK)
-    {
-        if (sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main"))
-        {
-            ok = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-            ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
-        }
-        // A plain journal: the copy is one file that reads back without a write-ahead log beside it.
-        ok = ok && sqlite3_exec(to, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    sqlite3_close(to);
-    sqlite3_close(from);
-    std::error_code failure;
-    if (ok)
-    {
-        fs::rename(partial, database + ".backup", failure);
-    }
-    else
-    {
-        fs::remove(partial, failure);
-    }
+    return PlayerDatabase::Sound(path);
 }
 
 EmbeddedServer::EmbeddedServer() = default;
@@ -145,20 +29,14 @@ bool EmbeddedServer::Start(const Options& options, std::string* error)
         }
         return false;
     }
-    std::error_code failure;
-    std::filesystem::create_directories(options.dataDir, failure);
-    if (failure)
+    const std::string database = PlayerDatabase::Prepare(options.dataDir, error);
+    if (database.empty())
     {
-        if (error)
-        {
-            *error = "cannot create " + options.dataDir + ": " + failure.message();
-        }
         return false;
     }
-    std::filesystem::permissions(options.dataDir, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, failure);
-    const std::string database = (std::filesystem::path(options.dataDir) / "server.sqlite").string();
-    RepairIfDamaged(database);
+    const PlayerDatabase::Repair repair = PlayerDatabase::RepairIfDamaged(database);
+    _repairNote = repair.note;
+    _repairRestored = repair.restored;
     ServerConfig config;
     config.host = options.host;
     config.port = options.port;
@@ -178,7 +56,7 @@ bool EmbeddedServer::Start(const Options& options, std::string* error)
     }
     _server = std::move(server);
     _database = database;
-    Backup(database);
+    PlayerDatabase::Backup(database);
     return true;
 }
 
@@ -198,7 +76,7 @@ void EmbeddedServer::Stop()
     {
         _server->Stop();
         _server.reset();
-        Backup(_database);
+        PlayerDatabase::Backup(_database);
     }
 }
 

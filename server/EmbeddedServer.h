@@ -48,8 +48,6 @@ public:
     void Stop();
 
 private:
-    void RepairIfDamaged(const std::string& database);
-    static void Backup(const std::string& database);
     std::unique_ptr<GameServer> _server;
     std::string _database;
     std::string _repairNote;

@@ -26,8 +26,8 @@
 #include <unistd.h>
 
 #include "server/Crypto.h"
-#include "server/DatabaseError.h"
 #include "server/Log.h"
+#include "server/OperationAnswer.h"
 
 namespace Orvelle::Server
 {
@@ -37,8 +37,7 @@ namespace
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr const char* kJson = "application/json; charset=utf-8";
-constexpr const char* kRefused = R"({"error":true})";
+constexpr const char* kRefused = OperationAnswer::RefusedBody;
 constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
 constexpr std::size_t kMaxUrlBytes = 2048;
 constexpr std::size_t kReadChunk = 64 * 1024;
@@ -80,44 +79,7 @@ bool SameLetters(const std::string& a, const char* b)
     return true;
 }
 
-const char* StatusText(int status)
-{
-    switch (status)
-    {
-    case 100:
-        return "Continue";
-    case 200:
-        return "OK";
-    case 400:
-        return "Bad Request";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 408:
-        return "Request Timeout";
-    case 413:
-        return "Payload Too Large";
-    case 429:
-        return "Too Many Requests";
-    case 431:
-        return "Request Header Fields Too Large";
-    case 500:
-        return "Internal Server Error";
-    case 503:
-        return "Service Unavailable";
-    default:
-        return "Status";
-    }
-}
-
-struct Answer
-{
-    int status = 200;
-    std::string body = kRefused;
-    const char* contentType = kJson;
-    int retryAfter = 0;
-};
+using Answer = OperationAnswer;
 
 // A pool of threads taking jobs from one queue.
 class Workers
@@ -374,6 +336,9 @@ private:
         std::string value;
         bool inValue = false;
         std::string requestIdHeader;
+        std::string origin;      // the Origin header, whole (a cut one is dropped)
+        std::string askedMethod; // Access-Control-Request-Method of a preflight
+        bool valueCut = false;   // the header value being read was longer than we keep
         bool expectContinue = false;
         std::string body;
         std::size_t maxBody = 0;
@@ -427,6 +392,14 @@ private:
             {
                 c.requestIdHeader = c.value;
             }
+            else if (SameLetters(c.field, "Origin") && !c.valueCut)
+            {
+                c.origin = c.value;
+            }
+            else if (SameLetters(c.field, "Access-Control-Request-Method") && !c.valueCut)
+            {
+                c.askedMethod = c.value;
+            }
             else if (SameLetters(c.field, "Expect") && SameLetters(c.value, "100-continue"))
             {
                 c.expectContinue = true;
@@ -434,6 +407,7 @@ private:
             c.field.clear();
             c.value.clear();
             c.inValue = false;
+            c.valueCut = false;
         }
     }
     static int OnHeaderField(http_parser* parser, const char* at, std::size_t length)
@@ -453,6 +427,10 @@ private:
         if (c.value.size() + length <= 128)
         {
             c.value.append(at, length);
+        }
+        else
+        {
+            c.valueCut = true;
         }
         return 0;
     }
@@ -556,6 +534,9 @@ private:
         c.value.clear();
         c.inValue = false;
         c.requestIdHeader.clear();
+        c.origin.clear();
+        c.askedMethod.clear();
+        c.valueCut = false;
         c.expectContinue = false;
         c.body.clear();
         c.body.shrink_to_fit();
@@ -719,6 +700,19 @@ private:
         const bool close = !c.keepAlive || _stopping || _draining;
         const bool operation = endpoint < Metrics::Endpoint::Healthz;
         Answer answer;
+        if (operation && method == HTTP_OPTIONS && !_config.corsOrigin.empty())
+        {
+            // A page's preflight: only the configured page may post, only with a JSON body.
+            const bool allowed =
+                c.origin == _config.corsOrigin && (c.askedMethod.empty() || c.askedMethod == "POST");
+            answer.status = allowed ? 204 : 403;
+            if (allowed)
+            {
+                answer.body.clear();
+            }
+            return Respond(c, endpoint, answer, requestId, close, now,
+                           allowed ? Cors::Preflight : Cors::None);
+        }
         if (operation ? method != HTTP_POST : (endpoint == Metrics::Endpoint::Other || method != HTTP_GET))
         {
             answer.status = 404;
@@ -744,10 +738,10 @@ private:
         c.state = State::Busy;
         Watch(c.fd, c.key, EPOLLRDHUP, EPOLL_CTL_MOD);
         auto job = [this, key = c.key, endpoint, requestId, close, remote = c.remote,
-                    body = std::move(c.body), start = c.requestStart]() mutable
+                    body = std::move(c.body), start = c.requestStart, cors = CorsOf(c)]() mutable
         {
             Answer done = Operation(endpoint, body, requestId, remote);
-            Finish(key, endpoint, done, requestId, close, start);
+            Finish(key, endpoint, done, requestId, close, start, cors);
         };
         Workers& pool = operation ? *_workers : *_probes;
         if (!pool.Post(std::move(job)))
@@ -792,60 +786,31 @@ private:
             answer.contentType = "text/plain; version=0.0.4; charset=utf-8";
             return answer;
         }
-        GameService::Reply reply;
-        try
-        {
-            reply = _service.Handle(endpoint, body);
-        }
-        catch (const DatabaseError& e)
-        {
-            Log::Write(Log::Level::Error, "database failure", requestId,
-                       {{"endpoint", Metrics::Name(endpoint)}, {"error", e.what()}});
-            reply = GameService::Reply{503, kRefused, "database", {}, 1};
-        }
-        catch (const std::exception& e)
-        {
-            Log::Write(Log::Level::Error, "request failed", requestId,
-                       {{"endpoint", Metrics::Name(endpoint)}, {"error", e.what()}});
-            reply = GameService::Reply{500, kRefused, {}, {}, 0};
-        }
-        if (!reply.reason.empty())
-        {
-            _metrics.Refused(endpoint, reply.reason);
-            nlohmann::json fields = {{"endpoint", Metrics::Name(endpoint)},
-                                     {"reason", reply.reason},
-                                     {"status", reply.status},
-                                     {"remote", remote}};
-            if (!reply.detail.empty())
-            {
-                fields["detail"] = reply.detail;
-            }
-            Log::Write(reply.status >= 500 ? Log::Level::Error : Log::Level::Warn, "refused", requestId,
-                       fields);
-        }
-        else if (!reply.detail.empty())
-        {
-            nlohmann::json fields = {{"endpoint", Metrics::Name(endpoint)}};
-            if (reply.flags.is_object())
-            {
-                fields.update(reply.flags);
-            }
-            Log::Write(Log::Level::Warn, reply.detail, requestId, fields);
-        }
-        answer.status = reply.status;
-        answer.body = std::move(reply.body);
-        answer.retryAfter = reply.retryAfter;
-        return answer;
+        return OperationAnswer::Of(_service, _metrics, endpoint, body, requestId, remote);
     }
 
-    static std::string Render(const Answer& answer, const std::string& requestId, bool close)
+    // Whether an answer carries the page's cross-origin headers: none, those of an answer the page may read,
+    // or those of an answered preflight.
+    enum class Cors
+    {
+        None,
+        Answer,
+        Preflight
+    };
+
+    Cors CorsOf(const Connection& c) const
+    {
+        return !_config.corsOrigin.empty() && c.origin == _config.corsOrigin ? Cors::Answer : Cors::None;
+    }
+
+    std::string Render(const Answer& answer, const std::string& requestId, bool close, Cors cors) const
     {
         std::string out;
         out.reserve(answer.body.size() + 200);
         out += "HTTP/1.1 ";
         out += std::to_string(answer.status);
         out += ' ';
-        out += StatusText(answer.status);
+        out += OperationAnswer::StatusText(answer.status);
         out += "\r\nContent-Type: ";
         out += answer.contentType;
         out += "\r\nContent-Length: ";
@@ -856,6 +821,18 @@ private:
         {
             out += "\r\nRetry-After: ";
             out += std::to_string(answer.retryAfter);
+        }
+        if (cors != Cors::None)
+        {
+            // Exactly the configured page, never a wildcard; the answer differs by Origin for any cache.
+            out += "\r\nAccess-Control-Allow-Origin: ";
+            out += _config.corsOrigin;
+            out += "\r\nVary: Origin";
+        }
+        if (cors == Cors::Preflight)
+        {
+            out += "\r\nAccess-Control-Allow-Methods: POST\r\nAccess-Control-Allow-Headers: Content-Type"
+                   "\r\nAccess-Control-Max-Age: 600";
         }
         out += close ? "\r\nConnection: close\r\n\r\n" : "\r\nConnection: keep-alive\r\n\r\n";
         out += answer.body;
@@ -883,8 +860,13 @@ private:
     bool Respond(Connection& c, Metrics::Endpoint endpoint, const Answer& answer,
                  const std::string& requestId, bool close, SteadyClock::time_point now)
     {
+        return Respond(c, endpoint, answer, requestId, close, now, CorsOf(c));
+    }
+    bool Respond(Connection& c, Metrics::Endpoint endpoint, const Answer& answer,
+                 const std::string& requestId, bool close, SteadyClock::time_point now, Cors cors)
+    {
         Count(endpoint, answer, requestId, c.requestStart, c.remote);
-        if (!Queue(c, Render(answer, requestId, close), close, now) || close)
+        if (!Queue(c, Render(answer, requestId, close, cors), close, now) || close)
         {
             return false;
         }
@@ -894,13 +876,13 @@ private:
     // Runs on a worker thread: the answer is counted here (before it is sent, so a client that has its answer
     // finds it in the metrics) and handed to the loop.
     void Finish(std::uint64_t key, Metrics::Endpoint endpoint, const Answer& answer,
-                const std::string& requestId, bool close, SteadyClock::time_point start)
+                const std::string& requestId, bool close, SteadyClock::time_point start, Cors cors)
     {
         Count(endpoint, answer, requestId, start, {});
         {
             std::lock_guard lock(_doneMutex);
             const bool last = close || _stopping || _draining;
-            _done.push_back(Done{key, Render(answer, requestId, last), last});
+            _done.push_back(Done{key, Render(answer, requestId, last, cors), last});
         }
         WakeUp();
     }

@@ -3,7 +3,8 @@
 // Limits: body cap as the body is read whatever its framing (413), header cap (431), a whole-request
 // deadline (408), connections per client address, per-address rate limit on the game's operations (429 with
 // Retry-After; probes are never limited), request ids (X-Request-Id), JSON logs and latency metrics.
-// GET /healthz is answered on the loop itself; /readyz and /metrics have their own thread.
+// GET /healthz is answered on the loop itself; /readyz and /metrics have their own thread. With a configured
+// page origin, that page's preflights and answers carry the cross-origin headers (no other origin's do).
 #pragma once
 
 #include <atomic>

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "protocol/JsonCodec.h"
 
@@ -67,6 +68,9 @@ const std::vector<Option>& Options()
         {"ip-burst", "ORVELLE_IP_BURST", "N", "burst per client address (default 1000)"},
         {"player-rate", "ORVELLE_PLAYER_RATE", "R", "requests per second per player (default 5; 0: off)"},
         {"player-burst", "ORVELLE_PLAYER_BURST", "N", "burst per player (default 120)"},
+        {"cors-origin", "ORVELLE_CORS_ORIGIN", "ORIGIN",
+         "let the page at ORIGIN (scheme://host[:port]) call the game's operations from a browser (default: "
+         "none)"},
         {"access-log", "ORVELLE_ACCESS_LOG", nullptr, "log one line per request"},
         {"log-level", "ORVELLE_LOG_LEVEL", "LEVEL", "debug, info, warn or error (default info)"},
         {"config", "ORVELLE_SERVER_CONFIG", "PATH", "JSON file of settings named like the flags"},
@@ -97,6 +101,74 @@ template <class T> bool Number(const std::string& text, T& out, T min, T max)
     }
     out = value;
     return true;
+}
+
+// An origin as a browser sends it: http or https, a lowercase host (or a bracketed IPv6 address) and an
+// optional port; no path, no trailing "/", never "*" or "null".
+bool PageOrigin(const std::string& text)
+{
+    std::string_view rest(text);
+    if (rest.rfind("https://", 0) == 0)
+    {
+        rest.remove_prefix(8);
+    }
+    else if (rest.rfind("http://", 0) == 0)
+    {
+        rest.remove_prefix(7);
+    }
+    else
+    {
+        return false;
+    }
+    std::size_t hostEnd = 0;
+    if (!rest.empty() && rest.front() == '[')
+    {
+        hostEnd = rest.find(']');
+        if (hostEnd == std::string_view::npos || hostEnd < 2)
+        {
+            return false;
+        }
+        for (char c : rest.substr(1, hostEnd - 1))
+        {
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == ':' || c == '.'))
+            {
+                return false;
+            }
+        }
+        ++hostEnd;
+    }
+    else
+    {
+        while (hostEnd < rest.size() && ((rest[hostEnd] >= 'a' && rest[hostEnd] <= 'z') ||
+                                         (rest[hostEnd] >= '0' && rest[hostEnd] <= '9') ||
+                                         rest[hostEnd] == '-' || rest[hostEnd] == '.'))
+        {
+            ++hostEnd;
+        }
+        if (hostEnd == 0)
+        {
+            return false;
+        }
+    }
+    rest.remove_prefix(hostEnd);
+    if (rest.empty())
+    {
+        return true;
+    }
+    if (rest.front() != ':' || rest.size() < 2 || rest.size() > 6)
+    {
+        return false;
+    }
+    int port = 0;
+    for (char c : rest.substr(1))
+    {
+        if (c < '0' || c > '9')
+        {
+            return false;
+        }
+        port = port * 10 + (c - '0');
+    }
+    return port >= 1 && port <= 65535;
 }
 
 bool Truth(const std::string& text, bool& out)
@@ -291,6 +363,14 @@ bool ServerConfig::Set(const std::string& name, const std::string& value, std::s
          : name == "ip-burst"    ? ipBurst
          : name == "player-rate" ? playerRate
                                  : playerBurst) = number;
+    }
+    else if (name == "cors-origin")
+    {
+        if (!value.empty() && !PageOrigin(value))
+        {
+            return bad("an origin like https://game.example or http://127.0.0.1:8000 is needed");
+        }
+        corsOrigin = value;
     }
     else if (name == "access-log")
     {

@@ -41,6 +41,7 @@ struct ServerConfig
     double ipBurst = 1000;
     double playerRate = 5; // requests per second per player (0: no limit)
     double playerBurst = 120;
+    std::string corsOrigin; // the one page origin ("https://host[:port]") answered cross-origin; empty: none
     bool accessLog = false; // one log line per request
     std::string logLevel = "info";
 

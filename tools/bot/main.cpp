@@ -6,6 +6,7 @@
 // stopped answering, 2 on a bad command line.
 #include "app/EmbeddedServerComponent.h"
 #include "app/GameStateProvider.h"
+#include "app/InProcessTransport.h"
 #include "app/Platform.h"
 #include "app/ScriptClock.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -129,7 +130,8 @@ int Run(const BotOptions& options)
         auto waitForServer = [&]
         {
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (platform.Http().PendingCount() > 0 && std::chrono::steady_clock::now() < until)
+            while (platform.Http().PendingCount() + App::InProcessTransport::Pending(world) > 0 &&
+                   std::chrono::steady_clock::now() < until)
             {
                 world.Frame(Frame);
                 platform.Http().Poll(5);

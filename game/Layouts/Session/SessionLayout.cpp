@@ -74,13 +74,17 @@ Network::NetworkComponent* AddServerClient(Engine::GameObject& object, Model::Ga
     Network::EmbeddedServerOptions options;
     options.dataDir = settings.dataDir.empty() ? Engine::System::DataFolder().string() : settings.dataDir;
     options.storeKey = settings.storeKey;
+    options.loopback = settings.embeddedLoopback;
     options.defsPath = settings.defsPath.empty() ? (Utils::AssetPaths::DataDir() / "DefsFacade.json").string()
                                                  : settings.defsPath;
     std::string error;
     Network::IEmbeddedServer* server = settings.embeddedServer(object, options, &error);
     *embedded = server;
     if (server && server->Running())
+    {
         network->SetUrl(server->Url());
+        network->SetTransport(server->Transport());
+    }
     else
         Engine::Log::Line("the game server in this process did not start: " + error);
     return network;
@@ -227,7 +231,10 @@ Model::GameSession* SessionLayout::Build(Engine::World& world, const SessionSett
         screen->onRetry = [start, server, network]
         {
             if (server && network && !server->Running() && server->Restart())
+            {
                 network->SetUrl(server->Url());
+                network->SetTransport(server->Transport());
+            }
             start->RetryStart();
         };
     }

@@ -17,6 +17,9 @@ SessionSettings SessionSettings::FromConfig(const Engine::PlatformConfig& config
         settings.server = server;
     if (!serverOverride.empty())
         settings.server = serverOverride;
+    settings.embeddedLoopback = config.GetBool("/session/embeddedLoopback", settings.embeddedLoopback);
+    if (const char* loopback = std::getenv("ORVELLE_EMBEDDED_LOOPBACK"); loopback && *loopback)
+        settings.embeddedLoopback = std::string(loopback) != "0";
     settings.storeKey = config.GetString("/store/key", "");
     settings.analyticsApiKey = config.GetString("/analytics/apiKey", "");
     settings.auth = config.GetBool("/session/auth", settings.auth);

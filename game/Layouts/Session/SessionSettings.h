@@ -1,7 +1,8 @@
-// Settings of the session object: where the game server is ("embedded" runs one in this process on
-// 127.0.0.1 with SQLite in the data folder; otherwise a base address), the analytics and advertising
-// identifiers, the check-user values and the local save file's library name. Read from the platform
-// configuration (/session/..., /ads/..., /analytics/...), then ORVELLE_SERVER, then the command line.
+// Settings of the session object: where the game server is ("embedded" runs one in this process with SQLite
+// in the data folder, called directly or over 127.0.0.1; otherwise a base address), the analytics and
+// advertising identifiers, the check-user values and the local save file's library name. Read from the
+// platform configuration (/session/..., /ads/..., /analytics/...), then ORVELLE_SERVER, then the command
+// line.
 #pragma once
 
 #include "game/Components/Session/Network/EmbeddedServerStarter.h"
@@ -26,6 +27,9 @@ struct SessionSettings
     bool offline = false;
     // Runs the "embedded" server; the program hands it in (the game itself does not carry the server).
     Components::Session::Network::EmbeddedServerStarter embeddedServer;
+    // The "embedded" server listens on 127.0.0.1 and is reached over HTTP instead of being called in this
+    // process (/session/embeddedLoopback, ORVELLE_EMBEDDED_LOOPBACK=1).
+    bool embeddedLoopback = false;
     std::string dataDir;         // embedded server's folder; empty: the player's data folder
     std::string storeKey;        // the store's receipt key, shared with the embedded server
     std::string defsPath;        // definitions with the diamond packs; empty: the shipped ones

@@ -1,8 +1,9 @@
 // A headless world with an HTTP client, a fresh data folder and stored settings, and helpers that step frames
-// until a condition holds (requests go over real sockets, so waiting is bounded by wall time).
+// until a condition holds (requests to a peer go over real sockets, so waiting is bounded by wall time).
 #pragma once
 
 #include "app/EmbeddedServerComponent.h"
+#include "app/InProcessTransport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
@@ -73,17 +74,19 @@ struct Game
         }
         return true;
     }
+    // Requests not yet answered, over HTTP or by the server in this process.
+    std::size_t Pending() { return client.PendingCount() + App::InProcessTransport::Pending(world); }
     // Steps frames until every request is answered and the routines awaiting them have resumed (a
     // finished request resumes its routine in the next frame; an answer may start another request).
     bool Settle()
     {
         for (int round = 0; round < 4; ++round)
         {
-            if (!StepUntil([this] { return client.PendingCount() == 0; }))
+            if (!StepUntil([this] { return Pending() == 0; }))
                 return false;
             backend.StepFrames(2);
         }
-        return client.PendingCount() == 0;
+        return Pending() == 0;
     }
 };
 

@@ -2,7 +2,10 @@
 // the server on the session object (so it stops with it) and answers the server's address.
 #pragma once
 
+#include "game/Components/Session/Network/IServerTransport.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Orvelle::Engine
@@ -18,6 +21,9 @@ struct EmbeddedServerOptions
     std::string dataDir;
     std::string storeKey;
     std::string defsPath;
+    // Listens on 127.0.0.1 in a thread of its own and is reached over HTTP, instead of being called in this
+    // process.
+    bool loopback = false;
 };
 
 // The server the starter put on the session object, as the start-up and its error screen see it.
@@ -25,8 +31,11 @@ class IEmbeddedServer
 {
 public:
     virtual ~IEmbeddedServer() = default;
-    // "http://127.0.0.1:PORT", empty while it is not running.
+    // The base address the client posts to ("http://127.0.0.1:PORT" over loopback), empty while it is not
+    // running.
     virtual std::string Url() const = 0;
+    // How the client reaches it without HTTP; null when it listens on a port instead.
+    virtual std::shared_ptr<IServerTransport> Transport() const { return nullptr; }
     virtual bool Running() const = 0;
     // Why the last start failed; empty after a good one.
     virtual const std::string& LastError() const = 0;

@@ -39,6 +39,8 @@ Engine::Task<std::string> NetworkComponent::Post(std::string address, std::strin
 
 Engine::Task<Engine::HttpResponse> NetworkComponent::Exchange(std::string address, std::string body)
 {
+    if (_transport && address.rfind(_transport->BaseUrl() + "/", 0) == 0)
+        co_return co_await _transport->Post(std::move(address), std::move(body));
     if (!Engine::HttpClient::HasCurrent())
         throw RequestError(address + " no HTTP client", true);
     std::vector<std::pair<std::string, std::string>> headers;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/routine/Task.h"
+#include "game/Components/Session/Network/IServerTransport.h"
 #include "game/Components/Session/Network/RequestError.h"
 #include "protocol/BasicResponse.h"
 #include "protocol/CheckUserResponse.h"
@@ -16,6 +17,7 @@
 #include "protocol/SaveDataResponse.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Orvelle::Model
@@ -36,6 +38,9 @@ public:
     // Settings of the session object.
     void SetUrl(std::string url);
     const std::string& Url() const { return _url; }
+    // The server inside this process, which answers the addresses under its base address without HTTP; null:
+    // everything goes over HTTP.
+    void SetTransport(std::shared_ptr<IServerTransport> transport) { _transport = std::move(transport); }
     void SetGameSession(Model::GameSession* gameSession) { _gameSession = gameSession; }
     void SetAuth(bool auth) { _auth = auth; }
     void SetPushToken(std::string token) { _pushToken = std::move(token); }
@@ -89,6 +94,7 @@ private:
     void ReportFailure(const std::exception& error);
 
     std::string _url;
+    std::shared_ptr<IServerTransport> _transport;
     Model::GameSession* _gameSession = nullptr;
     std::string _playId;
     bool _auth = false;
