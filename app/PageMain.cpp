@@ -1,9 +1,12 @@
 // orvelle in a web page: the game in the page's canvas, one frame for each of the browser's frames (the
-// browser owns the loop; nothing here waits). The page has mounted the player's files (IndexedDB) at /save
-// before this starts, and it writes them back after every change and when the page is hidden; the game's
-// data and fonts are preloaded under /data and /fonts. The page's scripts reach the game through the
+// browser owns the loop; nothing here waits), with its own server in the page unless the page names one.
+// The page has mounted the player's files (IndexedDB) at /save before this starts, and it writes them back
+// after every change and when the page is hidden; the game's data and fonts are preloaded under /data and
+// /fonts. The page's scripts reach the game through the
 // functions exported below: play a script (the same lines as --script), read its progress, dump the scene.
+#include "app/EmbeddedServerComponent.h"
 #include "app/GameStateProvider.h"
+#include "app/InProcessTransport.h"
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/ShowcaseScene.h"
@@ -162,7 +165,10 @@ extern "C"
         p.world.SetPaused(!visible);
         if (!visible)
         {
-            p.world.Frame(0.0f); // the pause's save runs
+            // The pause's save runs; the game's own server takes it at the start of the next frame.
+            p.world.Frame(0.0f);
+            for (int frame = 0; frame < 4 && App::InProcessTransport::Pending(p.world) > 0; ++frame)
+                p.world.Frame(0.0f);
             Engine::StoredSettings::I().Save();
         }
     }
@@ -182,8 +188,10 @@ int main(int argc, char** argv)
     p.config = Engine::PlatformConfig::Load(Utils::AssetPaths::DataDir() / "config");
     p.platform = std::make_unique<App::Platform>(p.world, p.config, Engine::System::DataFolder());
     App::ShowcaseScene::Register(p.world);
-    // No game server runs inside the page: with no address the game starts as it does offline.
+    // Unless the page names a server, the game's own server runs in the page, on SQLite in the player's
+    // files, called without a socket.
     auto settings = Layouts::Session::SessionSettings::Load(options.server);
+    settings.embeddedServer = App::EmbeddedServerComponent::Starter();
     Layouts::Session::SessionLayout::Register(p.world, std::move(settings));
     Layouts::Farm::RegisterFarmScenes(p.world);
     Layouts::UI::UiLayouts::Register(

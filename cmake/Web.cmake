@@ -40,6 +40,9 @@ _orvelle_web_target(PkgConfig::CURL)
 _orvelle_web_target(PkgConfig::DESKTOP)
 _orvelle_web_target(box2d::box2d INCLUDES "${_web_include}" LIBS "${_web_lib}/libbox2d.a")
 _orvelle_web_target(OpenSSL::Crypto INCLUDES "${_web_include}" LIBS "${_web_lib}/libcrypto.a")
+# The game's own server in the page: its core's libraries.
+_orvelle_web_target(PkgConfig::ORVELLE_SERVER_CORE_DEPS INCLUDES "${_web_include}" LIBS "${_web_lib}/libsqlite3.a")
+_orvelle_web_target(simdjson::simdjson INCLUDES "${_web_include}" LIBS "${_web_lib}/libsimdjson.a")
 
 # orvelle_web_swap(target old new): the browser variant `new` of a source replaces the desktop's `old`
 # (both relative to the current folder).

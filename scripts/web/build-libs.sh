@@ -85,15 +85,15 @@ if [ ! -f "$web_deps/stamps/crypto" ]; then
     >"$web_deps/build-crypto.log" 2>&1 || { tail -30 "$web_deps/build-crypto.log" >&2; exit 1; }
   touch "$web_deps/stamps/crypto"
 fi
-# SQLite for the game's own server in the page: one thread, the amalgamation made by SQLite's own tools on this
-# machine (they need tclsh), compiled for the browser.
+# SQLite for the game's own server in the page: one thread, no write-ahead log (a page has no shared memory),
+# the amalgamation made by SQLite's own tools on this machine (they need tclsh), compiled for the browser.
 if [ ! -f "$web_deps/stamps/sqlite3" ]; then
   echo "build-libs: sqlite3" >&2
   command -v tclsh >/dev/null || { echo "build-libs: tclsh is needed (scripts/deps.sh web)" >&2; exit 1; }
   rm -rf "$web_deps/build/sqlite3" && mkdir -p "$web_deps/build/sqlite3"
   (cd "$web_deps/build/sqlite3" && "$src/sqlite3/configure" --disable-tcl >/dev/null && make sqlite3.c >/dev/null &&
     emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
-      -DSQLITE_DQS=0 -DSQLITE_OMIT_DEPRECATED -c sqlite3.c -o sqlite3.o &&
+      -DSQLITE_DQS=0 -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_WAL -c sqlite3.c -o sqlite3.o &&
     emar rcs "$web_prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$web_prefix/include/") \
     >"$web_deps/build-sqlite3.log" 2>&1 || { tail -30 "$web_deps/build-sqlite3.log" >&2; exit 1; }
   touch "$web_deps/stamps/sqlite3"

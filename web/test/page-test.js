@@ -1,6 +1,7 @@
 // Plays the game's page in Debian's headless Chromium, as a new player would: the page loads and draws, a
-// new player starts, a scripted tap by object path buys the first sheep, and after a reload the same player
-// is back with that sheep. A picture of the first frame is written for the comparison with the desktop's.
+// new player starts on the game's own server in the page, a scripted tap by object path buys the first
+// sheep, and after a reload the same player is back with that sheep; then a new player starts against the
+// game server beside the page (?server=/server). A picture of the first frame is written for the comparison with the desktop's.
 //   node page-test.js URL OUT_DIR [DESKTOP_PICTURE SHOT_DIFF]
 // With the desktop's offscreen picture of first-step.txt and the shot_diff program, the page's picture of the
 // same moment is compared with it: at most MaxDiffering of the pixels may differ by more than Tolerance (the
@@ -138,6 +139,15 @@ async function state(page) {
       check('the same player comes back', id(before) && id(before) === id(after),
         `player ${id(before)} before the reload, ${id(after)} after`);
     }
+    // With ?server= the page plays against the game server beside it instead of its own, over fetch.
+    const context = await browser.createBrowserContext();
+    const remote = await context.newPage();
+    remote.on('console', (m) => logs.push('[server page] ' + m.text()));
+    await remote.goto(url + '?server=/server', { waitUntil: 'load' });
+    const remoteLoaded = await waitForEvent(remote, 'loaded', 60);
+    const remoteError = remoteLoaded ? await play(remote, ['wait-for SheepTutorialController/Step10 20'], 30) : 'not loaded';
+    check('with ?server= a new player starts on the game server beside the page', !remoteError, remoteError);
+    await context.close();
   } catch (e) {
     check('the page test ran to its end', false, e.stack || String(e));
   } finally {
