@@ -8,7 +8,7 @@ endif()
 
 # Exceptions at compile and link time; tail calls for the routines' hand-over from one coroutine to the next;
 # the C++ library's gaps filled from web/compat.
-add_compile_options(-fexceptions -mtail-call -Wno-unknown-warning-option)
+add_compile_options(-fexceptions -mtail-call -Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/compat")
 

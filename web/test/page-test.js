@@ -57,6 +57,18 @@ async function play(page, lines, seconds) {
   return state.failed ? state.error : '';
 }
 
+// The middle of an object (by path) in the page's pixels: the dump's rectangles are in the 720 x 1280
+// reference space of the canvas.
+async function pointOf(page, objectPath) {
+  return page.evaluate((wanted) => {
+    const found = Module.dump().objects.find((o) => o.path === wanted || o.path.endsWith('/' + wanted));
+    if (!found) return null;
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    const r = found.rect;
+    return { x: box.left + (r.x + r.width / 2) * box.width / 720, y: box.top + (r.y + r.height / 2) * box.height / 1280 };
+  }, objectPath);
+}
+
 async function state(page) {
   return page.evaluate(() => Module.dump().state);
 }
@@ -74,6 +86,7 @@ async function state(page) {
   const logs = [];
   try {
     const page = await browser.newPage();
+    await page.setViewport({ width: 540, height: 960, hasTouch: true });
     page.on('console', (m) => logs.push(m.text()));
     page.on('pageerror', (e) => logs.push('page error: ' + e.message));
 
@@ -139,6 +152,22 @@ async function state(page) {
       check('the same player comes back', id(before) && id(before) === id(after),
         `player ${id(before)} before the reload, ${id(after)} after`);
     }
+    // A finger and a mouse through the browser itself: a touch on the right-hand cell opens its set-up window,
+    // a click picks the pasture (each exactly once: a touch must not also arrive as a click).
+    if (loaded) {
+      let error = await play(page, ['wait 3'], 20);
+      const cell = await pointOf(page, 'Field/Territories/Cell_2_1');
+      if (cell) await page.touchscreen.tap(cell.x, cell.y);
+      error = cell ? await play(page, ['wait-for ModalUICanvas/SetTerritoryWindow/Frame/Pasture 5', 'wait 1',
+        'expect-state windows.count == 1'], 15) : 'no cell to touch';
+      check('a touch on a cell opens its set-up window', !error, error);
+      const pasture = await pointOf(page, 'ModalUICanvas/SetTerritoryWindow/Frame/Pasture');
+      if (pasture) await page.mouse.click(pasture.x, pasture.y);
+      error = pasture ? await play(page, ['wait-for SheepTutorialController/Step30 10',
+        'expect-state sheep.territories.Grass == 1'], 20) : 'no pasture button to click';
+      check('a mouse click on the pasture button makes the cell a pasture', !error, error);
+    }
+
     // With ?server= the page plays against the game server beside it instead of its own, over fetch.
     const context = await browser.createBrowserContext();
     const remote = await context.newPage();
