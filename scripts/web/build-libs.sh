@@ -71,13 +71,18 @@ cmake_lib sdl2-mixer "$src/libsdl2-mixer" "${common_sdl[@]}" -DSDL2MIXER_SAMPLES
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_MP3=OFF
 cmake_lib box2d "$src/box2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 
-# libcrypto alone: no assembly, no threads, no engines or sockets.
+# libcrypto alone: no assembly, no threads, no engines or sockets, and none of the algorithms the game and
+# its server do not use (they hash and sign with SHA-256 and HMAC and draw random bytes): the default
+# provider would bring every one it has into the page.
 if [ ! -f "$web_deps/stamps/crypto" ]; then
   echo "build-libs: libcrypto" >&2
   rm -rf "$web_deps/build/openssl" && cp -a "$src/openssl" "$web_deps/build/openssl"
   (cd "$web_deps/build/openssl" &&
     ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-sock no-ui-console \
-      no-tests no-afalgeng no-async no-secure-memory --prefix="$web_prefix" --openssldir=/ssl \
+      no-tests no-afalgeng no-async no-secure-memory no-aria no-bf no-blake2 no-camellia no-cast no-chacha \
+      no-cmac no-cms no-comp no-ct no-des no-dh no-dsa no-ec no-ec2m no-idea no-md4 no-mdc2 no-ocb no-ocsp \
+      no-poly1305 no-rc2 no-rc4 no-rmd160 no-scrypt no-seed no-siphash no-siv no-sm2 no-sm3 no-sm4 no-srp \
+      no-srtp no-ts no-whirlpool no-cmp no-rfc3779 no-legacy --prefix="$web_prefix" --openssldir=/ssl \
       CC=emcc AR=emar RANLIB=emranlib &&
     make -j"$jobs" CROSS_COMPILE= build_generated libcrypto.a &&
     mkdir -p "$web_prefix/lib" "$web_prefix/include" &&

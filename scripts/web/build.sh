@@ -19,4 +19,5 @@ site="$web_build/site"
 mkdir -p "$site"
 for f in orvelle.js orvelle.wasm orvelle.data; do cp "$web_build/game/app/$f" "$site/$f"; done
 cp "$root/web/index.html" "$site/index.html"
-echo "web: the page is in $site" >&2
+gz() { gzip -9 -c "$1" | wc -c; }
+echo "web: the page is in $site; gzipped: wasm $(gz "$site/orvelle.wasm"), data $(gz "$site/orvelle.data"), js $(gz "$site/orvelle.js") bytes" >&2

@@ -5,7 +5,8 @@
 # first picture with the desktop's offscreen picture of the same frame.
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
-jobs="${ORVELLE_JOBS:-4}"
+export ORVELLE_JOBS="${ORVELLE_JOBS:-$(nproc)}"
+jobs="$ORVELLE_JOBS"
 native="${ORVELLE_BUILD_DIR:-$root/build}"
 start=$(date +%s)
 "$root/scripts/web/build.sh" --tests
@@ -38,5 +39,8 @@ for _ in $(seq 1 100); do [ -s "$run/web.port" ] && break; sleep 0.1; done
 # The desktop's offscreen picture of the same moment, a new player on its own server.
 (cd "$run" && "$native/app/orvelle" --offscreen --data-dir "$run/desktop" --size 540x960 \
   --script "$root/web/test/first-step.txt" >"$run/desktop.log" 2>&1) || { echo "web: the desktop picture failed" >&2; exit 1; }
+# The picture comparison needs the desktop build's shot_diff (built with the benchmarks).
+compare=("$run/first-step.png" "$native/bench/render/shot_diff")
+[ -x "$native/bench/render/shot_diff" ] || { echo "web: no shot_diff: the pictures are not compared" >&2; compare=(); }
 NODE_PATH="$driver/node_modules" node "$root/web/test/page-test.js" "http://127.0.0.1:$(cat "$run/web.port")/" "$run" \
-  "$run/first-step.png" "$native/bench/render/shot_diff"
+  "${compare[@]}"

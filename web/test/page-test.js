@@ -73,16 +73,44 @@ async function state(page) {
   return page.evaluate(() => Module.dump().state);
 }
 
-(async () => {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orvelle-chromium-'));
+// Debian's Chromium, headless, on a fresh profile (removed again by the caller); WebGL drawn in software.
+function launch(profile, extra) {
   const args = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-    '--window-size=540,960', '--autoplay-policy=no-user-gesture-required'];
+    '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage', '--enable-unsafe-swiftshader',
+    '--use-angle=swiftshader', '--window-size=540,960', '--autoplay-policy=no-user-gesture-required'].concat(extra);
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
+  return puppeteer.launch({
     executablePath: process.env.ORVELLE_CHROMIUM || '/usr/bin/chromium', headless: true, args,
     userDataDir: profile, defaultViewport: { width: 540, height: 960 }
   });
+}
+
+// A browser that cannot draw WebGL gets the page's own explanation instead of the game.
+async function checkWithoutWebGl() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orvelle-chromium-'));
+  const browser = await launch(profile, ['--disable-webgl', '--disable-3d-apis']);
+  try {
+    const page = await browser.newPage();
+    await page.goto(url, { waitUntil: 'load' });
+    await new Promise((done) => setTimeout(done, 500));
+    const text = await page.evaluate(() => document.getElementById('message').textContent);
+    check('without WebGL the page says why the game cannot run', /WebGL/.test(text), text);
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// Nothing here may hang a test run: the whole test has a limit of its own.
+setTimeout(() => {
+  console.log('FAIL the page test ended by its time limit');
+  console.log(`${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+}, 300 * 1000).unref();
+
+(async () => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orvelle-chromium-'));
+  const browser = await launch(profile, []);
   const logs = [];
   try {
     const page = await browser.newPage();
@@ -183,6 +211,11 @@ async function state(page) {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
     fs.writeFileSync(path.join(outDir, 'page-console.log'), logs.join('\n') + '\n');
+  }
+  try {
+    await checkWithoutWebGl();
+  } catch (e) {
+    check('the page without WebGL was checked', false, e.stack || String(e));
   }
   if (failed) console.log('the page\'s console is in ' + path.join(outDir, 'page-console.log'));
   console.log(`${passed} passed, ${failed} failed`);
