@@ -125,9 +125,6 @@ setTimeout(() => {
     check('a new player\'s game loads', loaded,
       loaded ? '' : JSON.stringify(await page.evaluate(() => window.orvelleTimes)));
     if (loaded) {
-      const times = await page.evaluate(() => window.orvelleTimes);
-      console.log(`first frame ${(times['first-frame'] - times.start).toFixed(0)} ms after the page began, ` +
-        `loaded at ${(times.loaded - times.start).toFixed(0)} ms`);
       // The picture compared with the desktop's: the same lines, then the same picture (first-step.txt).
       let error = await play(page, fs.readFileSync(path.join(__dirname, 'first-step.txt'), 'utf8')
         .split('\n').filter((line) => line && !line.startsWith('#') && !line.startsWith('screenshot')), 40);
@@ -149,18 +146,6 @@ setTimeout(() => {
         'expect-state sheep.animals.count == 1'], 30);
       check('a scripted tap on the buy button buys the first sheep', !error, error);
 
-      // Frames per second over three seconds of play.
-      const fps = await page.evaluate(() => new Promise((done) => {
-        let frames = 0;
-        const start = performance.now();
-        function tick() {
-          frames++;
-          if (performance.now() - start < 3000) requestAnimationFrame(tick);
-          else done(frames * 1000 / (performance.now() - start));
-        }
-        requestAnimationFrame(tick);
-      }));
-      console.log(`${fps.toFixed(1)} frames per second`);
 
       // Hidden, the page saves and writes its files back; the reload finds the same player.
       await page.evaluate(() => new Promise((done) => {
