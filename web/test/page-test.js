@@ -150,6 +150,7 @@ setTimeout(() => {
       // Hidden, the page saves and writes its files back; the reload finds the same player.
       await page.evaluate(() => new Promise((done) => {
         Module.onFilesWritten = () => done();
+        setTimeout(done, 10000); // the reload below then tells whether anything was kept
         Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
         document.dispatchEvent(new Event('visibilitychange'));
       }));
