@@ -122,6 +122,7 @@ setTimeout(() => {
     const drawn = await waitForEvent(page, 'first-frame', 60);
     check('the page loads and draws its first frame', drawn);
     const loaded = drawn && await waitForEvent(page, 'loaded', 60);
+    let playing = false; // the reloaded game is there to press on
     check('a new player\'s game loads', loaded,
       loaded ? '' : JSON.stringify(await page.evaluate(() => window.orvelleTimes)));
     if (loaded) {
@@ -146,7 +147,6 @@ setTimeout(() => {
         'expect-state sheep.animals.count == 1'], 30);
       check('a scripted tap on the buy button buys the first sheep', !error, error);
 
-
       // Hidden, the page saves and writes its files back; the reload finds the same player.
       await page.evaluate(() => new Promise((done) => {
         Module.onFilesWritten = () => done();
@@ -157,18 +157,18 @@ setTimeout(() => {
       const before = await state(page);
       await page.reload({ waitUntil: 'load' });
       const back = await waitForEvent(page, 'loaded', 60);
-      let after = back ? await state(page) : {};
+      playing = back;
       error = back ? await play(page, ['wait-for SheepTutorialController/Step20 20', 'expect-state sheep.animals.count == 1'], 30)
         : 'the game did not load again';
       check('after a reload the player is back with the sheep', !error, error);
-      after = back ? await state(page) : {};
+      const after = back ? await state(page) : {};
       const id = (st) => st.session && st.session.User && st.session.User.Id;
       check('the same player comes back', id(before) && id(before) === id(after),
         `player ${id(before)} before the reload, ${id(after)} after`);
     }
     // A finger and a mouse through the browser itself: a touch on the right-hand cell opens its set-up window,
     // a click picks the pasture (each exactly once: a touch must not also arrive as a click).
-    if (loaded) {
+    if (playing) {
       let error = await play(page, ['wait 3'], 20);
       const cell = await pointOf(page, 'Field/Territories/Cell_2_1');
       if (cell) await page.touchscreen.tap(cell.x, cell.y);
