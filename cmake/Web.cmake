@@ -30,14 +30,34 @@ endfunction()
 list(APPEND CMAKE_FIND_ROOT_PATH "${ORVELLE_WEB_PREFIX}")
 set(GTest_DIR "${ORVELLE_WEB_PREFIX}/lib/cmake/GTest" CACHE PATH "GoogleTest built for the browser")
 
+# The searches of the desktop build find the targets defined here: a package named below is taken as found,
+# any other is searched for as usual; a pkg-config module must be one of the PkgConfig:: targets below.
+set(_orvelle_web_packages PkgConfig Threads nlohmann_json box2d OpenSSL simdjson)
+macro(find_package name)
+  if("${name}" IN_LIST _orvelle_web_packages)
+    set(${name}_FOUND TRUE)
+  else()
+    _find_package(${ARGV})
+  endif()
+endmacro()
+macro(pkg_check_modules prefix)
+  if(NOT TARGET PkgConfig::${prefix})
+    message(FATAL_ERROR "the browser build has no ${prefix} (${ARGN}): cmake/Web.cmake defines its libraries")
+  endif()
+  set(${prefix}_FOUND TRUE)
+endmacro()
+
 _orvelle_web_target(nlohmann_json::nlohmann_json INCLUDES "${_web_include}")
 _orvelle_web_target(Threads::Threads)
 # The archives go by path: a -lSDL2_mixer would be taken for one of the compiler's own ports.
 _orvelle_web_target(PkgConfig::SDL2 INCLUDES "${_web_include}/SDL2" "${_web_include}"
                     LIBS "${_web_lib}/libSDL2_image.a" "${_web_lib}/libSDL2_ttf.a" "${_web_lib}/libSDL2_mixer.a"
                          "${_web_lib}/libfreetype.a" "${_web_lib}/libSDL2.a")
+# The browser has the page's fetch, no font configuration and the page's notifications (engine/web, web/compat).
 _orvelle_web_target(PkgConfig::CURL)
 _orvelle_web_target(PkgConfig::DESKTOP)
+_orvelle_web_target(PkgConfig::FONTS)
+_orvelle_web_target(PkgConfig::NOTIFY)
 _orvelle_web_target(box2d::box2d INCLUDES "${_web_include}" LIBS "${_web_lib}/libbox2d.a")
 _orvelle_web_target(OpenSSL::Crypto INCLUDES "${_web_include}" LIBS "${_web_lib}/libcrypto.a")
 # The game's own server in the page: its core's libraries.
@@ -45,12 +65,22 @@ _orvelle_web_target(PkgConfig::ORVELLE_SERVER_CORE_DEPS INCLUDES "${_web_include
 _orvelle_web_target(simdjson::simdjson INCLUDES "${_web_include}" LIBS "${_web_lib}/libsimdjson.a")
 
 # orvelle_web_swap(target old new): the browser variant `new` of a source replaces the desktop's `old`
-# (both relative to the current folder).
+# (both paths from the top of the tree).
 function(orvelle_web_swap target old new)
   get_target_property(sources ${target} SOURCES)
-  list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${old}" "${old}")
-  list(APPEND sources "${CMAKE_CURRENT_SOURCE_DIR}/${new}")
+  get_target_property(folder ${target} SOURCE_DIR)
+  file(RELATIVE_PATH inFolder "${folder}" "${CMAKE_SOURCE_DIR}/${old}")
+  list(REMOVE_ITEM sources "${CMAKE_SOURCE_DIR}/${old}" "${inFolder}")
+  list(APPEND sources "${CMAKE_SOURCE_DIR}/${new}")
   set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+endfunction()
+
+# Once every layer is in: the engine's browser variants (engine/web) take the place of the desktop's HTTP
+# client (libcurl) and notifications (libnotify).
+function(orvelle_web_variants)
+  orvelle_web_swap(orvelle_engine_net engine/net/HttpClient.cpp engine/web/HttpClientWeb.cpp)
+  target_link_options(orvelle_engine_net INTERFACE -sFETCH=1)
+  orvelle_web_swap(orvelle_engine_services engine/services/LibnotifySink.cpp engine/web/LibnotifySinkWeb.cpp)
 endfunction()
 
 # orvelle_web_program(target): links a program for the page: WebGL, the browser's fetch, IndexedDB for the
