@@ -47,7 +47,6 @@ struct Page
     std::unique_ptr<Engine::SdlBackend> backend;
     std::unique_ptr<App::GameStateProvider> state;
     std::optional<Engine::InputScriptPlayer> player;
-    std::string scriptError;
     bool startSaved = false;
     bool firstFrame = false;
     bool hidden = false;
@@ -117,7 +116,6 @@ extern "C"
         if (!Engine::InputScript::Parse(text ? text : "", commands, answer))
             return answer.c_str();
         Page& p = *page;
-        p.scriptError.clear();
         p.player.reset();
         p.player.emplace(std::move(commands), p.backend->Events(), &p.world, p.state.get());
         p.player->onAway = [](double, std::string& why)
