@@ -22,8 +22,10 @@ need_sources() {
         echo "build-libs: Debian's source entries are missing; as root run this script once" >&2
         exit 1
       fi
-      if [ ! -f "$sources_list" ]; then
+      if [ -f /etc/apt/sources.list.d/debian.sources ] && [ ! -f "$sources_list" ]; then
         sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$sources_list"
+      elif [ -f /etc/apt/sources.list ] && [ ! -f "${sources_list%.sources}.list" ]; then
+        sed -n -e 's/^deb /deb-src /p' /etc/apt/sources.list >"${sources_list%.sources}.list"
       fi
       apt-get update -qq
     fi
