@@ -2,6 +2,7 @@
 # Installs the Debian packages Orvelle needs, when they are missing.
 #   scripts/deps.sh play   what building and playing the game needs (./play)
 #   scripts/deps.sh test   that plus the test, benchmark and tool packages (./test)
+#   scripts/deps.sh web    the browser build (./play --web) and its tests in a headless browser
 # Root: non-interactive apt-get. Otherwise: prints the exact command to run as root and fails.
 set -euo pipefail
 set_name="${1:-test}"
@@ -18,10 +19,15 @@ TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format haproxy
 )
+# The browser build: the compiler, Debian's library sources (dpkg-dev unpacks them, SQLite's tools need tcl) and
+# the browser for its tests.
+WEB=(emscripten dpkg-dev tcl chromium)
+command -v npm >/dev/null || WEB+=(npm)
 case "$set_name" in
   play) PACKAGES=("${PLAY[@]}") ;;
-  test) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;
-  *) echo "usage: scripts/deps.sh play|test" >&2; exit 2 ;;
+  test) PACKAGES=("${PLAY[@]}" "${TEST[@]}" "${WEB[@]}") ;;
+  web) PACKAGES=("${PLAY[@]}" "${WEB[@]}") ;;
+  *) echo "usage: scripts/deps.sh play|test|web" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${PACKAGES[@]}"; do

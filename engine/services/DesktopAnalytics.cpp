@@ -19,8 +19,8 @@ namespace
 nlohmann::json ToJson(const AnalyticsProperties& properties)
 {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : properties)
-        std::visit([&](const auto& v) { out[key] = v; }, value);
+    for (const auto& property : properties)
+        std::visit([&](const auto& v) { out[property.first] = v; }, property.second);
     return out;
 }
 } // namespace

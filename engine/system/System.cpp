@@ -7,6 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <spawn.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -111,6 +114,12 @@ bool System::OpenUrl(const std::string& url)
         Log::Line("would open " + url);
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser the address opens in a new tab beside the game's; with noopener the browser tells
+    // nothing back, so a started open counts as done.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    return true;
+#else
     pid_t pid = 0;
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -123,6 +132,7 @@ bool System::OpenUrl(const std::string& url)
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 std::string System::AppVersion()

@@ -46,6 +46,9 @@ SdlBackend::~SdlBackend()
 
 bool SdlBackend::HasDisplay()
 {
+#ifdef __EMSCRIPTEN__
+    return true; // a page always has its canvas
+#endif
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
