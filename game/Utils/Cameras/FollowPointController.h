@@ -81,9 +81,9 @@ private:
     Engine::Ref<Engine::Collider2D> _bottomColider;
     Engine::Ref<Engine::Camera> _cam;
     Engine::Ref<Engine::BoxCollider2D> _colider;
-    int _dragPointer = -1;        // the finger scrolling, -1 for none
-    Engine::Vec2 _dragScreen{};   // where it is now (screen pixels)
-    float _startY = 0.0f;         // the world height under it at the press
+    int _dragPointer = -1;      // the finger scrolling, -1 for none
+    Engine::Vec2 _dragScreen{}; // where it is now (screen pixels)
+    float _startY = 0.0f;       // the world height under it at the press
     float _targetY = 0.0f;
     bool _hitTop = false;
     bool _hitBottom = false;
