@@ -137,6 +137,11 @@ void FollowPointController::ScrollToY(float y)
         _targetY = y;
 }
 
+void FollowPointController::OnDisable()
+{
+    _dragPointer = -1; // a switched-off point hears no end of the drag
+}
+
 void FollowPointController::OnBeginDrag(Engine::PointerEventData& e)
 {
     if (Scrolling())

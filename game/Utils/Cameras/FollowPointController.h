@@ -64,6 +64,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     // The world height at a screen point, through the field's camera.
