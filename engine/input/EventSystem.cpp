@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/input/UnclaimedDrag.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
@@ -48,6 +49,15 @@ template <class H, class F> void Send(GameObject* o, F call)
     for (auto& r : targets)
         if (Component* c = r.Get(); c && c->IsActiveAndEnabled())
             call(*dynamic_cast<H*>(c));
+}
+
+// The object that takes a world press's drag when nothing from the hit upwards does.
+GameObject* UnclaimedDragTarget()
+{
+    if (!World::HasCurrent())
+        return nullptr;
+    GameObject* o = UnclaimedDrag::Of(World::Current()).target.Get();
+    return o && o->IsAlive() && o->ActiveInHierarchy() && Has<IDragHandler>(o) ? o : nullptr;
 }
 
 Vec2 WorldOf(Vec2 screen)
@@ -192,7 +202,11 @@ void EventSystem::Handle(const Raw& raw)
         e.dragging = false;
         e.rawPointerPress = hit;
         GameObject* press = HandlerOf<IPointerDownHandler>(hit);
-        e.pointerDrag = HandlerOf<IDragHandler>(hit); // before the down handlers: one may decline the drag
+        // Before the down handlers: one may decline the drag (and then nothing else takes it).
+        GameObject* drag = HandlerOf<IDragHandler>(hit);
+        if (!drag && !ui)
+            drag = UnclaimedDragTarget();
+        e.pointerDrag = drag;
         Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
         if (!press)
             press = HandlerOf<IPointerClickHandler>(hit);

@@ -4,6 +4,8 @@
 //   moved more than the drag threshold while down -> OnBeginDrag, then OnDrag on every move;
 //   up    -> OnPointerUp on the object that took the press, OnEndDrag if a drag ran, and OnPointerClick
 //            when released over the object that took the press without a drag.
+// A world press (or one on nothing) whose object and parents take no drag gives its drag to the World's
+// UnclaimedDrag target, which is how a drag over the field scrolls it while a tap still clicks.
 // "Under the pointer" is the topmost interface raycast target, else the world object the world raycaster
 // finds; an interface hit hides the world behind it. Mouse hovering gives enter and exit events.
 // Raw changes are queued by the backend (or a script, or a test) and handled in order.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/UnclaimedDrag.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/Utils/Cameras/CameraController.h"
@@ -38,14 +39,16 @@ void FollowPointController::Start()
     _targetY = GetTransform().Position().y;
     if (!_colider)
         _colider = GetGameObject()->GetComponent<Engine::BoxCollider2D>();
+    Engine::UnclaimedDrag::Of(GetGameObject()->GetWorld()).target = GetGameObject();
 }
 
-float FollowPointController::PointerWorldY() const
+float FollowPointController::WorldYAt(Engine::Vec2 screen) const
 {
-    const Engine::Vec2 screen = Engine::Input::PointerPosition();
     if (const Engine::Camera* camera = _cam.Get())
         return camera->ScreenToWorldPoint(screen).y;
-    return Engine::Input::PointerWorldPosition().y;
+    if (const Engine::Camera* main = Engine::Camera::Main())
+        return main->ScreenToWorldPoint(screen).y;
+    return screen.y;
 }
 
 float FollowPointController::BoxHeight() const
@@ -90,15 +93,11 @@ void FollowPointController::Update()
 
     if (!screen.Tutorial)
     {
-        if (Engine::Input::PointerDown())
+        if (Scrolling())
         {
-            _startY = PointerWorldY();
-        }
-        else if (Engine::Input::PointerHeld())
-        {
-            const float d = PointerWorldY() - _startY;
-            if (std::abs(d) > ScrollThreshold)
-                screen.Moving = true; // stays set until the release
+            // The event system already called this touch a drag: no tap on a cell comes of it.
+            screen.Moving = true; // stays set until the release
+            const float d = WorldYAt(_dragScreen) - _startY;
             _targetY = own.y;
             // Dragging down shows more of the field above, up more below, as far as the limits allow.
             if ((d < 0 && !_hitTop) || (d > 0 && !_hitBottom))
@@ -136,6 +135,32 @@ void FollowPointController::ScrollToY(float y)
 {
     if (!InterfaceState::Of(GetGameObject()->GetWorld()).Tutorial)
         _targetY = y;
+}
+
+void FollowPointController::OnDisable()
+{
+    _dragPointer = -1; // a switched-off point hears no end of the drag
+}
+
+void FollowPointController::OnBeginDrag(Engine::PointerEventData& e)
+{
+    if (Scrolling())
+        return; // a second finger does not take over
+    _dragPointer = e.pointerId;
+    _startY = WorldYAt(e.pressPosition);
+    _dragScreen = e.position;
+}
+
+void FollowPointController::OnDrag(Engine::PointerEventData& e)
+{
+    if (e.pointerId == _dragPointer)
+        _dragScreen = e.position;
+}
+
+void FollowPointController::OnEndDrag(Engine::PointerEventData& e)
+{
+    if (e.pointerId == _dragPointer)
+        _dragPointer = -1;
 }
 
 void FollowPointController::OnTriggerEnter2D(Engine::Collider2D& other)

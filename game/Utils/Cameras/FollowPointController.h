@@ -1,12 +1,15 @@
 // The point the farm camera follows. A vertical drag on the field moves it between the top and bottom limits
 // of the field (two trigger markers its own box runs into), and so do the mouse wheel (or a touchpad), the
 // arrow keys (held) and Page Up / Page Down; other parts send it to a height with ScrollToY.
+// The event system decides what is a drag: this point takes every drag on the field that no object takes
+// (it is the World's unclaimed-drag target), so a drag over a cell scrolls while a tap on it still opens it.
 // It stays put while an animal is dragged or a window is open, and ignores drags and scrolls in a tutorial.
 // Its object needs a moving (kinematic) body and its box so that the markers' triggers report it.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/physics/IContactHandler.h"
 
 namespace Orvelle::Engine
@@ -19,12 +22,13 @@ class Collider2D;
 namespace Orvelle::Utils::Cameras
 {
 
-class FollowPointController : public Engine::Component, public Engine::IContactHandler
+class FollowPointController : public Engine::Component,
+                              public Engine::IContactHandler,
+                              public Engine::IBeginDragHandler,
+                              public Engine::IDragHandler,
+                              public Engine::IEndDragHandler
 {
 public:
-    // A finger that moved more than this (world units) during one touch is scrolling, not tapping.
-    static constexpr float ScrollThreshold = 0.1f;
-
     struct Settings
     {
         float speed = 5.0f; // share of the distance to the target covered per second
@@ -51,12 +55,20 @@ public:
     void OnTriggerEnter2D(Engine::Collider2D& other) override;
     void OnTriggerExit2D(Engine::Collider2D& other) override;
 
+    // The field's scroll: one finger at a time, from the height under it at the press.
+    void OnBeginDrag(Engine::PointerEventData& e) override;
+    void OnDrag(Engine::PointerEventData& e) override;
+    void OnEndDrag(Engine::PointerEventData& e) override;
+    bool Scrolling() const { return _dragPointer >= 0; }
+
 protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
-    float PointerWorldY() const;
+    // The world height at a screen point, through the field's camera.
+    float WorldYAt(Engine::Vec2 screen) const;
     float BoxHeight() const;
     float VisibleHeight() const;
     // World units the wheel and the keys ask for in this frame (positive: towards the top of the field).
@@ -70,7 +82,9 @@ private:
     Engine::Ref<Engine::Collider2D> _bottomColider;
     Engine::Ref<Engine::Camera> _cam;
     Engine::Ref<Engine::BoxCollider2D> _colider;
-    float _startY = 0.0f;
+    int _dragPointer = -1;      // the finger scrolling, -1 for none
+    Engine::Vec2 _dragScreen{}; // where it is now (screen pixels)
+    float _startY = 0.0f;       // the world height under it at the press
     float _targetY = 0.0f;
     bool _hitTop = false;
     bool _hitBottom = false;

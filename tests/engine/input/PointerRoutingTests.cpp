@@ -1,9 +1,11 @@
-// Pointer routing: interface over world, the drag threshold, click against drag (and a declined drag),
-// release elsewhere, groups that let the pointer through, and the button's pressed tint.
+// Pointer routing: interface over world, the drag threshold, click against drag (and a declined drag), the
+// drags no object takes, release elsewhere, groups that let the pointer through, and the button's pressed
+// tint.
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/input/UnclaimedDrag.h"
 #include "engine/input/WorldRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -47,6 +49,13 @@ public:
     void OnBeginDrag(PointerEventData&) override { log->push_back(name + ":begindrag"); }
     void OnDrag(PointerEventData&) override { log->push_back(name + ":drag"); }
     void OnEndDrag(PointerEventData&) override { log->push_back(name + ":enddrag"); }
+};
+
+// Something that is only tapped, as a field cell.
+struct Tapper : Component, IPointerClickHandler
+{
+    std::vector<std::string>* log = nullptr;
+    void OnPointerClick(PointerEventData&) override { log->push_back("cell:click"); }
 };
 
 // A 720 x 1280 screen (one reference pixel per pixel), a camera showing 7.2 x 12.8 world units (100 px per
@@ -150,6 +159,49 @@ TEST_F(PointerRouting, SmallMovesStayAClickLongerOnesBecomeADrag)
     Send(EventSystem::Action::Up, At(60, 0));
     Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"world:down", "world:up", "world:click"}));
+}
+
+// A drag that nothing from the hit upwards takes goes to the World's unclaimed-drag object (the field's
+// scroll), and is then no tap; a declined drag and a press on the interface never reach it.
+TEST_F(PointerRouting, DragsNoObjectTakesGoToTheUnclaimedDragObject)
+{
+    auto* recorder = field->GetComponent<Recorder>();
+    recorder->SetEnabled(false);
+    field->AddComponent<Tapper>()->log = &log;
+    GameObject* backstop = world.CreateObject("Backstop");
+    Record(backstop, "backstop");
+    UnclaimedDrag::Of(world).target = backstop;
+    auto drag = [&](Vec2 from)
+    {
+        log.clear();
+        Send(EventSystem::Action::Down, from);
+        Send(EventSystem::Action::Move, from + Vec2{0, 30});
+        Send(EventSystem::Action::Up, from + Vec2{0, 30});
+        Frame();
+    };
+
+    drag(At(0, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"backstop:begindrag", "backstop:drag", "backstop:enddrag"}));
+    log.clear();
+    Send(EventSystem::Action::Down, At(0, 0));
+    Send(EventSystem::Action::Up, At(0, 0));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"cell:click"}));
+
+    recorder->SetEnabled(true);
+    recorder->declineDrag = true;
+    drag(At(0, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"world:down", "world:up", "world:click", "cell:click"}));
+
+    panel->GetGameObject()->GetComponent<Recorder>()->SetEnabled(false);
+    drag(At(0, 285));
+    EXPECT_TRUE(log.empty());
+
+    world.Destroy(backstop); // a dead object takes nothing: the moved press is a tap again
+    recorder->SetEnabled(false);
+    Frame();
+    drag(At(0, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"cell:click"}));
 }
 
 TEST_F(PointerRouting, ReleasedOverAnotherObjectIsNoClick)

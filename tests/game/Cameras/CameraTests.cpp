@@ -1,10 +1,12 @@
-// The farm camera on a headless world: taps against scrolls, the flags a release clears, what blocks a
-// scroll, the field's limits, ScrollToY, the camera catching up, and the constant-width sizes.
+// The farm camera on a headless world: taps against scrolls (the event system's drag decides), which drags
+// reach the camera, the flags a release clears, what blocks a scroll, the field's limits, ScrollToY, the
+// camera catching up, and the constant-width sizes.
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -26,6 +28,31 @@ using Utils::Cameras::InterfaceState;
 
 namespace
 {
+
+// Whatever the test puts under the pointer, as the world's or the interface's raycaster.
+struct FixedRaycaster : Engine::IRaycaster
+{
+    Engine::GameObject* hit = nullptr;
+    bool ui = false;
+    Engine::GameObject* Raycast(Vec2) override { return hit; }
+    bool IsInterface() const override { return ui; }
+};
+
+// A cell: it only counts its taps.
+struct Tappable : Engine::Component, Engine::IPointerClickHandler
+{
+    int taps = 0;
+    void OnPointerClick(Engine::PointerEventData&) override { ++taps; }
+};
+
+// An animal that may be carried: it takes its own drags.
+struct Carried : Engine::Component, Engine::IBeginDragHandler, Engine::IDragHandler, Engine::IEndDragHandler
+{
+    int drags = 0;
+    void OnBeginDrag(Engine::PointerEventData&) override { ++drags; }
+    void OnDrag(Engine::PointerEventData&) override {}
+    void OnEndDrag(Engine::PointerEventData&) override {}
+};
 
 // 720 x 1280 at a size of 6.4: 100 pixels per world unit, the screen's centre on the camera.
 class FarmCamera : public ::testing::Test
@@ -72,20 +99,71 @@ protected:
     }
 };
 
-TEST_F(FarmCamera, ATouchThatMovesAtMostATenthOfAUnitIsATap)
+// The event system's drag threshold (10 reference pixels, 0.1 units here) alone tells a tap from a scroll.
+TEST_F(FarmCamera, ATouchScrollsOnlyOnceTheEventSystemCallsItADrag)
 {
     Build();
-    DragBy(5); // 0.05 world units
+    const float rest = PointY();
+    DragBy(5); // under the threshold: a tap, and the field stays put
     EXPECT_FALSE(InterfaceState::Of(world).Moving);
+    EXPECT_FALSE(rig.followPoint->Scrolling());
+    EXPECT_NEAR(PointY(), rest, 1e-4f);
     Release(5);
 
-    DragBy(15); // 0.15 world units: a scroll
+    DragBy(15); // a drag: a scroll
     EXPECT_TRUE(InterfaceState::Of(world).Moving);
+    EXPECT_LT(PointY(), rest - 0.1f);
     events.QueuePointer(EventSystem::Action::Move, Centre); // back where it began: still a scroll
     backend.StepFrames(5);
     EXPECT_TRUE(InterfaceState::Of(world).Moving);
     Release();
     EXPECT_FALSE(InterfaceState::Of(world).Moving);
+    EXPECT_FALSE(rig.followPoint->Scrolling());
+}
+
+// A drag scrolls the field only when nothing under the finger takes it: over a cell it scrolls and the cell
+// gets no tap, a tap still reaches the cell, an animal keeps its own drag, and the interface hides the field.
+TEST_F(FarmCamera, DragsNoObjectTakesScrollTheFieldAndTapsStillReachTheCell)
+{
+    FixedRaycaster under;
+    events.AddRaycaster(&under);
+    Build();
+    auto* cell = world.CreateObject("Cell")->AddComponent<Tappable>();
+    auto* animal = world.CreateObject("Sheep")->AddComponent<Carried>();
+    auto* widget = world.CreateObject("Widget")->AddComponent<Tappable>();
+    struct Case
+    {
+        const char* what;
+        Engine::GameObject* hit;
+        bool ui;
+        float dy;
+        bool scrolls;
+        int cellTaps, animalDrags, widgetTaps;
+    } cases[] = {
+        {"tap on a cell", cell->GetGameObject(), false, 0, false, 1, 0, 0},
+        {"drag over a cell", cell->GetGameObject(), false, -100, true, 1, 0, 0},
+        {"drag over nothing", nullptr, false, -100, true, 1, 0, 0},
+        {"drag of an animal", animal->GetGameObject(), false, -100, false, 1, 1, 0},
+        {"drag over the interface", widget->GetGameObject(), true, -100, false, 1, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        under.hit = c.hit;
+        under.ui = c.ui;
+        const float before = PointY();
+        DragBy(c.dy, 30);
+        Release(c.dy);
+        if (c.scrolls)
+            EXPECT_GT(PointY(), before + 0.5f);
+        else
+            EXPECT_NEAR(PointY(), before, 1e-3f);
+        EXPECT_EQ(cell->taps, c.cellTaps);
+        EXPECT_EQ(animal->drags, c.animalDrags);
+        EXPECT_EQ(widget->taps, c.widgetTaps);
+        backend.RunSeconds(2.0); // the point settles before the next touch
+    }
+    events.RemoveRaycaster(&under);
 }
 
 TEST_F(FarmCamera, AReleaseClearsDraggedAndMovingInTheSameFrame)

@@ -24,8 +24,11 @@
 #include "game/Layouts/Farm/FarmLayout.h"
 #include "game/Layouts/Farm/FarmScenes.h"
 #include "game/Layouts/Session/SessionLayout.h"
+#include "game/Layouts/UI/UiLayouts.h"
 #include "game/Model/Definitions/DefsFacade.h"
 #include "game/Model/GameSession.h"
+#include "game/UI/Windows/ModalController.h"
+#include "game/Utils/Cameras/InterfaceState.h"
 
 #include <algorithm>
 #include <functional>
@@ -119,6 +122,21 @@ struct GameRun
             game.backend.Step();
         }
         events.QueuePointer(Engine::EventSystem::Action::Up, at, 0, true);
+        game.backend.StepFrames(2);
+    }
+    // A finger on the object, moved `by` screen pixels (y up) in steps, then lifted.
+    void Swipe(GameObject* object, Vec2 by)
+    {
+        const Vec2 start = OnScreen(object);
+        events.QueuePointer(Engine::EventSystem::Action::Down, start, 0, true);
+        game.backend.Step();
+        for (int step = 1; step <= 12; ++step)
+        {
+            events.QueuePointer(Engine::EventSystem::Action::Move,
+                                start + by * (static_cast<float>(step) / 12.0f), 0, true);
+            game.backend.Step();
+        }
+        events.QueuePointer(Engine::EventSystem::Action::Up, start + by, 0, true);
         game.backend.StepFrames(2);
     }
     void Tap(GameObject* object)
@@ -272,6 +290,41 @@ TEST_F(FarmScene, AFingerDragMergesTwoSheepAndATapHarvestsAndBothReachTheServer)
     ASSERT_TRUE(again.Start()) << again.session->FailureText();
     EXPECT_EQ(SavedBreeds(*again.session), (std::vector<int>{3, 5}));
     EXPECT_GT(again.session->SheepFarm().Money.Value(), 0u);
+}
+
+// The event system alone tells a tap from a scroll: a tap on a closed cell opens its purchase window; a
+// finger that moves over the same cell scrolls the field and opens nothing.
+TEST_F(FarmScene, ATapOnACellOpensItsWindowAndADragOverItScrollsTheField)
+{
+    PrepareReturningPlayer(ShepherdsFarm({2}, 300));
+    GameRun run(settings);
+    Layouts::UI::UiLayouts::Register(run.game.world, "https://orvelle.example/privacy"); // the windows
+    ASSERT_TRUE(run.Start()) << run.session->FailureText();
+    run.game.backend.StepFrames(5);
+    GameObject* cell = nullptr;
+    for (int y = 2; y < 6 && !cell; ++y)
+        for (int x = 0; x < 3 && !cell; ++x)
+            if (GameObject* o = run.game.world.Find("Cell_" + std::to_string(x) + "_" + std::to_string(y)))
+                if (auto* t = o->GetComponent<Components::Territories::Territory>();
+                    t && t->Type == TerritoriesType::Closed && GameRun::OnScreen(o).y > 300)
+                    cell = o;
+    ASSERT_NE(cell, nullptr) << "a closed cell in the middle of the screen";
+    auto* modal = run.game.world.FindObjectOfType<UI::Windows::ModalController>();
+    ASSERT_NE(modal, nullptr);
+
+    run.Tap(cell);
+    ASSERT_EQ(modal->Queue().size(), 1u);
+    EXPECT_EQ(modal->Queue().back(), UI::Windows::Modals::BuyTerritoryWindow);
+    modal->CloseModals();
+    run.game.backend.StepFrames(3);
+    ASSERT_FALSE(Utils::Cameras::InterfaceState::Of(run.game.world).Modal);
+    ASSERT_FALSE(Utils::Cameras::InterfaceState::Of(run.game.world).Tutorial);
+
+    const float cameraY = Engine::Camera::Main()->GetTransform().Position().y;
+    run.Swipe(cell, {0, 150}); // finger up: more of the field below
+    run.game.backend.StepFrames(20);
+    EXPECT_LT(Engine::Camera::Main()->GetTransform().Position().y, cameraY - 0.2f) << "the field scrolled";
+    EXPECT_TRUE(modal->Queue().empty()) << "a scroll over a cell is no tap";
 }
 
 } // namespace
