@@ -58,18 +58,14 @@ bool PlayerBrain::Pressable(const std::string& path) const
     return it != _views.end() && it->second.visible && !it->second.covered && it->second.interactable;
 }
 
-bool PlayerBrain::BoardAsks(const std::string& word) const
+bool PlayerBrain::OnScreen(const std::string& path) const
 {
-    auto it = _views.find("HUD/TaskBoardWidget/MainInfo/Title");
-    if (it == _views.end() || !it->second.visible)
+    // Between the task board and the bottom buttons, where a tap reaches the field.
+    auto it = _views.find(path);
+    if (it == _views.end() || !Pressable(path))
         return false;
-    auto lower = [](std::string s)
-    {
-        for (char& c : s)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    return lower(it->second.text).find(lower(word)) != std::string::npos;
+    const float middle = it->second.y + it->second.h / 2;
+    return middle >= 350 && middle <= 1080;
 }
 
 bool PlayerBrain::Tired(const std::string& key) const
@@ -101,7 +97,8 @@ void PlayerBrain::Outcome(const BotAction& action, bool ran, bool changed)
         return;
     }
     // A harvest pays money, which the look after a press leaves out: only a harvest that failed to run tires.
-    if (!ran || (!changed && !StartsWith(action.step, "harvest ")))
+    // Scrolling moves only the view, which the look leaves out too.
+    if (!ran || (!changed && !StartsWith(action.step, "harvest ") && action.step != "scroll"))
         ++_misses[action.step];
     else
         _misses.erase(action.step);
@@ -261,6 +258,171 @@ bool PlayerBrain::Tutorial(BotAction& out)
     return false;
 }
 
+std::vector<PlayerBrain::Cell> PlayerBrain::Cells() const
+{
+    std::vector<Cell> cells;
+    std::string farm = _state.value("activeFarm", "sheep");
+    if (farm.empty())
+        return cells;
+    farm[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(farm[0])));
+    const auto session = _state.find("session");
+    if (session == _state.end() || !session->contains(farm + "Farm"))
+        return cells;
+    for (const auto& t : (*session)[farm + "Farm"].value("Territories", nlohmann::json::array()))
+    {
+        Cell c;
+        const auto& p = t.value("Position", nlohmann::json::object());
+        c.path = "Field/Territories/Cell_" + std::to_string(p.value("X", 0)) + "_" + std::to_string(p.value("Y", 0));
+        c.type = t.value("Type", 0);
+        c.level = t.value("Level", 0);
+        c.cooldown = t.value("Cooldown", 0);
+        c.volume = t.value("Volume", 0LL);
+        cells.push_back(c);
+    }
+    return cells;
+}
+
+long long PlayerBrain::Money() const
+{
+    const std::string farm = _state.value("activeFarm", "sheep");
+    return _state.contains(farm) ? _state[farm].value("money", 0LL) : 0;
+}
+
+long long PlayerBrain::Diamonds() const
+{
+    return _state.contains("user") ? _state["user"].value("diamonds", 0LL) : 0;
+}
+
+int PlayerBrain::Herd() const
+{
+    const std::string farm = _state.value("activeFarm", "sheep");
+    return _state.contains(farm) && _state[farm].contains("animals") ? _state[farm]["animals"].value("count", 0)
+                                                                      : 0;
+}
+
+BotAction PlayerBrain::Open(const std::string& path, const std::string& step, Purpose purpose)
+{
+    BotAction a = Tap(path, step, 0.8);
+    _purpose = purpose;
+    return a;
+}
+
+bool PlayerBrain::Close(BotAction& out, const std::string& top)
+{
+    const std::string root = "ModalUICanvas/" + top;
+    for (const auto& [path, v] : _views)
+        if (StartsWith(path, root + "/") && EndsWith(path, "/CloseButton") && Pressable(path) &&
+            !Tired("window " + top + " close"))
+        {
+            out = Tap(path, "window " + top + " close");
+            return true;
+        }
+    out.script = "key escape\nwait 0.6\n";
+    out.step = "window " + top + " back key";
+    out.taps = 1;
+    return true;
+}
+
+bool PlayerBrain::Purchase(BotAction& out, const std::string& top, const std::string& button)
+{
+    const std::string root = "ModalUICanvas/" + top;
+    std::string path;
+    for (const auto& [p, v] : _views)
+        if (StartsWith(p, root + "/") && EndsWith(p, "/" + button) && Pressable(p))
+            path = p;
+    const std::string step = "window " + top + " " + button;
+    if (path.empty() || Tired(step))
+        return Close(out, top);
+    auto right = _views.find(path + "/Right");
+    const long long price = right == _views.end() ? -1 : ShortAmount(right->second.text);
+    const long long money = Money();
+    const bool shortage = Visible(path + "/Shortage") || (price >= 0 && price > money);
+    bool press = false;
+    if (_purpose == Purpose::Goal)
+    {
+        // Short of money for what the board asks: an active player takes the convertor's advertisement,
+        // the others save up for it.
+        press = !shortage || (_profile == Profile::Active && !Tired(step + " short"));
+        if (shortage)
+            _reserve = std::max(_reserve, price);
+    }
+    else
+        press = !shortage && price + _reserve <= money;
+    if (!press)
+        return Close(out, top);
+    out = Tap(path, step, 0.8);
+    if (shortage)
+        out.step += " short";
+    return true;
+}
+
+bool PlayerBrain::Shop(BotAction& out, const std::string& top)
+{
+    const std::string root = "ModalUICanvas/" + top;
+    // The tab the board's task needs, then the card on it.
+    std::string tab, card;
+    switch (_goal.kind)
+    {
+    case GoalKind::Boost:
+        tab = "Boost";
+        card = "BoostWidget";
+        break;
+    case GoalKind::Exchange:
+    case GoalKind::Spend:
+        tab = "Money";
+        card = "MoneyPackWidget";
+        break;
+    case GoalKind::BuyBreed:
+        tab = "Animal";
+        card = "AnimalItemWidget";
+        break;
+    default:
+        break;
+    }
+    if (!tab.empty())
+    {
+        // Another tab's button answers presses; the open tab's does not.
+        const std::string tabButton = root + "/Frame/Tabs/" + tab;
+        if (Pressable(tabButton) && !Tired("shop tab " + tab))
+        {
+            out = Tap(tabButton, "shop tab " + tab, 0.8);
+            return true;
+        }
+        // The cheapest card the task needs that the purse allows: animals for money, boosts and money packs
+        // for diamonds; a boost for an advertisement first when the player watches them.
+        std::string best;
+        long long bestPrice = -1;
+        const std::string page = root + "/Frame/Pages/" + tab + "/";
+        for (const auto& [path, v] : _views)
+        {
+            if (!StartsWith(path, page) || path.find(card) == std::string::npos || !Pressable(path))
+                continue;
+            const bool ad = EndsWith(path, "/Ad");
+            if (!(EndsWith(path, "/Buy") || (ad && Ads())) || Tired("shop buy " + path))
+                continue;
+            if (_goal.kind == GoalKind::BuyBreed &&
+                path.find("/" + card + "_" + std::to_string(_goal.level) + "/") == std::string::npos)
+                continue;
+            auto right = _views.find(path + "/Right");
+            const long long price = ad ? -1 : (right == _views.end() ? 0 : ShortAmount(right->second.text));
+            const long long purse = _goal.kind == GoalKind::BuyBreed ? Money() : Diamonds();
+            if (price > purse)
+                continue;
+            if (best.empty() || price < bestPrice)
+            {
+                best = path;
+                bestPrice = price;
+            }
+        }
+        if (!best.empty())
+        {
+            out = Tap(best, "shop buy " + best, 1.0);
+            return true;
+        }
+    }
+    return Close(out, top);
+}
+
 bool PlayerBrain::Window(BotAction& out, const std::string& top)
 {
     const std::string root = "ModalUICanvas/" + top;
@@ -282,9 +444,32 @@ bool PlayerBrain::Window(BotAction& out, const std::string& top)
             return true;
         }
     }
-    // "Not enough": what was pressed costs more than the farm has; leave it for a while.
-    if (top == "ConvertorWindow" && !_lastKey.empty() && !StartsWith(_lastKey, "window ConvertorWindow"))
-        _misses[_lastKey] = 2;
+    auto frameButton = [&](const std::string& name)
+    {
+        for (const auto& [path, v] : _views)
+            if (StartsWith(path, root + "/") && EndsWith(path, "/" + name) && Pressable(path))
+                return path;
+        return std::string();
+    };
+    auto press = [&](const std::string& name, double settle = 0.8)
+    {
+        const std::string path = frameButton(name);
+        const std::string step = "window " + top + " " + name;
+        if (path.empty() || Tired(step))
+            return false;
+        out = Tap(path, step, settle);
+        return true;
+    };
+    // "Not enough": what was pressed costs more than the farm has. An active player watches the
+    // advertisement that does it for free; otherwise it is left for a while.
+    if (top == "ConvertorWindow")
+    {
+        if (_profile == Profile::Active && _purpose == Purpose::Goal && press("Watch", 1.0))
+            return true;
+        if (!_lastKey.empty() && !StartsWith(_lastKey, "window ConvertorWindow"))
+            _misses[_lastKey] = 2;
+        return Close(out, top);
+    }
     // An award is taken first, whatever its button is called.
     for (const auto& [path, v] : _views)
         if (StartsWith(path, root + "/") && (v.text == "Take" || v.text == "Get") && Pressable(path) &&
@@ -293,39 +478,261 @@ bool PlayerBrain::Window(BotAction& out, const std::string& top)
             out = Tap(path, "window " + top + " take", 0.8);
             return true;
         }
-    // New land becomes what the board asks for.
-    std::vector<std::string> buttons = WindowButtons;
-    if (top == "SetTerritoryWindow")
-        for (const auto& [kind, words] :
-             {std::pair{"Pond", "pond"}, {"Pasture", "pasture"}, {"Repository", "a repository"}})
-            if (BoardAsks(words))
-                buttons.insert(buttons.begin(), kind);
-    for (const auto& name : buttons)
+    if (top == "ExpelWindow")
     {
-        if (_profile == Profile::NoAds && (name == "Watch" || name == "Play"))
-            continue;
-        for (const auto& [path, v] : _views)
-        {
-            if (!StartsWith(path, root + "/") || !EndsWith(path, "/" + name) || !Pressable(path))
-                continue;
-            const std::string step = "window " + top + " " + path.substr(root.size() + 1);
-            if (Tired(step))
-                continue;
-            out = Tap(path, step, 0.8);
+        // Only an animal led off on purpose leaves; one dropped off the field by a slip stays.
+        const bool leave = _expelling;
+        _expelling = false;
+        if (press(leave ? "Ok" : "Stay"))
             return true;
+        return Close(out, top);
+    }
+    if (top == "SetTerritoryWindow")
+    {
+        // New land becomes what the board asks for, else what the animals lack, else a pasture.
+        std::vector<std::string> kinds;
+        if (_goal.kind == GoalKind::Pond)
+            kinds.push_back("Pond");
+        if (_goal.kind == GoalKind::Repository)
+            kinds.push_back("Repository");
+        if (_goal.kind == GoalKind::Pasture)
+            kinds.push_back("Pasture");
+        if (Visible("HUD/BalanceBarWidget/WaterWarning"))
+            kinds.push_back("Pond");
+        kinds.push_back("Pasture");
+        kinds.push_back("Pond");
+        for (const auto& kind : kinds)
+            if (press(kind))
+                return true;
+        return Close(out, top);
+    }
+    if (top == "MultiplyWindow")
+    {
+        if (Ads() && press("Watch", 1.0))
+            return true;
+        if (press("Sell"))
+            return true;
+        return Close(out, top);
+    }
+    if (top == "ConfirmBuyCooldownWindow")
+    {
+        // Diamonds go on a countdown only when the board asks for diamonds spent; an advertisement takes
+        // five minutes off for a player who watches them.
+        const std::string skip = frameButton("Skip");
+        if (_goal.kind == GoalKind::Spend && !skip.empty())
+        {
+            auto right = _views.find(skip + "/Right");
+            const long long price = right == _views.end() ? -1 : ShortAmount(right->second.text);
+            if (price >= 0 && price <= Diamonds() && press("Skip"))
+                return true;
+        }
+        if (Ads() && _purpose == Purpose::Goal && press("Watch", 1.0))
+            return true;
+        return Close(out, top);
+    }
+    if (top == "TerritoryWindow")
+    {
+        const std::string sell = frameButton("Sell");
+        if (!sell.empty())
+        {
+            auto right = _views.find(sell + "/Right");
+            if (right != _views.end() && ShortAmount(right->second.text) > 0 && press("Sell", 1.0))
+                return true;
+        }
+        if (_purpose == Purpose::Goal || _purpose == Purpose::Spare)
+            return Purchase(out, top, "Improve");
+        return Close(out, top);
+    }
+    if (top == "MergingWindow" || top == "ImproveCollectorWindow")
+        return Purchase(out, top, "Improve");
+    if (top == "BuyTerritoryWindow")
+        return Purchase(out, top, "Buy");
+    if (top == "ChangeTerritoryWindow")
+        return Close(out, top);
+    if (top == "ShopWindow")
+        return Shop(out, top);
+    for (const auto& name : WindowButtons)
+    {
+        if (!Ads() && (name == "Watch" || name == "Play"))
+            continue;
+        if (press(name))
+            return true;
+    }
+    return Close(out, top);
+}
+
+bool PlayerBrain::Expel(BotAction& out)
+{
+    // A herd at its size with nothing to merge toward the board's breed: the most plentiful animal above
+    // that breed is led onto a forest and sent away, to make room for the young ones the task needs.
+    static const std::regex animal(R"(^Field/Animals/((Sheep|Chicken|Cow)_(\d+))(\[\d+\])?$)");
+    std::map<int, std::vector<std::string>> byBreed;
+    for (const auto& [path, v] : _views)
+    {
+        std::smatch m;
+        if (v.visible && !v.covered && std::regex_match(path, m, animal))
+        {
+            const int breed = std::atoi(m[3].str().c_str());
+            if (breed >= _goal.level && breed > 0)
+                byBreed[breed].push_back(path);
         }
     }
-    for (const auto& [path, v] : _views)
-        if (StartsWith(path, root + "/") && EndsWith(path, "/CloseButton") && Pressable(path) &&
-            !Tired("window " + top + " close"))
-        {
-            out = Tap(path, "window " + top + " close");
-            return true;
-        }
-    out.script = "key escape\nwait 0.6\n";
-    out.step = "window " + top + " back key";
+    if (byBreed.empty())
+        return false;
+    auto most = byBreed.begin();
+    for (auto it = byBreed.begin(); it != byBreed.end(); ++it)
+        if (it->second.size() > most->second.size())
+            most = it;
+    std::string forest;
+    for (const auto& c : Cells())
+    {
+        auto it = _views.find(c.path);
+        if (c.type == 0 && it != _views.end() && it->second.visible && it->second.y > 340 &&
+            it->second.y + it->second.h < 1090)
+            forest = c.path;
+    }
+    if (forest.empty() || Tired("expel"))
+        return false;
+    _expelling = true;
+    out.script = "drag " + Quote(most->second.front()) + " " + forest + " 0.6\nwait 1.0\n";
+    out.step = "expel";
     out.taps = 1;
     return true;
+}
+
+bool PlayerBrain::Goal(BotAction& out)
+{
+    const std::vector<Cell> cells = Cells();
+    // A cell the task needs below or above the part of the field on screen: the field is scrolled to it.
+    auto scrollTo = [&](const Cell& c)
+    {
+        auto it = _views.find(c.path);
+        if (it == _views.end() || Tired("scroll"))
+            return false;
+        const bool down = it->second.y + it->second.h / 2 > 700;
+        out.script = down ? "drag 360 900 360 500 0.5\nwait 0.6\n" : "drag 360 500 360 900 0.5\nwait 0.6\n";
+        out.step = "scroll";
+        out.taps = 1;
+        out.smooth = true;
+        return true;
+    };
+    auto open = [&](const Cell& c, const std::string& what)
+    {
+        const std::string step = "goal " + what + " " + c.path;
+        auto it = _views.find(c.path);
+        if (it == _views.end() || Tired(step))
+            return false;
+        const float middle = it->second.y + it->second.h / 2;
+        if (!it->second.visible || middle < 350 || middle > 1080)
+            return scrollTo(c);
+        if (!OnScreen(c.path))
+            return false;
+        out = Open(c.path, step, Purpose::Goal);
+        return true;
+    };
+    auto lockText = [&](const Cell& c)
+    {
+        auto it = _views.find(c.path);
+        return it != _views.end() && StartsWith(it->second.text, "Chapter");
+    };
+    auto forest = [&]
+    {
+        for (const auto& c : cells)
+            if (c.type == 0 && c.cooldown <= 0 && !lockText(c) && open(c, "forest"))
+                return true;
+        return false;
+    };
+    auto preparing = [&]
+    {
+        // Land being cleared or built: an active player takes minutes off with an advertisement.
+        for (const auto& c : cells)
+            if ((c.type == 0 || c.type == 1) && c.cooldown > 0)
+            {
+                if (_profile == Profile::Active || _goal.kind == GoalKind::Spend)
+                    return open(c, "countdown");
+                out.script = "wait 5\n";
+                out.step = "wait for the land";
+                out.idle = true;
+                return true;
+            }
+        return false;
+    };
+    // Saving up for what the board asks: its window opens again once the money is there.
+    const bool saving = _reserve > 0 && Money() < _reserve;
+    switch (_goal.kind)
+    {
+    case GoalKind::Forest:
+        return !saving && forest();
+    case GoalKind::Pasture:
+    case GoalKind::Pond:
+    case GoalKind::Repository:
+        for (const auto& c : cells)
+            if (c.type == 1 && c.cooldown <= 0)
+                return open(c, "set");
+        return preparing() || (!saving && forest());
+    case GoalKind::Fair:
+        for (const auto& c : cells)
+            if (c.type == 4)
+                return !saving && open(c, "fair");
+        return false;
+    case GoalKind::Collector:
+        for (const auto& c : cells)
+            if (c.type == 6)
+                return !saving && open(c, "collector");
+        return false;
+    case GoalKind::Cave:
+        for (const auto& c : cells)
+            if (c.type == 7)
+                return open(c, "cave");
+        return false;
+    case GoalKind::Plots:
+    {
+        // The lowest pasture or pond first.
+        const Cell* best = nullptr;
+        for (const auto& c : cells)
+            if ((c.type == 2 || c.type == 3) && c.level < std::max(_goal.level, 1) && c.cooldown <= 0 &&
+                !Tired("goal plot " + c.path) && (!best || c.level < best->level))
+                best = &c;
+        return best && !saving && open(*best, "plot");
+    }
+    case GoalKind::Sell:
+        for (const auto& c : cells)
+            if (c.type == 5 && c.volume > 0 && _turn >= _sellTurn + 8 && open(c, "sell"))
+            {
+                _sellTurn = _turn;
+                return true;
+            }
+        return false;
+    case GoalKind::Spend:
+        if (preparing())
+            return true;
+        [[fallthrough]];
+    case GoalKind::Boost:
+    case GoalKind::Exchange:
+    case GoalKind::BuyBreed:
+    {
+        const std::string shop = "HUD/ShopButtonWidget/Button";
+        if (Pressable(shop) && !Tired("goal shop"))
+        {
+            out = Open(shop, "goal shop", Purpose::Goal);
+            return true;
+        }
+        return false;
+    }
+    case GoalKind::Merge:
+        // The pen must take the breed the task wants.
+        if (_wantImprove)
+            for (const auto& c : cells)
+                if (c.type == 4 && _turn >= _improveTurn + 10)
+                {
+                    _improveTurn = _turn;
+                    _wantImprove = false;
+                    return open(c, "fair");
+                }
+        return false;
+    default:
+        return false;
+    }
 }
 
 bool PlayerBrain::Field(BotAction& out)
@@ -345,7 +752,7 @@ bool PlayerBrain::Field(BotAction& out)
         }
     // Produce ready on an animal, eggs on the ground. While the board asks for produce sold from the
     // repository and the collector runs, the wool is left to the collector (diamond animals still by hand).
-    const bool leaveToCollector = f.value("collector", 0) > 0 && BoardAsks("repository");
+    const bool leaveToCollector = f.value("collector", 0) > 0 && _goal.kind == GoalKind::Sell;
     for (const auto& [path, v] : _views)
     {
         const bool ready = (EndsWith(path, "/ReadyRight") || EndsWith(path, "/ReadyLeft")) && v.visible;
@@ -374,48 +781,69 @@ bool PlayerBrain::Field(BotAction& out)
         out = Tap(collector, "start the collector", 1.0);
         return true;
     }
-    // The pen's window now and then while a pair waits for a better pen (its price may not be there yet).
-    if (_wantImprove && _turn >= _improveTurn + 20)
-    {
-        _wantImprove = false;
-        const std::string pen = Pen();
-        if (!pen.empty() && Pressable(pen))
-        {
-            _improveTurn = _turn;
-            out = Tap(pen, "improve the pen", 0.8);
-            return true;
-        }
-    }
     if (Merge(out, "merge"))
         return true;
-    // A new animal when the money is there.
+    if (Goal(out))
+        return true;
+    // A new animal when the money is there and what the board asks is paid for. The herd grows while the
+    // board wants merges or a breed bought; a herd that cannot grow makes room.
+    const bool breeding = _goal.kind == GoalKind::Merge || _goal.kind == GoalKind::BuyBreed;
+    const int herdSize = breeding ? MaxAnimals + 6 : MaxAnimals;
     const std::string buy = "HUD/BuyButtonWidget/Button";
     if (Pressable(buy) && !Tired("buy animal"))
     {
         const long long price = Number(_views[buy].text);
-        // Enough animals on the field to keep the money coming without filling it.
-        if (price >= 0 && price <= money && f.contains("animals") &&
-            f["animals"].value("count", 0) < MaxAnimals)
+        const int herd = Herd();
+        const long long keep = herd < 4 ? 0 : _reserve;
+        if (price >= 0 && price + keep <= money && herd < herdSize)
         {
             out = Tap(buy, "buy animal", 1.2);
             return true;
         }
+        if (breeding && herd >= herdSize && price <= money && Expel(out))
+            return true;
     }
-    // The land: the pen to improve, the repository to sell, land to buy and set up. Cells are opened in turn
-    // and their windows answered; a cell that opens nothing tires.
-    static const std::regex cell(R"(^Field/Territories/Cell_\d_\d$)");
-    std::vector<std::string> cells;
-    for (const auto& [path, v] : _views)
-        if (std::regex_match(path, cell) && Pressable(path) && !Tired("open " + path) &&
-            !StartsWith(v.text, "Chapter"))
-            cells.push_back(path);
-    if (!cells.empty() && ++_cellTurn % 3 == 0)
+    const std::vector<Cell> cells = Cells();
+    // The repository now and then: its content sells for money.
+    if (_turn >= _sellTurn + 25)
+        for (const auto& c : cells)
+            if (c.type == 5 && c.volume > 0 && OnScreen(c.path) && !Tired("sell " + c.path))
+            {
+                _sellTurn = _turn;
+                out = Open(c.path, "sell " + c.path, Purpose::Sell);
+                return true;
+            }
+    // Money left over: a pasture or pond for animals that go hungry or thirsty, a better pen for pairs
+    // that wait for one.
+    if (_turn >= _spareTurn + 20)
     {
-        const std::string& path = cells[_random() % cells.size()];
-        out = Tap(path, "open " + path, 0.8);
-        return true;
+        _spareTurn = _turn;
+        const bool water = Visible("HUD/BalanceBarWidget/WaterWarning");
+        const bool grass = Visible("HUD/BalanceBarWidget/GrassWarning");
+        const Cell* best = nullptr;
+        for (const auto& c : cells)
+        {
+            const bool wanted = (c.type == 2 && grass) || (c.type == 3 && water) || (c.type == 4 && _wantImprove);
+            if (wanted && c.cooldown <= 0 && OnScreen(c.path) && !Tired("spare " + c.path) &&
+                (!best || c.level < best->level))
+                best = &c;
+        }
+        if (best)
+        {
+            if (best->type == 4)
+                _wantImprove = false;
+            out = Open(best->path, "spare " + best->path, Purpose::Spare);
+            return true;
+        }
+        // Bought land with nothing on it, whatever the board asks.
+        for (const auto& c : cells)
+            if (c.type == 1 && c.cooldown <= 0 && OnScreen(c.path) && !Tired("spare " + c.path))
+            {
+                out = Open(c.path, "spare " + c.path, Purpose::Spare);
+                return true;
+            }
     }
-    if (_profile != Profile::NoAds && Pressable("HUD/FreeSoftWidget/Button") && !Tired("free coins"))
+    if (Ads() && Pressable("HUD/FreeSoftWidget/Button") && !Tired("free coins"))
     {
         out = Tap("HUD/FreeSoftWidget/Button", "free coins", 1.0);
         return true;
@@ -457,6 +885,15 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     }
     if (AdScreen(out) || Tutorial(out))
         return out;
+    // The board's task: a new one forgets what was saved for the last.
+    auto title = _views.find("HUD/TaskBoardWidget/MainInfo/Title");
+    const std::string text = title != _views.end() && title->second.visible ? title->second.text : "";
+    if (text != _goalTitle)
+    {
+        _goalTitle = text;
+        _goal = BoardGoal::Read(text);
+        _reserve = _goal.kind == GoalKind::Save ? _goal.count : 0;
+    }
     // A flight over the whole screen (a chapter's award, a blocked screen while something loads): wait
     // for it to end, as a player would.
     for (const auto& [path, v] : _views)
@@ -479,6 +916,8 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     }
     if (top != "FarmProgressWindow")
         _chaptersWaits = 0;
+    if (top.empty())
+        _purpose = Purpose::None;
     if (!top.empty() && Window(out, top))
         return out;
     if (Field(out))

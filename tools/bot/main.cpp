@@ -149,15 +149,15 @@ int Run(const BotOptions& options)
         std::set<std::string> windowsSeen;
         const float dt = Frame * options.speed;
 
-        auto frame = [&](Engine::InputScriptPlayer* player)
+        auto frame = [&](Engine::InputScriptPlayer* player, float step)
         {
             if (!backend.PollEvents())
                 return false;
             if (player)
-                player->Update(dt, Engine::Screen::Size());
-            world.Frame(dt);
+                player->Update(step, Engine::Screen::Size());
+            world.Frame(step);
             waitForServer();
-            platform.AfterFrame(dt);
+            platform.AfterFrame(step);
             clock.AfterFrame();
             return !Engine::System::QuitRequested();
         };
@@ -242,7 +242,7 @@ int Run(const BotOptions& options)
             bool alive = true;
             while (!player.Finished() && alive)
             {
-                alive = frame(&player);
+                alive = frame(&player, action.smooth ? Frame : dt);
                 if (world.GameTime() - started > ActionLimitSeconds)
                     break;
             }
