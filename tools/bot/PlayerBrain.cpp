@@ -11,10 +11,10 @@ namespace Orvelle::Tools::Bot
 
 namespace
 {
-// Paths go into script lines in quotes when they hold spaces.
+// Paths go into script lines in quotes when they hold spaces or a '#', which would start a comment.
 std::string Quote(const std::string& path)
 {
-    return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
+    return path.find_first_of(" #") == std::string::npos ? path : "\"" + path + "\"";
 }
 
 long long Number(const std::string& text)
@@ -767,8 +767,7 @@ bool PlayerBrain::Field(BotAction& out)
                 return true;
             }
         }
-        if (StartsWith(path, "Field/") && path.find("/Egg") != std::string::npos && Pressable(path) &&
-            !Tired("pick " + path))
+        if (EndsWith(path.substr(0, path.find('[')), "/Egg") && OnScreen(path) && !Tired("pick " + path))
         {
             out = Tap(path, "pick " + path, 0.4);
             return true;
@@ -925,8 +924,15 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
         _idleRuns = 0;
         return out;
     }
-    // Nothing to do: a patient player leaves the game for a while, an active one waits a little first.
+    // Nothing to do: a patient player leaves the game for a while, an active one waits a little first. The
+    // repositories are emptied before leaving, so the collectors have room while the player is away.
     ++_idleRuns;
+    for (const auto& c : Cells())
+        if (c.type == 5 && c.volume > 0 && OnScreen(c.path) && !Tired("sell " + c.path))
+        {
+            _sellTurn = _turn;
+            return Open(c.path, "sell " + c.path, Purpose::Sell);
+        }
     out.idle = true;
     const bool leave = _profile == Profile::Patient ? _idleRuns >= 2 : _idleRuns >= 6;
     if (leave)

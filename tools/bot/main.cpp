@@ -62,7 +62,13 @@ std::string Progress(const nlohmann::json& state)
     if (!state.contains(farm))
         return farm;
     const auto& f = state[farm];
+    // Savings count in doublings: money piling up toward a purchase is getting on, small change is not.
+    const long long money = f.value("money", 0LL);
+    int doublings = 0;
+    for (long long m = money; m > 1; m /= 2)
+        ++doublings;
     nlohmann::json p = {farm,
+                        doublings,
                         f.value("part", 0),
                         f.value("tutorial", 0),
                         f.value("animals", nlohmann::json{}),
