@@ -98,7 +98,8 @@ void PlayerBrain::Outcome(const BotAction& action, bool ran, bool changed)
     }
     // A harvest pays money, which the look after a press leaves out: only a harvest that failed to run tires.
     // Scrolling moves only the view, which the look leaves out too.
-    if (!ran || (!changed && !StartsWith(action.step, "harvest ") && action.step != "scroll"))
+    if (!ran || (!changed && !StartsWith(action.step, "harvest ") && !StartsWith(action.step, "pick ") &&
+                 action.step != "scroll"))
         ++_misses[action.step];
     else
         _misses.erase(action.step);
@@ -600,22 +601,24 @@ bool PlayerBrain::Expel(BotAction& out)
     return true;
 }
 
+bool PlayerBrain::Scroll(BotAction& out, const std::string& path)
+{
+    // A cell below or above the part of the field on screen: the field is dragged toward it.
+    auto it = _views.find(path);
+    if (it == _views.end() || Tired("scroll"))
+        return false;
+    const bool down = it->second.y + it->second.h / 2 > 700;
+    out.script = down ? "drag 360 900 360 500 0.5\nwait 0.6\n" : "drag 360 500 360 900 0.5\nwait 0.6\n";
+    out.step = "scroll";
+    out.taps = 1;
+    out.smooth = true;
+    return true;
+}
+
 bool PlayerBrain::Goal(BotAction& out)
 {
     const std::vector<Cell> cells = Cells();
-    // A cell the task needs below or above the part of the field on screen: the field is scrolled to it.
-    auto scrollTo = [&](const Cell& c)
-    {
-        auto it = _views.find(c.path);
-        if (it == _views.end() || Tired("scroll"))
-            return false;
-        const bool down = it->second.y + it->second.h / 2 > 700;
-        out.script = down ? "drag 360 900 360 500 0.5\nwait 0.6\n" : "drag 360 500 360 900 0.5\nwait 0.6\n";
-        out.step = "scroll";
-        out.taps = 1;
-        out.smooth = true;
-        return true;
-    };
+    auto scrollTo = [&](const Cell& c) { return Scroll(out, c.path); };
     auto open = [&](const Cell& c, const std::string& what)
     {
         const std::string step = "goal " + what + " " + c.path;
@@ -735,6 +738,65 @@ bool PlayerBrain::Goal(BotAction& out)
     }
 }
 
+bool PlayerBrain::Farms(BotAction& out)
+{
+    const std::string farm = _state.value("activeFarm", "sheep");
+    if (Visible("HUD/TaskBoardWidget/DoneFarm"))
+        _finished[farm] = true;
+    const std::string panel = "HUD/ProfileWidget/Panel/Frame/";
+    auto row = [](const std::string& name)
+    {
+        std::string r = name + "Farm";
+        r[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r[0])));
+        return r;
+    };
+    const bool panelShown = Visible(panel + "CloseButton");
+    if (panelShown)
+    {
+        auto price = _views.find(panel + "CowFarm/BuySticker/Price");
+        if (price != _views.end() && price->second.visible)
+            _cowPrice = ShortAmount(price->second.text);
+        const std::string target = _wantFarm;
+        _wantFarm.clear();
+        if (!target.empty() && target != farm && Pressable(panel + row(target)) && !Tired("farm " + target))
+        {
+            out = Tap(panel + row(target), "farm " + target, 2.0);
+            _stalls = 0;
+            return true;
+        }
+        out = Tap(panel + "CloseButton", "close the farms panel", 0.6);
+        return true;
+    }
+    // Where to go: the next open farm that is not finished, in the farms' order; the cow farm once the
+    // diamonds buy it.
+    const bool cowOpen = _state.contains("cow") && _state["cow"].value("part", 0) > 0;
+    std::string next;
+    if (!cowOpen && _cowPrice > 0 && Diamonds() >= _cowPrice)
+        next = "cow";
+    const bool leave = _finished[farm] || _stalls >= 3;
+    if (next.empty() && leave)
+    {
+        const std::vector<std::string> order = {"sheep", "chicken", "cow"};
+        const size_t at = std::find(order.begin(), order.end(), farm) - order.begin();
+        for (size_t i = 1; i < order.size() && next.empty(); ++i)
+        {
+            const std::string& other = order[(at + i) % order.size()];
+            if (_state.contains(other) && _state[other].value("part", 0) > 0 && !_finished[other])
+                next = other;
+        }
+    }
+    // The panel is looked at once when the chicken farm opens, to learn what the cow farm costs.
+    const bool chickenOpen = _state.contains("chicken") && _state["chicken"].value("part", 0) > 0;
+    if (next.empty() && !(chickenOpen && !cowOpen && _cowPrice < 0))
+        return false;
+    const std::string map = "HUD/MapButtonWidget/Button";
+    if (!Pressable(map) || Tired("open the farms panel"))
+        return false;
+    _wantFarm = next;
+    out = Tap(map, "open the farms panel", 0.8);
+    return true;
+}
+
 bool PlayerBrain::Field(BotAction& out)
 {
     const std::string farm = _state.value("activeFarm", "sheep");
@@ -750,6 +812,8 @@ bool PlayerBrain::Field(BotAction& out)
             out = Tap(path, "board award " + path, 1.0);
             return true;
         }
+    if (Farms(out))
+        return true;
     // Produce ready on an animal, eggs on the ground. While the board asks for produce sold from the
     // repository and the collector runs, the wool is left to the collector (diamond animals still by hand).
     const bool leaveToCollector = f.value("collector", 0) > 0 && _goal.kind == GoalKind::Sell;
@@ -784,6 +848,11 @@ bool PlayerBrain::Field(BotAction& out)
         return true;
     if (Goal(out))
         return true;
+    // Back to the pen at the top once what the board needed further down is done: merges and most taps
+    // happen there.
+    for (const auto& c : Cells())
+        if (c.type == 4 && !OnScreen(c.path) && Scroll(out, c.path))
+            return true;
     // A new animal when the money is there and what the board asks is paid for. The herd grows while the
     // board wants merges or a breed bought; a herd that cannot grow makes room.
     const bool breeding = _goal.kind == GoalKind::Merge || _goal.kind == GoalKind::BuyBreed;
@@ -793,7 +862,8 @@ bool PlayerBrain::Field(BotAction& out)
     {
         const long long price = Number(_views[buy].text);
         const int herd = Herd();
-        const long long keep = herd < 4 ? 0 : _reserve;
+        // Savings the board asks for grow faster with a full herd.
+        const long long keep = herd < 4 || _goal.kind == GoalKind::Save ? 0 : _reserve;
         if (price >= 0 && price + keep <= money && herd < herdSize)
         {
             out = Tap(buy, "buy animal", 1.2);
@@ -890,6 +960,7 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     if (text != _goalTitle)
     {
         _goalTitle = text;
+        _stalls = 0;
         _goal = BoardGoal::Read(text);
         _reserve = _goal.kind == GoalKind::Save ? _goal.count : 0;
     }
@@ -928,7 +999,7 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     // repositories are emptied before leaving, so the collectors have room while the player is away.
     ++_idleRuns;
     for (const auto& c : Cells())
-        if (c.type == 5 && c.volume > 0 && OnScreen(c.path) && !Tired("sell " + c.path))
+        if (c.type == 5 && c.volume > 0 && _turn >= _sellTurn + 5 && OnScreen(c.path) && !Tired("sell " + c.path))
         {
             _sellTurn = _turn;
             return Open(c.path, "sell " + c.path, Purpose::Sell);
@@ -943,6 +1014,7 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
         out.script = "away " + std::to_string(static_cast<int>(out.away)) + "\nwait 2\n";
         out.step = "away";
         _idleRuns = 0;
+        ++_stalls;
         return out;
     }
     out.script = "wait 5\n";

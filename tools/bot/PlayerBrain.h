@@ -70,6 +70,10 @@ private:
     // The board's task as a plan: open the cell or window it needs; false when nothing is to be done now.
     bool Goal(BotAction& out);
     bool Expel(BotAction& out);
+    bool Scroll(BotAction& out, const std::string& path);
+    // The farms through the map's panel: on to an open farm once this one is finished or stands still, and
+    // the cow farm bought once the diamonds are there.
+    bool Farms(BotAction& out);
     bool Shop(BotAction& out, const std::string& top);
     BotAction Open(const std::string& path, const std::string& step, Purpose purpose);
     // A purchase button in a window: pressed, or the window closed and the price kept as savings.
@@ -105,7 +109,11 @@ private:
     long long _reserve = 0; // money kept for what the board asks, learned from its price
     Purpose _purpose = Purpose::None;
     bool _expelling = false;
-    unsigned _spareTurn = 0, _sellTurn = 0;
+    unsigned _spareTurn = 0, _sellTurn = 0, _boostTurn = 0;
+    std::map<std::string, bool> _finished; // farms whose every chapter is done
+    std::string _wantFarm;                  // the farm the panel was opened for
+    long long _cowPrice = -1;               // diamonds, once read from the panel
+    int _stalls = 0;                        // times away since the board's task last changed
 };
 
 } // namespace Orvelle::Tools::Bot

@@ -55,8 +55,9 @@ std::string FreshFolder()
     return pattern;
 }
 
-// What counts as getting on: the chapter, the tutorial, animals, land and what the farm holds.
-std::string Progress(const nlohmann::json& state)
+// What counts as getting on: the chapter, the tutorial, animals, land, what the farm holds and, on screen,
+// the board's task with its progress.
+std::string Progress(const nlohmann::json& state, const std::string& board = "")
 {
     const std::string farm = state.value("activeFarm", "");
     if (!state.contains(farm))
@@ -69,6 +70,7 @@ std::string Progress(const nlohmann::json& state)
         ++doublings;
     nlohmann::json p = {farm,
                         doublings,
+                        board,
                         f.value("part", 0),
                         f.value("tutorial", 0),
                         f.value("animals", nlohmann::json{}),
@@ -199,7 +201,15 @@ int Run(const BotOptions& options)
                           std::to_string(options.untilPart);
                     break;
                 }
-                const std::string progress = Progress(s);
+                std::string board;
+                for (const auto& o : dump["objects"])
+                {
+                    const std::string path = o.value("path", "");
+                    if (path == "HUD/TaskBoardWidget/MainInfo/Title" ||
+                        path == "HUD/TaskBoardWidget/MainInfo/Progress")
+                        board += o.value("text", "") + "|";
+                }
+                const std::string progress = Progress(s, board);
                 if (progress != lastProgress)
                 {
                     lastProgress = progress;
