@@ -30,6 +30,7 @@ TEST(BoardGoal, ReadsEveryTaskTitle)
         {"Store milk worth 90000 coins", GoalKind::Sell, 0, 0},
         {"Save up 140000 coins", GoalKind::Save, 0, 140000},
         {"Get a diamond animal from the cave", GoalKind::Cave, 0, 0},
+        {"Collect diamonds from diamond animals (3)", GoalKind::Cave, 0, 3},
         {"Spend 22 diamonds", GoalKind::Spend, 0, 22},
         {"Take a feed boost", GoalKind::Boost, 0, 0},
         {"Exchange diamonds for 13000 coins", GoalKind::Exchange, 0, 13000},

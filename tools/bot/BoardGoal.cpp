@@ -45,6 +45,7 @@ BoardGoal BoardGoal::Read(const std::string& title)
         {GoalKind::Sell, std::regex(R"(store milk)"), 0, 0},
         {GoalKind::Save, std::regex(R"(save up (\d+))"), 0, 1},
         {GoalKind::Cave, std::regex("diamond animal from the cave"), 0, 0},
+        {GoalKind::Cave, std::regex(R"(diamonds from diamond animals(?: \((\d+)\))?)"), 0, 1},
         {GoalKind::Spend, std::regex(R"(spend (\d+) diamonds)"), 0, 1},
         {GoalKind::Boost, std::regex("feed boost"), 0, 0},
         {GoalKind::Exchange, std::regex(R"(exchange diamonds for (\d+))"), 0, 1},

@@ -360,9 +360,11 @@ bool PlayerBrain::Purchase(BotAction& out, const std::string& top, const std::st
 bool PlayerBrain::Shop(BotAction& out, const std::string& top)
 {
     const std::string root = "ModalUICanvas/" + top;
-    // The tab the board's task needs, then the card on it.
+    // The tab the board's task needs, then the card on it; a feed boost for an advertisement when an active
+    // player drops by for one.
     std::string tab, card;
-    switch (_goal.kind)
+    const GoalKind kind = _boostOnly ? GoalKind::Boost : _goal.kind;
+    switch (kind)
     {
     case GoalKind::Boost:
         tab = "Boost";
@@ -399,7 +401,7 @@ bool PlayerBrain::Shop(BotAction& out, const std::string& top)
             if (!StartsWith(path, page) || path.find(card) == std::string::npos || !Pressable(path))
                 continue;
             const bool ad = EndsWith(path, "/Ad");
-            if (!(EndsWith(path, "/Buy") || (ad && Ads())) || Tired("shop buy " + path))
+            if (!((EndsWith(path, "/Buy") && !_boostOnly) || (ad && Ads())) || Tired("shop buy " + path))
                 continue;
             if (_goal.kind == GoalKind::BuyBreed &&
                 path.find("/" + card + "_" + std::to_string(_goal.level) + "/") == std::string::npos)
@@ -418,6 +420,7 @@ bool PlayerBrain::Shop(BotAction& out, const std::string& top)
         if (!best.empty())
         {
             out = Tap(best, "shop buy " + best, 1.0);
+            _boostOnly = false;
             return true;
         }
     }
@@ -912,6 +915,14 @@ bool PlayerBrain::Field(BotAction& out)
                 return true;
             }
     }
+    // An active player looks in on the shop's boosts now and then: a feed boost for an advertisement.
+    if (_profile == Profile::Active && _turn >= _boostTurn + 150 && Pressable("HUD/ShopButtonWidget/Button"))
+    {
+        _boostTurn = _turn;
+        _boostOnly = true;
+        out = Tap("HUD/ShopButtonWidget/Button", "look for a boost", 1.0);
+        return true;
+    }
     if (Ads() && Pressable("HUD/FreeSoftWidget/Button") && !Tired("free coins"))
     {
         out = Tap("HUD/FreeSoftWidget/Button", "free coins", 1.0);
@@ -987,7 +998,12 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     if (top != "FarmProgressWindow")
         _chaptersWaits = 0;
     if (top.empty())
+    {
         _purpose = Purpose::None;
+        // Looking in on the shop's boosts ends with the shop.
+        if (_lastKey != "look for a boost")
+            _boostOnly = false;
+    }
     if (!top.empty() && Window(out, top))
         return out;
     if (Field(out))

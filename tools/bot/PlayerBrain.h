@@ -113,6 +113,7 @@ private:
     std::map<std::string, bool> _finished; // farms whose every chapter is done
     std::string _wantFarm;                  // the farm the panel was opened for
     long long _cowPrice = -1;               // diamonds, once read from the panel
+    bool _boostOnly = false; // the shop was opened for a boost
     int _stalls = 0;                        // times away since the board's task last changed
 };
 

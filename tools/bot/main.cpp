@@ -63,13 +63,13 @@ std::string Progress(const nlohmann::json& state, const std::string& board = "")
     if (!state.contains(farm))
         return farm;
     const auto& f = state[farm];
-    // Savings count in doublings: money piling up toward a purchase is getting on, small change is not.
+    // Savings count in steps of a fifth: money piling up toward a purchase is getting on, small change is not.
     const long long money = f.value("money", 0LL);
-    int doublings = 0;
-    for (long long m = money; m > 1; m /= 2)
-        ++doublings;
+    int steps = 0;
+    for (double m = static_cast<double>(money); m > 1; m /= 1.2)
+        ++steps;
     nlohmann::json p = {farm,
-                        doublings,
+                        steps,
                         board,
                         f.value("part", 0),
                         f.value("tutorial", 0),
