@@ -867,7 +867,8 @@ bool PlayerBrain::Field(BotAction& out)
         const int herd = Herd();
         // Savings the board asks for grow faster with a full herd.
         const long long keep = herd < 4 || _goal.kind == GoalKind::Save ? 0 : _reserve;
-        if (price >= 0 && price + keep <= money && herd < herdSize)
+        // An animal that costs little against the savings pays for itself before the purchase is due.
+        if (price >= 0 && (price + keep <= money || price * 20 <= money) && herd < herdSize)
         {
             out = Tap(buy, "buy animal", 1.2);
             return true;

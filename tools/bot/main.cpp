@@ -232,6 +232,14 @@ int Run(const BotOptions& options)
                 result = 4;
                 break;
             }
+            if (options.maxWallSeconds > 0 &&
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() >
+                    options.maxWallSeconds)
+            {
+                why = "stopped: the real time limit was reached";
+                result = 4;
+                break;
+            }
 
             // A window seen for the first time: what it offers goes into the log.
             const std::string top = s.contains("windows") ? s["windows"].value("top", "") : "";
