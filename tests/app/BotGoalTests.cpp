@@ -37,7 +37,8 @@ TEST(BoardGoal, ReadsEveryTaskTitle)
         {"Buy breed 5 sheep (3)", GoalKind::BuyBreed, 5, 3},
         {"Buy breed 1 hens (3)", GoalKind::BuyBreed, 1, 3},
         {"Shear sheep by hand (42)", GoalKind::HandCollect, 0, 42},
-        {"Keep sheep of all 12 breeds on the farm", GoalKind::None, 0, 0},
+        {"Keep sheep of all 12 breeds on the farm", GoalKind::AllBreeds, 0, 12},
+        {"Keep cows of all 12 breeds on the farm", GoalKind::AllBreeds, 0, 12},
         {"", GoalKind::None, 0, 0},
     };
     for (const auto& c : cases)
@@ -52,8 +53,15 @@ TEST(BoardGoal, ReadsEveryTaskTitle)
 TEST(BoardGoal, ReadsShortAmounts)
 {
     const std::pair<const char*, long long> cases[] = {
-        {"50", 50}, {"9999", 9999}, {"13.0K", 13000}, {"29.5K", 29500}, {"1.2M", 1200000},
-        {"4.0B", 4000000000LL}, {"2.5AA", 2500000000000000LL}, {"", -1}, {"Take", -1},
+        {"50", 50},
+        {"9999", 9999},
+        {"13.0K", 13000},
+        {"29.5K", 29500},
+        {"1.2M", 1200000},
+        {"4.0B", 4000000000LL},
+        {"2.5AA", 2500000000000000LL},
+        {"", -1},
+        {"Take", -1},
     };
     for (const auto& [text, amount] : cases)
         EXPECT_EQ(ShortAmount(text), amount) << text;

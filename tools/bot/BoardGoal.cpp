@@ -51,6 +51,7 @@ BoardGoal BoardGoal::Read(const std::string& title)
         {GoalKind::Exchange, std::regex(R"(exchange diamonds for (\d+))"), 0, 1},
         {GoalKind::BuyBreed, std::regex(R"(buy breed (\d+) .*?(?:\((\d+)\))?$)"), 1, 2},
         {GoalKind::HandCollect, std::regex(R"((?:by hand)(?: \((\d+)\))?)"), 0, 1},
+        {GoalKind::AllBreeds, std::regex(R"(all (\d+) breeds)"), 0, 1},
     };
     const std::string text = Lower(title);
     for (const auto& p : patterns)
@@ -105,6 +106,8 @@ const char* BoardGoal::Name(GoalKind kind)
         return "buy breed";
     case GoalKind::HandCollect:
         return "hand collect";
+    case GoalKind::AllBreeds:
+        return "all breeds";
     }
     return "none";
 }

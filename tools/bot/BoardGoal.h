@@ -9,23 +9,24 @@ namespace Orvelle::Tools::Bot
 
 enum class GoalKind
 {
-    None,       // nothing the bot knows how to aim at: it plays on
-    Forest,     // buy a forest plot
-    Pasture,    // sow a pasture on bought land
-    Pond,       // dig a pond on bought land
-    Repository, // build a repository on bought land
-    Fair,       // raise the pen to a level
-    Collector,  // upgrade the collectors' house to a level
-    Merge,      // merge animals into a breed
-    Plots,      // improve pastures and ponds to a level
-    Sell,       // sell produce from the repository
-    Save,       // save up money
-    Cave,       // take the cave's diamond animal
-    Spend,      // spend diamonds
-    Boost,      // take a feed boost
-    Exchange,   // exchange diamonds for money
-    BuyBreed,   // buy animals of a breed
-    HandCollect // harvest by hand
+    None,        // nothing the bot knows how to aim at: it plays on
+    Forest,      // buy a forest plot
+    Pasture,     // sow a pasture on bought land
+    Pond,        // dig a pond on bought land
+    Repository,  // build a repository on bought land
+    Fair,        // raise the pen to a level
+    Collector,   // upgrade the collectors' house to a level
+    Merge,       // merge animals into a breed
+    Plots,       // improve pastures and ponds to a level
+    Sell,        // sell produce from the repository
+    Save,        // save up money
+    Cave,        // take the cave's diamond animal
+    Spend,       // spend diamonds
+    Boost,       // take a feed boost
+    Exchange,    // exchange diamonds for money
+    BuyBreed,    // buy animals of a breed
+    HandCollect, // harvest by hand
+    AllBreeds    // one animal of every breed on the farm
 };
 
 struct BoardGoal

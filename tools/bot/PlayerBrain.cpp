@@ -175,6 +175,14 @@ bool PlayerBrain::Merge(BotAction& out, const std::string& step)
         const std::string key = step + " " + it->first;
         if (Tired(key))
             continue;
+        // Collecting every breed: a pair merges only when a third stays behind or the next breed is
+        // missing (the lower one is bought again).
+        if (_goal.kind == GoalKind::AllBreeds && list.size() < 3)
+        {
+            const std::string base = it->first.substr(0, it->first.rfind('_') + 1);
+            if (breeds.count(base + std::to_string(Number(it->first) + 1)))
+                continue;
+        }
         std::sort(list.begin(), list.end());
         // Two of a breed led into the pen become one of the next breed.
         out.script = "drag " + list[0] + " " + pen + " 0.5\nwait 0.4\ndrag " + list[1] + " " + pen +
@@ -273,7 +281,8 @@ std::vector<PlayerBrain::Cell> PlayerBrain::Cells() const
     {
         Cell c;
         const auto& p = t.value("Position", nlohmann::json::object());
-        c.path = "Field/Territories/Cell_" + std::to_string(p.value("X", 0)) + "_" + std::to_string(p.value("Y", 0));
+        c.path = "Field/Territories/Cell_" + std::to_string(p.value("X", 0)) + "_" +
+                 std::to_string(p.value("Y", 0));
         c.type = t.value("Type", 0);
         c.level = t.value("Level", 0);
         c.cooldown = t.value("Cooldown", 0);
@@ -281,6 +290,17 @@ std::vector<PlayerBrain::Cell> PlayerBrain::Cells() const
         cells.push_back(c);
     }
     return cells;
+}
+
+bool PlayerBrain::Missing(const std::string& card) const
+{
+    // A shop card (AnimalItemWidget_5) for a breed the farm has none of.
+    const std::string farm = _state.value("activeFarm", "sheep");
+    if (!_state.contains(farm) || !_state[farm].contains("animals"))
+        return false;
+    std::string name = farm + "_" + card.substr(card.rfind('_') + 1);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return _state[farm]["animals"].value(name, 0) == 0;
 }
 
 long long PlayerBrain::Money() const
@@ -297,8 +317,9 @@ long long PlayerBrain::Diamonds() const
 int PlayerBrain::Herd() const
 {
     const std::string farm = _state.value("activeFarm", "sheep");
-    return _state.contains(farm) && _state[farm].contains("animals") ? _state[farm]["animals"].value("count", 0)
-                                                                      : 0;
+    return _state.contains(farm) && _state[farm].contains("animals")
+               ? _state[farm]["animals"].value("count", 0)
+               : 0;
 }
 
 BotAction PlayerBrain::Open(const std::string& path, const std::string& step, Purpose purpose)
@@ -376,6 +397,7 @@ bool PlayerBrain::Shop(BotAction& out, const std::string& top)
         card = "MoneyPackWidget";
         break;
     case GoalKind::BuyBreed:
+    case GoalKind::AllBreeds:
         tab = "Animal";
         card = "AnimalItemWidget";
         break;
@@ -403,12 +425,14 @@ bool PlayerBrain::Shop(BotAction& out, const std::string& top)
             const bool ad = EndsWith(path, "/Ad");
             if (!((EndsWith(path, "/Buy") && !_boostOnly) || (ad && Ads())) || Tired("shop buy " + path))
                 continue;
-            if (_goal.kind == GoalKind::BuyBreed &&
+            if (kind == GoalKind::BuyBreed &&
                 path.find("/" + card + "_" + std::to_string(_goal.level) + "/") == std::string::npos)
+                continue;
+            if (kind == GoalKind::AllBreeds && !Missing(path.substr(0, path.rfind('/'))))
                 continue;
             auto right = _views.find(path + "/Right");
             const long long price = ad ? -1 : (right == _views.end() ? 0 : ShortAmount(right->second.text));
-            const long long purse = _goal.kind == GoalKind::BuyBreed ? Money() : Diamonds();
+            const long long purse = tab == "Animal" ? Money() : Diamonds();
             if (price > purse)
                 continue;
             if (best.empty() || price < bestPrice)
@@ -493,21 +517,41 @@ bool PlayerBrain::Window(BotAction& out, const std::string& top)
     }
     if (top == "SetTerritoryWindow")
     {
-        // New land becomes what the board asks for, else what the animals lack, else a pasture.
+        // New land becomes what the board asks for (and nothing else while it asks), else what the animals
+        // lack, else a pasture. A repository costs diamonds: short of them, the player waits for them, or
+        // presses on to the convertor's advertisement when active.
         std::vector<std::string> kinds;
         if (_goal.kind == GoalKind::Pond)
             kinds.push_back("Pond");
-        if (_goal.kind == GoalKind::Repository)
+        else if (_goal.kind == GoalKind::Repository)
             kinds.push_back("Repository");
-        if (_goal.kind == GoalKind::Pasture)
+        else if (_goal.kind == GoalKind::Pasture)
             kinds.push_back("Pasture");
-        if (Visible("HUD/BalanceBarWidget/WaterWarning"))
+        else
+        {
+            if (Visible("HUD/BalanceBarWidget/WaterWarning"))
+                kinds.push_back("Pond");
+            kinds.push_back("Pasture");
             kinds.push_back("Pond");
-        kinds.push_back("Pasture");
-        kinds.push_back("Pond");
+        }
         for (const auto& kind : kinds)
+        {
+            const std::string path = frameButton(kind);
+            if (path.empty())
+                continue;
+            auto right = _views.find(path + "/Right");
+            const long long price = right == _views.end() ? -1 : ShortAmount(right->second.text);
+            const bool diamonds = kind == "Repository";
+            const bool shortage = Visible(path + "/Shortage") || price > (diamonds ? Diamonds() : Money());
+            if (shortage && !(_profile == Profile::Active && _purpose == Purpose::Goal))
+            {
+                if (_purpose == Purpose::Goal)
+                    (diamonds ? _diamondReserve : _reserve) = price;
+                return Close(out, top);
+            }
             if (press(kind))
                 return true;
+        }
         return Close(out, top);
     }
     if (top == "MultiplyWindow")
@@ -663,8 +707,9 @@ bool PlayerBrain::Goal(BotAction& out)
             }
         return false;
     };
-    // Saving up for what the board asks: its window opens again once the money is there.
-    const bool saving = _reserve > 0 && Money() < _reserve;
+    // Saving up for what the board asks: its window opens again once the money (or diamonds) are there.
+    const bool saving =
+        (_reserve > 0 && Money() < _reserve) || (_diamondReserve > 0 && Diamonds() < _diamondReserve);
     switch (_goal.kind)
     {
     case GoalKind::Forest:
@@ -674,7 +719,7 @@ bool PlayerBrain::Goal(BotAction& out)
     case GoalKind::Repository:
         for (const auto& c : cells)
             if (c.type == 1 && c.cooldown <= 0)
-                return open(c, "set");
+                return !saving && open(c, "set");
         return preparing() || (!saving && forest());
     case GoalKind::Fair:
         for (const auto& c : cells)
@@ -712,6 +757,12 @@ bool PlayerBrain::Goal(BotAction& out)
     case GoalKind::Spend:
         if (preparing())
             return true;
+        [[fallthrough]];
+    case GoalKind::AllBreeds:
+        // The shop for a missing breed now and then; merges fill in the ones it does not sell.
+        if (_turn < _shopTurn + 10)
+            return false;
+        _shopTurn = _turn;
         [[fallthrough]];
     case GoalKind::Boost:
     case GoalKind::Exchange:
@@ -858,7 +909,8 @@ bool PlayerBrain::Field(BotAction& out)
             return true;
     // A new animal when the money is there and what the board asks is paid for. The herd grows while the
     // board wants merges or a breed bought; a herd that cannot grow makes room.
-    const bool breeding = _goal.kind == GoalKind::Merge || _goal.kind == GoalKind::BuyBreed;
+    const bool breeding = _goal.kind == GoalKind::Merge || _goal.kind == GoalKind::BuyBreed ||
+                          _goal.kind == GoalKind::AllBreeds;
     const int herdSize = breeding ? MaxAnimals + 6 : MaxAnimals;
     const std::string buy = "HUD/BuyButtonWidget/Button";
     if (Pressable(buy) && !Tired("buy animal"))
@@ -896,7 +948,8 @@ bool PlayerBrain::Field(BotAction& out)
         const Cell* best = nullptr;
         for (const auto& c : cells)
         {
-            const bool wanted = (c.type == 2 && grass) || (c.type == 3 && water) || (c.type == 4 && _wantImprove);
+            const bool wanted =
+                (c.type == 2 && grass) || (c.type == 3 && water) || (c.type == 4 && _wantImprove);
             if (wanted && c.cooldown <= 0 && OnScreen(c.path) && !Tired("spare " + c.path) &&
                 (!best || c.level < best->level))
                 best = &c;
@@ -975,6 +1028,7 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
         _stalls = 0;
         _goal = BoardGoal::Read(text);
         _reserve = _goal.kind == GoalKind::Save ? _goal.count : 0;
+        _diamondReserve = 0;
     }
     // A flight over the whole screen (a chapter's award, a blocked screen while something loads): wait
     // for it to end, as a player would.
@@ -1016,7 +1070,8 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     // repositories are emptied before leaving, so the collectors have room while the player is away.
     ++_idleRuns;
     for (const auto& c : Cells())
-        if (c.type == 5 && c.volume > 0 && _turn >= _sellTurn + 5 && OnScreen(c.path) && !Tired("sell " + c.path))
+        if (c.type == 5 && c.volume > 0 && _turn >= _sellTurn + 5 && OnScreen(c.path) &&
+            !Tired("sell " + c.path))
         {
             _sellTurn = _turn;
             return Open(c.path, "sell " + c.path, Purpose::Sell);

@@ -12,9 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
-#include <vector>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Orvelle::Tools::Bot
 {
@@ -27,7 +27,8 @@ struct BotAction
     bool ad = false;   // an advertisement is being watched to its end
     double away = 0;   // seconds away from the game
     bool idle = false; // nothing to do but wait
-    bool smooth = false; // played at the real frame rate: the field's scrolling follows a finger frame by frame
+    bool smooth =
+        false; // played at the real frame rate: the field's scrolling follows a finger frame by frame
 };
 
 // Why the bot opened a cell: its window is answered for that purpose (a cell opened to sell is not
@@ -88,6 +89,7 @@ private:
     // The farm's cells as the player sees them: kind (the picture), level and countdown.
     std::vector<Cell> Cells() const;
     long long Money() const;
+    bool Missing(const std::string& card) const;
     long long Diamonds() const;
     int Herd() const;
     bool Ads() const { return _profile != Profile::NoAds; }
@@ -106,15 +108,16 @@ private:
     unsigned _improveTurn = 0;
     BoardGoal _goal;
     std::string _goalTitle;
-    long long _reserve = 0; // money kept for what the board asks, learned from its price
+    long long _reserve = 0;        // money kept for what the board asks, learned from its price
+    long long _diamondReserve = 0; // the same in diamonds
     Purpose _purpose = Purpose::None;
     bool _expelling = false;
-    unsigned _spareTurn = 0, _sellTurn = 0, _boostTurn = 0;
+    unsigned _spareTurn = 0, _sellTurn = 0, _boostTurn = 0, _shopTurn = 0;
     std::map<std::string, bool> _finished; // farms whose every chapter is done
-    std::string _wantFarm;                  // the farm the panel was opened for
-    long long _cowPrice = -1;               // diamonds, once read from the panel
-    bool _boostOnly = false; // the shop was opened for a boost
-    int _stalls = 0;                        // times away since the board's task last changed
+    std::string _wantFarm;                 // the farm the panel was opened for
+    long long _cowPrice = -1;              // diamonds, once read from the panel
+    bool _boostOnly = false;               // the shop was opened for a boost
+    int _stalls = 0;                       // times away since the board's task last changed
 };
 
 } // namespace Orvelle::Tools::Bot

@@ -63,7 +63,8 @@ std::string Progress(const nlohmann::json& state, const std::string& board = "")
     if (!state.contains(farm))
         return farm;
     const auto& f = state[farm];
-    // Savings count in steps of a fifth: money piling up toward a purchase is getting on, small change is not.
+    // Savings count in steps of a fifth: money piling up toward a purchase is getting on, small change is
+    // not.
     const long long money = f.value("money", 0LL);
     int steps = 0;
     for (double m = static_cast<double>(money); m > 1; m /= 1.2)
@@ -272,7 +273,8 @@ int Run(const BotOptions& options)
             }
             if (!alive)
             {
-                why = "crashed: the game quit during \"" + action.step + "\"";
+                why = "stopped: the game quit (closed, or asked to quit from outside) during \"" +
+                      action.step + "\"";
                 result = 3;
                 break;
             }
