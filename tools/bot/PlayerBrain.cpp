@@ -520,19 +520,22 @@ bool PlayerBrain::Window(BotAction& out, const std::string& top)
         // New land becomes what the board asks for (and nothing else while it asks), else what the animals
         // lack, else a pasture. A repository costs diamonds: short of them, the player waits for them, or
         // presses on to the convertor's advertisement when active.
+        // Each plot offers only the uses its place allows: land that cannot become what the board asks is
+        // set up as what it offers, and the next forest is tried.
         std::vector<std::string> kinds;
-        if (_goal.kind == GoalKind::Pond)
-            kinds.push_back("Pond");
-        else if (_goal.kind == GoalKind::Repository)
-            kinds.push_back("Repository");
-        else if (_goal.kind == GoalKind::Pasture)
-            kinds.push_back("Pasture");
+        const std::string wanted = _goal.kind == GoalKind::Pond         ? "Pond"
+                                   : _goal.kind == GoalKind::Repository ? "Repository"
+                                   : _goal.kind == GoalKind::Pasture    ? "Pasture"
+                                                                        : "";
+        if (!wanted.empty() && !frameButton(wanted).empty())
+            kinds.push_back(wanted);
         else
         {
             if (Visible("HUD/BalanceBarWidget/WaterWarning"))
                 kinds.push_back("Pond");
             kinds.push_back("Pasture");
             kinds.push_back("Pond");
+            kinds.push_back("Repository");
         }
         for (const auto& kind : kinds)
         {
@@ -687,10 +690,15 @@ bool PlayerBrain::Goal(BotAction& out)
     };
     auto forest = [&]
     {
+        // The newest forest first (the lowest row unlocked, from the left): it is the one the chapter's
+        // tasks have in mind more often than an older one left standing.
+        const Cell* best = nullptr;
+        auto row = [](const Cell& c) { return std::atoi(c.path.substr(c.path.rfind('_') + 1).c_str()); };
         for (const auto& c : cells)
-            if (c.type == 0 && c.cooldown <= 0 && !lockText(c) && open(c, "forest"))
-                return true;
-        return false;
+            if (c.type == 0 && c.cooldown <= 0 && !lockText(c) && !Tired("goal forest " + c.path) &&
+                (!best || row(c) > row(*best)))
+                best = &c;
+        return best && open(*best, "forest");
     };
     auto preparing = [&]
     {
