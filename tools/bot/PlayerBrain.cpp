@@ -910,6 +910,15 @@ bool PlayerBrain::Field(BotAction& out)
         return true;
     if (Goal(out))
         return true;
+    // The cave's diamond animal whenever it waits there: its diamonds pay for repositories and skips.
+    if (_turn >= _caveTurn + 40)
+        for (const auto& c : Cells())
+            if (c.type == 7 && OnScreen(c.path) && !Tired("visit the cave"))
+            {
+                _caveTurn = _turn;
+                out = Tap(c.path, "visit the cave", 0.8);
+                return true;
+            }
     // Back to the pen at the top once what the board needed further down is done: merges and most taps
     // happen there.
     for (const auto& c : Cells())

@@ -112,7 +112,7 @@ private:
     long long _diamondReserve = 0; // the same in diamonds
     Purpose _purpose = Purpose::None;
     bool _expelling = false;
-    unsigned _spareTurn = 0, _sellTurn = 0, _boostTurn = 0, _shopTurn = 0;
+    unsigned _spareTurn = 0, _sellTurn = 0, _boostTurn = 0, _shopTurn = 0, _caveTurn = 0;
     std::map<std::string, bool> _finished; // farms whose every chapter is done
     std::string _wantFarm;                 // the farm the panel was opened for
     long long _cowPrice = -1;              // diamonds, once read from the panel

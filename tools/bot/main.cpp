@@ -55,8 +55,8 @@ std::string FreshFolder()
     return pattern;
 }
 
-// What counts as getting on: the chapter, the tutorial, animals, land, what the farm holds and, on screen,
-// the board's task with its progress.
+// What counts as getting on: the chapter, the tutorial, animals, land, what the farm holds, the diamonds
+// and, on screen, the board's task with its progress.
 std::string Progress(const nlohmann::json& state, const std::string& board = "")
 {
     const std::string farm = state.value("activeFarm", "");
@@ -72,6 +72,7 @@ std::string Progress(const nlohmann::json& state, const std::string& board = "")
     nlohmann::json p = {farm,
                         steps,
                         board,
+                        state.contains("user") ? state["user"].value("diamonds", 0LL) : 0LL,
                         f.value("part", 0),
                         f.value("tutorial", 0),
                         f.value("animals", nlohmann::json{}),
