@@ -416,7 +416,7 @@ bool PlayerBrain::Shop(BotAction& out, const std::string& top)
         // The cheapest card the task needs that the purse allows: animals for money, boosts and money packs
         // for diamonds; a boost for an advertisement first when the player watches them.
         std::string best;
-        long long bestPrice = -1;
+        long long bestPrice = -1, cheapest = -1;
         const std::string page = root + "/Frame/Pages/" + tab + "/";
         for (const auto& [path, v] : _views)
         {
@@ -434,7 +434,10 @@ bool PlayerBrain::Shop(BotAction& out, const std::string& top)
             const long long price = ad ? -1 : (right == _views.end() ? 0 : ShortAmount(right->second.text));
             const long long purse = tab == "Animal" ? Money() : Diamonds();
             if (price > purse)
+            {
+                cheapest = cheapest < 0 ? price : std::min(cheapest, price);
                 continue;
+            }
             if (best.empty() || price < bestPrice)
             {
                 best = path;
@@ -447,6 +450,9 @@ bool PlayerBrain::Shop(BotAction& out, const std::string& top)
             _boostOnly = false;
             return true;
         }
+        // Nothing the purse allows: saved up for, the shop is looked at again once it is there.
+        if (cheapest > 0 && !_boostOnly)
+            (tab == "Animal" ? _reserve : _diamondReserve) = cheapest;
     }
     return Close(out, top);
 }
@@ -777,7 +783,7 @@ bool PlayerBrain::Goal(BotAction& out)
     case GoalKind::BuyBreed:
     {
         const std::string shop = "HUD/ShopButtonWidget/Button";
-        if (Pressable(shop) && !Tired("goal shop"))
+        if (!saving && Pressable(shop) && !Tired("goal shop"))
         {
             out = Open(shop, "goal shop", Purpose::Goal);
             return true;
