@@ -1,6 +1,7 @@
-// The bot's reading of the board and of prices: every task title it plans for, as the game writes it, and the
-// short amounts on buttons.
+// The bot's reading of the board and of prices (every task title it plans for, as the game writes it, and the
+// short amounts on buttons) and its table of chapters.
 #include "tools/bot/BoardGoal.h"
+#include "tools/bot/ChapterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +66,29 @@ TEST(BoardGoal, ReadsShortAmounts)
     };
     for (const auto& [text, amount] : cases)
         EXPECT_EQ(ShortAmount(text), amount) << text;
+}
+
+TEST(ChapterTable, AFarmPlayedAgainGoesOnInItsChaptersRow)
+{
+    // Sheep chapter 10 for 100 s, the chicken farm's first chapter for 50 s, sheep again for 30 s, then sheep
+    // chapter 11.
+    ChapterTable table;
+    table.Current("sheep", 10, 0).taps += 2;
+    table.Current("sheep", 10, 100);
+    table.Current("chicken", 1, 100).taps += 1;
+    table.Current("chicken", 1, 150);
+    table.Current("sheep", 10, 150).taps += 3;
+    table.Current("sheep", 11, 180);
+    table.Current("sheep", 11, 200);
+    const auto& rows = table.Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].chapter, 10);
+    EXPECT_DOUBLE_EQ(rows[0].gameSeconds, 130);
+    EXPECT_EQ(rows[0].taps, 5);
+    EXPECT_TRUE(rows[0].finished);
+    EXPECT_EQ(rows[1].farm, "chicken");
+    EXPECT_DOUBLE_EQ(rows[1].gameSeconds, 50);
+    EXPECT_FALSE(rows[1].finished);
+    EXPECT_DOUBLE_EQ(rows[2].gameSeconds, 20);
+    EXPECT_FALSE(rows[2].finished);
 }

@@ -752,11 +752,12 @@ bool PlayerBrain::Goal(BotAction& out)
         return false;
     case GoalKind::Plots:
     {
-        // The lowest pasture or pond first.
+        // The highest pasture or pond below the level first: the task counts plots that reach it, so the
+        // money goes into a few of them rather than a level for each.
         const Cell* best = nullptr;
         for (const auto& c : cells)
             if ((c.type == 2 || c.type == 3) && c.level < std::max(_goal.level, 1) && c.cooldown <= 0 &&
-                !Tired("goal plot " + c.path) && (!best || c.level < best->level))
+                !Tired("goal plot " + c.path) && (!best || c.level > best->level))
                 best = &c;
         return best && !saving && open(*best, "plot");
     }
