@@ -159,13 +159,20 @@ bool PlayerBrain::Merge(BotAction& out, const std::string& step)
     const std::string pen = Pen();
     if (pen.empty())
         return false;
-    // The pen takes breeds up to its level; a pair above it wants the pen improved first.
+    // The pen takes breeds up to its level; a pair above it wants the pen improved first. The farm's last
+    // breed merges into nothing.
     const long long level = Number(_views[pen + "/Fair"].text);
+    long long top = 0;
+    const std::string farm = _state.value("activeFarm", "sheep");
+    if (_state.contains(farm) && _state[farm].contains("animals"))
+        for (const auto& [name, count] : _state[farm]["animals"].items())
+            if (name != "count")
+                top = std::max(top, Number(name));
     for (auto it = breeds.rbegin(); it != breeds.rend(); ++it)
     {
         auto& list = it->second;
         // Diamond animals (breed 0) never merge.
-        if (list.size() < 2 || Number(it->first) == 0)
+        if (list.size() < 2 || Number(it->first) == 0 || (top > 0 && Number(it->first) >= top))
             continue;
         if (level >= 0 && Number(it->first) > level)
         {
