@@ -23,6 +23,7 @@ std::string BotOptions::Usage()
 {
     return "usage: orvelle-bot [--profile patient|active|no-ads] [--until FARM:CHAPTER] [--data-dir DIR]\n"
            "                   [--seed N] [--speed N] [--stuck-after SECONDS] [--max-game-seconds S]\n"
+           "                   [--max-wall-seconds S]\n"
            "                   [--csv FILE] [--json FILE] [--stuck-dump FILE] [--log FILE]\n";
 }
 
@@ -84,6 +85,8 @@ BotOptions BotOptions::Parse(const std::vector<std::string>& args)
             o.stuckSeconds = n;
         else if (a == "--max-game-seconds" && number(v, n) && n > 0)
             o.maxGameSeconds = n;
+        else if (a == "--max-wall-seconds" && number(v, n) && n > 0)
+            o.maxWallSeconds = n;
         else if (a == "--csv")
             o.csv = v;
         else if (a == "--json")

@@ -7,19 +7,30 @@ namespace Orvelle::Tools::Bot
 
 ChapterRow& ChapterTable::Current(const std::string& farm, int chapter, double now)
 {
-    if (_rows.empty() || _rows.back().farm != farm || _rows.back().chapter != chapter)
-    {
-        if (!_rows.empty())
-            _rows.back().finished = true;
-        ChapterRow row;
-        row.startedAt = now;
-        row.farm = farm;
-        row.chapter = chapter;
-        if (!_rows.empty())
-            row.diamonds = _rows.back().diamonds;
-        _rows.push_back(row);
-    }
-    _rows.back().gameSeconds = now - _rows.back().startedAt;
+    // The time since the last turn belongs to the chapter played until now.
+    if (_current < _rows.size())
+        _rows[_current].gameSeconds += now - _lastNow;
+    _lastNow = now;
+    if (_current < _rows.size() && _rows[_current].farm == farm && _rows[_current].chapter == chapter)
+        return _rows[_current];
+    // A farm played again goes on in its chapter's row; a later chapter of a farm finishes its earlier ones.
+    for (auto& row : _rows)
+        if (row.farm == farm && row.chapter < chapter)
+            row.finished = true;
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].farm == farm && _rows[i].chapter == chapter)
+        {
+            _current = i;
+            return _rows[i];
+        }
+    ChapterRow row;
+    row.startedAt = now;
+    row.farm = farm;
+    row.chapter = chapter;
+    if (!_rows.empty())
+        row.diamonds = _rows[_current].diamonds;
+    _rows.push_back(row);
+    _current = _rows.size() - 1;
     return _rows.back();
 }
 

@@ -14,7 +14,7 @@ struct ChapterRow
 {
     std::string farm;
     int chapter = 0;
-    double gameSeconds = 0; // from the chapter's start to the next one's (time away included)
+    double gameSeconds = 0; // played in this chapter, over every visit to its farm (time away included)
     double awaySeconds = 0;
     int taps = 0; // presses and drags
     long long earned = 0;
@@ -28,7 +28,8 @@ struct ChapterRow
 class ChapterTable
 {
 public:
-    // The row of the chapter being played; a new row when the farm or its chapter changed.
+    // The row of the chapter being played at `now` (game seconds): one row per farm and chapter, however
+    // often the player goes to another farm and comes back.
     ChapterRow& Current(const std::string& farm, int chapter, double now);
     const std::vector<ChapterRow>& Rows() const { return _rows; }
     std::string Csv() const;
@@ -36,6 +37,8 @@ public:
 
 private:
     std::vector<ChapterRow> _rows;
+    size_t _current = 0;
+    double _lastNow = 0;
 };
 
 } // namespace Orvelle::Tools::Bot

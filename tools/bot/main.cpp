@@ -56,14 +56,24 @@ std::string FreshFolder()
     return pattern;
 }
 
-// What counts as getting on: the chapter, the tutorial, animals, land and what the farm holds.
-std::string Progress(const nlohmann::json& state)
+// What counts as getting on: the chapter, the tutorial, animals, land, what the farm holds, the diamonds
+// and, on screen, the board's task with its progress.
+std::string Progress(const nlohmann::json& state, const std::string& board = "")
 {
     const std::string farm = state.value("activeFarm", "");
     if (!state.contains(farm))
         return farm;
     const auto& f = state[farm];
+    // Savings count in steps of a fifth: money piling up toward a purchase is getting on, small change is
+    // not.
+    const long long money = f.value("money", 0LL);
+    int steps = 0;
+    for (double m = static_cast<double>(money); m > 1; m /= 1.2)
+        ++steps;
     nlohmann::json p = {farm,
+                        steps,
+                        board,
+                        state.contains("user") ? state["user"].value("diamonds", 0LL) : 0LL,
                         f.value("part", 0),
                         f.value("tutorial", 0),
                         f.value("animals", nlohmann::json{}),
@@ -151,15 +161,15 @@ int Run(const BotOptions& options)
         std::set<std::string> windowsSeen;
         const float dt = Frame * options.speed;
 
-        auto frame = [&](Engine::InputScriptPlayer* player)
+        auto frame = [&](Engine::InputScriptPlayer* player, float step)
         {
             if (!backend.PollEvents())
                 return false;
             if (player)
-                player->Update(dt, Engine::Screen::Size());
-            world.Frame(dt);
+                player->Update(step, Engine::Screen::Size());
+            world.Frame(step);
             waitForServer();
-            platform.AfterFrame(dt);
+            platform.AfterFrame(step);
             clock.AfterFrame();
             return !Engine::System::QuitRequested();
         };
@@ -195,7 +205,15 @@ int Run(const BotOptions& options)
                           std::to_string(options.untilPart);
                     break;
                 }
-                const std::string progress = Progress(s);
+                std::string board;
+                for (const auto& o : dump["objects"])
+                {
+                    const std::string path = o.value("path", "");
+                    if (path == "HUD/TaskBoardWidget/MainInfo/Title" ||
+                        path == "HUD/TaskBoardWidget/MainInfo/Progress")
+                        board += o.value("text", "") + "|";
+                }
+                const std::string progress = Progress(s, board);
                 if (progress != lastProgress)
                 {
                     lastProgress = progress;
@@ -215,6 +233,14 @@ int Run(const BotOptions& options)
             if (gameSeconds > options.maxGameSeconds)
             {
                 why = "stopped: the game time limit was reached";
+                result = 4;
+                break;
+            }
+            if (options.maxWallSeconds > 0 &&
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() >
+                    options.maxWallSeconds)
+            {
+                why = "stopped: the real time limit was reached";
                 result = 4;
                 break;
             }
@@ -244,13 +270,14 @@ int Run(const BotOptions& options)
             bool alive = true;
             while (!player.Finished() && alive)
             {
-                alive = frame(&player);
+                alive = frame(&player, action.smooth ? Frame : dt);
                 if (world.GameTime() - started > ActionLimitSeconds)
                     break;
             }
             if (!alive)
             {
-                why = "crashed: the game quit during \"" + action.step + "\"";
+                why = "stopped: the game quit (closed, or asked to quit from outside) during \"" +
+                      action.step + "\"";
                 result = 3;
                 break;
             }

@@ -10,6 +10,11 @@ namespace Orvelle::Components::Territories
 
 void CreateResourceComponent::CreateResources()
 {
+    CreateResources(false);
+}
+
+void CreateResourceComponent::CreateResources(bool newOnly)
+{
     Territory* territory = _settings.territory.Get();
     if (!territory)
         territory = GetGameObject()->GetComponentInParent<Territory>();
@@ -20,7 +25,10 @@ void CreateResourceComponent::CreateResources()
     const float offset = _settings.createOffset;
     for (const auto& resource : territory->Data->Resources())
     {
-        if (resource->X == 0.0f && resource->Y == 0.0f)
+        const bool placeless = resource->X == 0.0f && resource->Y == 0.0f;
+        if (newOnly && !placeless)
+            continue;
+        if (placeless)
         {
             resource->X = at.x + Engine::Random::Range(-offset, offset);
             resource->Y = at.y + Engine::Random::Range(-offset, offset);

@@ -1,6 +1,7 @@
 // Puts the produce stored on a cell back on the field when the cell is built: a piece without a place gets
 // a random one inside the cell (kept in its record, so it lies there again next time), and every piece
-// gets a view under the scene's produce container.
+// gets a view under the scene's produce container. Pieces laid without a place while the field stands (the
+// catch-up after a pause) are put on it as they come, so they can be picked up and make room for more.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -30,8 +31,12 @@ public:
 
 protected:
     void Start() override { CreateResources(); }
+    void Update() override { CreateResources(true); }
 
 private:
+    // Every piece, or only those still without a place.
+    void CreateResources(bool newOnly);
+
     Settings _settings;
 };
 

@@ -1,6 +1,6 @@
-// Produce on the field: stored pieces scattered once and kept, a tapped egg paying the farm with three coins
-// one by one, collected pieces flying only into a repository with room, diamond flights capped at three,
-// and eating and drinking under the animals.
+// Produce on the field: stored pieces scattered once and kept, pieces laid during a pause shown at once, a
+// tapped egg paying the farm with three coins one by one, collected pieces flying only into a repository with
+// room, diamond flights capped at three, and eating and drinking under the animals.
 #include "game/Territories/FieldFixture.h"
 
 #include "game/Components/Animals/AnimalSpawner.h"
@@ -58,6 +58,20 @@ TEST_F(ResourceField, AStoredPieceWithoutAPlaceIsScatteredOnceAndKeptForTheNextV
     EXPECT_EQ(egg->Y, y);
     ASSERT_NE(ViewOf(egg.get()), nullptr);
     EXPECT_EQ(ViewOf(egg.get())->GetTransform().Position().y, y);
+}
+
+TEST_F(ResourceField, APieceLaidWithoutAPlaceOnTheShownFieldIsPutOnItAtOnce)
+{
+    // The catch-up after a pause lays eggs on the records of a field that is already built.
+    auto pasture = Cell(1, 1, TerritoriesType::Grass);
+    Build();
+    auto egg = std::make_shared<Model::Data::ResourceData>(1);
+    pasture->AddResource(egg);
+    backend.StepFrames(1);
+    EXPECT_FALSE(egg->X == 0.0f && egg->Y == 0.0f);
+    ASSERT_NE(ViewOf(egg.get()), nullptr);
+    backend.StepFrames(3);
+    EXPECT_EQ(world.FindObjectsOfType<ResourceComponent>().size(), 1u);
 }
 
 TEST_F(ResourceField, TappingAnEggPaysPriceTimesBoostAndFliesThreeCoinsOneByOne)
