@@ -43,11 +43,13 @@ constexpr const char* kDayUpsert =
     " session = excluded.session, note = excluded.note WHERE save_history.saved_at / 86400 < "
     "excluded.saved_at / 86400";
 
-// A save on PostgreSQL in one statement: the session ($1) and its history slots ($8 ring slots, the day slot
-// $9 when $10 is 1) as above, ring slots beyond a lowered --history trimmed every 64th save (kTrimEvery), and
-// whether a purchase waits. Nothing is written when the counter ($5) has moved since the save was checked.
+// A save on PostgreSQL in one statement: the session ($1) goes into its ring slot ($8 ring slots; into the
+// player's row only when there is no history) and the day slot $9 when $10 is 1, as above, ring slots beyond
+// a lowered --history trimmed every 64th save (kTrimEvery), and whether a purchase waits. Nothing is written
+// when the counter ($5) has moved since the save was checked.
 #define ORVELLE_SAVE_WRITE(CONDITION)                                                                        \
-    "WITH saved AS (UPDATE players SET session = $1, saved_at = $2::bigint, diamonds = $6::bigint,"          \
+    "WITH saved AS (UPDATE players SET session = CASE WHEN $8::bigint > 0 THEN NULL ELSE $1 END,"            \
+    " saved_at = $2::bigint, diamonds = $6::bigint,"                                                         \
     " ledger_seq = COALESCE($7::bigint, ledger_seq), saves = saves + 1"                                      \
     " WHERE id = $3 AND hash_digest = $4 AND counter = $5::bigint" CONDITION " RETURNING saves),"            \
     " ring AS (INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"                 \
@@ -72,6 +74,14 @@ constexpr const char* kSaveWriteIfUnchanged =
                        " AND NOT EXISTS (SELECT 1 FROM diamond_ledger l WHERE l.player_id = $3"
                        " AND l.seq > $12::bigint)");
 #undef ORVELLE_SAVE_WRITE
+// A save on SQLite: the player's row (with the session when there is no history), then its history slots.
+constexpr const char* kRowWrite = "UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
+                                  " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
+                                  " WHERE id = $3 AND hash_digest = $4 AND counter = $5 RETURNING saves";
+constexpr const char* kRowWriteKeptInHistory =
+    "UPDATE players SET session = NULL, saved_at = $2, diamonds = $6,"
+    " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
+    " WHERE id = $3 AND hash_digest = $4 AND counter = $5 RETURNING saves";
 // Players remembered at most; past that the memory starts again (each forgotten player's next save reads).
 constexpr std::size_t kMemoLimit = 100000;
 // Every this many saves a player's ring slots beyond a lowered --history are removed.
@@ -146,6 +156,16 @@ const std::vector<Migration>& Migrations()
           "INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
           " SELECT id, -1 - (saved_at / 86400) % 7, 0, saved_at, session, 'upgrade' FROM players"
           " WHERE session IS NOT NULL AND saved_at IS NOT NULL"}},
+        // A save's session is stored once: with a history it lives in its ring slot only and the player's
+        // row keeps the save's number (the row's session is NULL); the copy each row held besides its newest
+        // slot is dropped.
+        {3,
+         {"UPDATE players SET session = NULL WHERE session IS NOT NULL AND saves > 0 AND EXISTS (SELECT 1"
+          " FROM save_history h WHERE h.player_id = players.id AND h.slot >= 0 AND h.save_no = players.saves"
+          " AND h.session = players.session)"},
+         {"UPDATE players SET session = NULL WHERE session IS NOT NULL AND saves > 0 AND EXISTS (SELECT 1"
+          " FROM save_history h WHERE h.player_id = players.id AND h.slot >= 0 AND h.save_no = players.saves"
+          " AND h.session = players.session)"}},
     };
     return migrations;
 }
@@ -164,9 +184,18 @@ const char* GameStore::ForUpdate() const
 
 void GameStore::Migrate()
 {
+    MigrateTo(SchemaVersion());
+}
+
+void GameStore::MigrateTo(int version)
+{
     const bool postgres = _db.Kind() == Database::Dialect::Postgres;
     for (const auto& migration : Migrations())
     {
+        if (migration.version > version)
+        {
+            break;
+        }
         _db.Transact(
             [&](DbConnection& db)
             {
@@ -250,6 +279,19 @@ std::optional<std::string> GameStore::PlayerIdOf(const std::string& hash)
     return id;
 }
 
+std::optional<std::string> GameStore::NewestSession(DbConnection& db, const std::string& id,
+                                                    std::int64_t saves)
+{
+    // The newest save sits in its ring slot, and in its day's slot when it was the day's first.
+    auto rows = db.Query("SELECT session FROM save_history WHERE player_id = $1 AND save_no = $2 LIMIT 1",
+                         {id, saves});
+    if (rows.empty())
+    {
+        return std::nullopt;
+    }
+    return AsText(rows.front()[0]);
+}
+
 bool GameStore::IsPlayerToken(std::string_view text)
 {
     const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
@@ -264,7 +306,7 @@ std::optional<GameStore::Play> GameStore::BeginPlay(const std::string& hash)
         {
             play.reset();
             auto rows = db.Query("UPDATE players SET counter = counter + 1 WHERE hash_digest = $1"
-                                 " RETURNING id, counter, daily, next_day_at, session, saved_at",
+                                 " RETURNING id, counter, daily, next_day_at, session, saved_at, saves",
                                  {Crypto::Sha256Hex(hash)});
             if (rows.empty())
             {
@@ -279,6 +321,10 @@ std::optional<GameStore::Play> GameStore::BeginPlay(const std::string& hash)
             if (!IsNull(row[4]))
             {
                 p.session = AsText(row[4]);
+            }
+            else if (AsInt(row[6]) > 0)
+            {
+                p.session = NewestSession(db, p.id, AsInt(row[6]));
             }
             if (!IsNull(row[5]))
             {
@@ -519,10 +565,8 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
                 return;
             }
             // The counter is checked again in the write itself: it cannot move between the two statements.
-            auto changed = db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
-                                    " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
-                                    " WHERE id = $3 AND hash_digest = $4 AND counter = $5 RETURNING saves",
-                                    params);
+            // With a history the session goes into its ring slot only; the row keeps the save's number.
+            auto changed = db.Query(options.history > 0 ? kRowWriteKeptInHistory : kRowWrite, params);
             if (changed.empty())
             {
                 result.check = Check::WrongCounter;
@@ -614,10 +658,11 @@ bool GameStore::Restore(const std::string& playerId, std::int64_t saveId, std::i
             {
                 return;
             }
+            // Without a history the row holds the session as well, as a save would.
             auto saves =
                 db.Query("UPDATE players SET session = $1, saved_at = $2, diamonds = NULL, saves = saves + 1"
                          " WHERE id = $3 RETURNING saves",
-                         {rows.front()[0], now, playerId});
+                         {history > 0 ? DbValue(nullptr) : rows.front()[0], now, playerId});
             // The restore is itself a save of the history, so it can be undone the same way.
             const std::int64_t saveNo = AsInt(saves.front()[0]);
             db.Execute(kHistoryUpsert, {playerId, saveNo % std::max(history, 1), saveNo, now, rows.front()[0],

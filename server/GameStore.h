@@ -26,6 +26,8 @@ public:
 
     // Brings the schema up to the newest version; safe to run from several processes at once.
     void Migrate();
+    // Brings the schema up to `version` only (older databases are made this way to test their upgrade).
+    void MigrateTo(int version);
     static int SchemaVersion();
 
     struct NewPlayer
@@ -151,6 +153,10 @@ private:
     Check Authenticate(DbConnection& db, const std::string& id, const std::string& digest,
                        std::int64_t counter, bool lock);
     const char* ForUpdate() const;
+    // The session of the player's save number `saves`, from the history (where a save with a history is
+    // kept).
+    static std::optional<std::string> NewestSession(DbConnection& db, const std::string& id,
+                                                    std::int64_t saves);
 
     // What this process last stored for a player on PostgreSQL. The player's next save is checked against it
     // and written in one round trip, on condition that the row still holds these values and no credit came

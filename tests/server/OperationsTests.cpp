@@ -1,6 +1,6 @@
-// The server as an operator runs it: an upgrade from a database the previous schema made, the admin tool on
-// it, a backup taken under saves that restores every acknowledged one (SQLite and PostgreSQL), and a drained
-// stop that leaves no request unanswered.
+// The server as an operator runs it: upgrades from databases the previous schemas made, the admin tool on
+// them, a backup taken under saves that restores every acknowledged one (SQLite and PostgreSQL), and a
+// drained stop that leaves no request unanswered.
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -15,6 +15,9 @@
 
 #include "ServerProcess.h"
 #include "TestServer.h"
+#include "server/Crypto.h"
+#include "server/Database.h"
+#include "server/GameStore.h"
 
 namespace Orvelle::Server::Testing
 {
@@ -105,7 +108,7 @@ TEST(OperationsTest, UpgradeFromThePreviousSchemaKeepsEveryPlayer)
 
     std::string output;
     ASSERT_EQ(RunProgram({ORVELLE_SERVER_PROGRAM, "--schema-version"}, &output), 0);
-    EXPECT_EQ(output, "2\n");
+    EXPECT_EQ(output, "3\n");
     // The admin tool brings the file up to date and finds each save the old schema held.
     ASSERT_EQ(RunProgram({ORVELLE_SERVER_PROGRAM, "admin", "list", players[0]["id"].get<std::string>(),
                           "--database", "sqlite:" + file.string()},
@@ -119,7 +122,7 @@ TEST(OperationsTest, UpgradeFromThePreviousSchemaKeepsEveryPlayer)
     TestServer server(config);
     std::string error;
     ASSERT_TRUE(server.Start(&error)) << error;
-    EXPECT_NE(server.Get("/metrics").text.find("orvelle_schema_version 2\n"), std::string::npos);
+    EXPECT_NE(server.Get("/metrics").text.find("orvelle_schema_version 3\n"), std::string::npos);
     for (const auto& player : players)
     {
         auto load = server.Post("loadDataKelso", Json{{"hash", player["hash"]}});
@@ -142,6 +145,112 @@ TEST(OperationsTest, UpgradeFromThePreviousSchemaKeepsEveryPlayer)
 class BackupTest : public ::testing::TestWithParam<std::string>
 {
 };
+
+// A fresh database of its own: a SQLite file in dir, or a PostgreSQL database made for the test.
+std::string FreshDatabase(const std::string& kind, const TempDir& dir, const std::string& name)
+{
+    if (kind == "sqlite")
+    {
+        return "sqlite:" + (dir.Path() / (name + ".sqlite")).string();
+    }
+    const std::string base = *PostgresUrl();
+    const std::string database = name + "_" + std::to_string(::getpid());
+    EXPECT_EQ(RunProgram({"psql", base, "-Xqc", "DROP DATABASE IF EXISTS " + database}), 0);
+    EXPECT_EQ(RunProgram({"psql", base, "-Xqc", "CREATE DATABASE " + database}), 0);
+    return base.substr(0, base.rfind('/') + 1) + database;
+}
+
+using UpgradeTest = BackupTest;
+
+// The schema before sessions were stored once kept each player's newest session twice: in the row and in the
+// newest history slot. The upgrade keeps one copy, and every player loads what they saved.
+TEST_P(UpgradeTest, SessionsStoredTwiceUpgradeToOneCopyAndLoadTheSame)
+{
+    if (GetParam() == "postgres" && SkipWithoutPostgres())
+    {
+        GTEST_SKIP() << "ORVELLE_TEST_PG_URL is not set: no PostgreSQL for this run";
+    }
+    TempDir dir;
+    auto database = Database::Open(FreshDatabase(GetParam(), dir, "upgrade_two_copies"), 2);
+    GameStore store(*database);
+    store.MigrateTo(2);
+    constexpr std::int64_t t0 = 1'700'000'000;
+    const std::string kept = Crypto::RandomHex(16);      // saved with a history of two
+    const std::string noHistory = Crypto::RandomHex(16); // saved with the history off after one save
+    const std::string keptId(32, 'a');
+    const std::string noHistoryId(32, 'b');
+    database->Transact(
+        [&](DbConnection& db)
+        {
+            const auto player = [&](const std::string& id, const std::string& hash,
+                                    const std::string& session, std::int64_t saves)
+            {
+                db.Execute(
+                    "INSERT INTO players (id, hash_digest, counter, created_at, daily, day_number,"
+                    " next_day_at, session, saved_at, saves) VALUES ($1, $2, 1, $3, 1, 1, $4, $5, $6, $7)",
+                    {id, Crypto::Sha256Hex(hash), t0, t0 + 86400, session, t0 + 10 * saves, saves});
+            };
+            const auto slot = [&](const std::string& id, std::int64_t slotNo, std::int64_t saveNo,
+                                  const std::string& session)
+            {
+                db.Execute("INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
+                           " VALUES ($1, $2, $3, $4, $5, '')",
+                           {id, slotNo, saveNo, t0 + 10 * saveNo, session});
+            };
+            player(keptId, kept, R"({"mark":2})", 2);
+            slot(keptId, 0, 2, R"({"mark":2})");
+            slot(keptId, 1, 1, R"({"mark":1})");
+            slot(keptId, -1 - ((t0 + 10) / 86400) % 7, 1, R"({"mark":1})");
+            player(noHistoryId, noHistory, R"({"mark":3})", 3);
+            slot(noHistoryId, 1, 1, R"({"mark":1})");
+        });
+
+    store.Migrate();
+    EXPECT_EQ(store.StoredSchemaVersion(), GameStore::SchemaVersion());
+    const auto rowHoldsSession = [&](const std::string& id)
+    {
+        bool held = false;
+        database->Transact(
+            [&](DbConnection& db)
+            { held = !IsNull(db.Query("SELECT session FROM players WHERE id = $1", {id}).at(0).at(0)); });
+        return held;
+    };
+    EXPECT_FALSE(rowHoldsSession(keptId));     // its newest slot holds it
+    EXPECT_TRUE(rowHoldsSession(noHistoryId)); // no slot does: the row keeps it
+    const auto load = [&](const std::string& hash)
+    {
+        const auto play = store.BeginPlay(hash);
+        return play && play->session ? *play->session : std::string("none");
+    };
+    EXPECT_EQ(load(kept), R"({"mark":2})");
+    EXPECT_EQ(load(noHistory), R"({"mark":3})");
+    const auto history = store.History(keptId);
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[0].id, 2);
+    EXPECT_EQ(store.HistorySession(keptId, 1), std::optional<std::string>(R"({"mark":1})"));
+
+    // Saves go on the new way, with a history and without, and a restore is what loads next.
+    GameStore::SaveOptions withHistory;
+    withHistory.history = 2;
+    ASSERT_EQ(store.Save(keptId, kept, 2, R"({"mark":4})", t0 + 40, withHistory).check, GameStore::Check::Ok);
+    EXPECT_FALSE(rowHoldsSession(keptId));
+    EXPECT_EQ(load(kept), R"({"mark":4})");
+    ASSERT_EQ(store.Save(noHistoryId, noHistory, 2, R"({"mark":5})", t0 + 50, withHistory).check,
+              GameStore::Check::Ok);
+    EXPECT_FALSE(rowHoldsSession(noHistoryId));
+    EXPECT_EQ(load(noHistory), R"({"mark":5})");
+    ASSERT_EQ(store.Save(noHistoryId, noHistory, 3, R"({"mark":6})", t0 + 60).check, GameStore::Check::Ok);
+    EXPECT_TRUE(rowHoldsSession(noHistoryId));
+    EXPECT_EQ(load(noHistory), R"({"mark":6})");
+    ASSERT_TRUE(store.Restore(keptId, 1, t0 + 70, 2));
+    EXPECT_EQ(load(kept), R"({"mark":1})");
+    ASSERT_TRUE(store.Restore(noHistoryId, 4, t0 + 80, 0));
+    EXPECT_TRUE(rowHoldsSession(noHistoryId));
+    EXPECT_EQ(load(noHistory), R"({"mark":5})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UpgradeTest, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
 
 TEST_P(BackupTest, BackupUnderSavesRestoresEveryAcknowledgedSave)
 {

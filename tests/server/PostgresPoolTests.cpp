@@ -258,7 +258,8 @@ TEST(PostgresPoolTest, TheNextSaveSeesWhatChangedSinceThisProcessLastStored)
 
     // A purchase was credited in between.
     ASSERT_EQ(
-        elsewhere.RecordPurchase(player.id, player.hash, counter, "tx-memo-1", 1, 80, t0, t0 + 45).check,
+        elsewhere.RecordPurchase(player.id, player.hash, counter, "tx-memo-" + player.id, 1, 80, t0, t0 + 45)
+            .check,
         GameStore::Check::Ok);
     ASSERT_EQ(elsewhere.TakeDonation(player.id, player.hash, counter, t0 + 46).diamonds, 80);
     ASSERT_EQ(save(here, 240, t0 + 50).check, GameStore::Check::Ok);

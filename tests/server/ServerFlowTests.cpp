@@ -138,7 +138,15 @@ std::string StoredSession(Database& database, const std::string& id)
     std::string session;
     database.Transact(
         [&](DbConnection& db)
-        { session = AsText(db.Query("SELECT session FROM players WHERE id = $1", {id}).at(0).at(0)); });
+        {
+            // The row holds it without a history; with one, the newest save's slot does.
+            session = AsText(db.Query("SELECT COALESCE(p.session, (SELECT h.session FROM save_history h"
+                                      " WHERE h.player_id = p.id AND h.save_no = p.saves LIMIT 1))"
+                                      " FROM players p WHERE p.id = $1",
+                                      {id})
+                                 .at(0)
+                                 .at(0));
+        });
     return session;
 }
 
