@@ -250,7 +250,7 @@ TEST_P(UpgradeTest, SessionsStoredTwiceUpgradeToOneCopyAndLoadTheSame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, UpgradeTest, ::testing::Values("sqlite", "postgres"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& store) { return store.param; });
 
 TEST_P(BackupTest, BackupUnderSavesRestoresEveryAcknowledgedSave)
 {
