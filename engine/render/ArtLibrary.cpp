@@ -316,6 +316,51 @@ SDL_Surface* RasteriseSvg(const std::string& path, int w, int h)
     return surface;
 }
 
+// The one colour (as 0xAARRGGBB) a picture is all over, or nothing. Such a picture (the meadow under the field)
+// is the same stretched from a few pixels as rasterised at the size it is drawn at. It is read at a few pixels
+// first, which turns most pictures down at once, then at its own size (a thin line shows there); the answer
+// is kept in `known`.
+std::optional<Uint32> PlainColour(const std::string& path, Vec2 natural,
+                                  std::map<std::string, std::optional<uint32_t>, std::less<>>& known)
+{
+    if (const auto it = known.find(path); it != known.end())
+        return it->second;
+    auto uniform = [&path](int w, int h) -> std::optional<Uint32>
+    {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+        if (rw)
+            SDL_RWclose(rw);
+        std::optional<Uint32> colour;
+        if (s && s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s))
+        {
+            const auto* px = static_cast<const Uint32*>(s->pixels);
+            const int stride = s->pitch / 4;
+            bool same = true;
+            for (int y = 0; y < s->h && same; ++y)
+                for (int x = 0; x < s->w && same; ++x)
+                    same = px[y * stride + x] == px[0];
+            if (same)
+            {
+                Uint8 r = 0, g = 0, b = 0, a = 0;
+                SDL_GetRGBA(px[0], s->format, &r, &g, &b, &a);
+                colour = Uint32{a} << 24 | Uint32{r} << 16 | Uint32{g} << 8 | Uint32{b};
+            }
+        }
+        SDL_FreeSurface(s);
+        return colour;
+    };
+    const float scale = std::min(1.0f, 512.0f / std::max(natural.x, natural.y));
+    std::optional<Uint32> colour = uniform(32, 32);
+    if (colour)
+    {
+        const auto full = uniform(std::max(1, static_cast<int>(natural.x * scale)),
+                                  std::max(1, static_cast<int>(natural.y * scale)));
+        colour = full == colour ? full : std::nullopt;
+    }
+    return known.emplace(path, colour).first->second;
+}
+
 SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool exact = false)
 {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
@@ -468,6 +513,20 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
 ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int height, uint8_t flip)
 {
     const Natural& n = Probe(name);
+    // Where the renderer scales copies itself, a large picture of one colour is a few pixels of it, stretched:
+    // nothing to rasterise or send to the graphics driver but those.
+    if (!_exact && n.svg && std::max(width, height) > AtlasLargest)
+        if (const auto colour = PlainColour(n.path, n.size, _plain))
+        {
+            Entry plain;
+            plain.width = width;
+            plain.height = height;
+            plain.flip = flip;
+            plain.picture.texture = Filled(_renderer, 4, *colour, false);
+            plain.own = plain.picture.texture != nullptr;
+            if (plain.own)
+                return plain;
+        }
     SDL_Surface* loaded = nullptr;
     if (n.svg)
     {
