@@ -489,19 +489,26 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
             return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(fresh.texture, ScaleModeFor(_exact));
-        // Cleared a band at a time from one small block of zeros: no page-sized buffer to fill and free.
-        constexpr int BandRows = 64;
-        const std::vector<Uint32> clear(static_cast<size_t>(AtlasPageSize) * BandRows, 0u);
-        for (int y = 0; y < AtlasPageSize; y += BandRows)
-        {
-            const SDL_Rect band{0, y, AtlasPageSize, std::min(BandRows, AtlasPageSize - y)};
-            SDL_UpdateTexture(fresh.texture, &band, clear.data(), AtlasPageSize * 4);
-        }
+        // A page is never cleared as a whole (a graphics driver then touches all its memory before the first
+        // frame): each picture goes up with a clear pixel all round, and smooth sampling at its edge reads
+        // no further than that.
         _pages.push_back(fresh);
         page = &_pages.back();
     }
     const SDL_Rect at{page->x, page->y, w, h};
     SDL_UpdateTexture(page->texture, &at, surface->pixels, surface->pitch);
+    static const std::vector<Uint32> clear(AtlasLargest + 2, 0u);
+    const SDL_Rect ring[] = {{at.x - 1, at.y - 1, w + 2, 1},
+                             {at.x - 1, at.y + h, w + 2, 1},
+                             {at.x - 1, at.y, 1, h},
+                             {at.x + w, at.y, 1, h}};
+    const SDL_Rect whole{0, 0, AtlasPageSize, AtlasPageSize};
+    for (const SDL_Rect& side : ring)
+    {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&side, &whole, &inside))
+            SDL_UpdateTexture(page->texture, &inside, clear.data(), inside.w == 1 ? 4 : inside.w * 4);
+    }
     page->x += w + AtlasGap;
     page->rowHeight = std::max(page->rowHeight, h);
     constexpr float size = AtlasPageSize;
