@@ -316,6 +316,51 @@ SDL_Surface* RasteriseSvg(const std::string& path, int w, int h)
     return surface;
 }
 
+// The one colour (as 0xAARRGGBB) a picture is all over, or nothing. Such a picture (the meadow under the field)
+// is the same stretched from a few pixels as rasterised at the size it is drawn at. It is read at a few pixels
+// first, which turns most pictures down at once, then at its own size (a thin line shows there); the answer
+// is kept in `known`.
+std::optional<Uint32> PlainColour(const std::string& path, Vec2 natural,
+                                  std::map<std::string, std::optional<uint32_t>, std::less<>>& known)
+{
+    if (const auto it = known.find(path); it != known.end())
+        return it->second;
+    auto uniform = [&path](int w, int h) -> std::optional<Uint32>
+    {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+        if (rw)
+            SDL_RWclose(rw);
+        std::optional<Uint32> colour;
+        if (s && s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s))
+        {
+            const auto* px = static_cast<const Uint32*>(s->pixels);
+            const int stride = s->pitch / 4;
+            bool same = true;
+            for (int y = 0; y < s->h && same; ++y)
+                for (int x = 0; x < s->w && same; ++x)
+                    same = px[y * stride + x] == px[0];
+            if (same)
+            {
+                Uint8 r = 0, g = 0, b = 0, a = 0;
+                SDL_GetRGBA(px[0], s->format, &r, &g, &b, &a);
+                colour = Uint32{a} << 24 | Uint32{r} << 16 | Uint32{g} << 8 | Uint32{b};
+            }
+        }
+        SDL_FreeSurface(s);
+        return colour;
+    };
+    const float scale = std::min(1.0f, 512.0f / std::max(natural.x, natural.y));
+    std::optional<Uint32> colour = uniform(32, 32);
+    if (colour)
+    {
+        const auto full = uniform(std::max(1, static_cast<int>(natural.x * scale)),
+                                  std::max(1, static_cast<int>(natural.y * scale)));
+        colour = full == colour ? full : std::nullopt;
+    }
+    return known.emplace(path, colour).first->second;
+}
+
 SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool exact = false)
 {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
@@ -444,19 +489,26 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
             return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(fresh.texture, ScaleModeFor(_exact));
-        // Cleared a band at a time from one small block of zeros: no page-sized buffer to fill and free.
-        constexpr int BandRows = 64;
-        const std::vector<Uint32> clear(static_cast<size_t>(AtlasPageSize) * BandRows, 0u);
-        for (int y = 0; y < AtlasPageSize; y += BandRows)
-        {
-            const SDL_Rect band{0, y, AtlasPageSize, std::min(BandRows, AtlasPageSize - y)};
-            SDL_UpdateTexture(fresh.texture, &band, clear.data(), AtlasPageSize * 4);
-        }
+        // A page is never cleared as a whole (a graphics driver then touches all its memory before the first
+        // frame): each picture goes up with a clear pixel all round, and smooth sampling at its edge reads
+        // no further than that.
         _pages.push_back(fresh);
         page = &_pages.back();
     }
     const SDL_Rect at{page->x, page->y, w, h};
     SDL_UpdateTexture(page->texture, &at, surface->pixels, surface->pitch);
+    static const std::vector<Uint32> clear(AtlasLargest + 2, 0u);
+    const SDL_Rect ring[] = {{at.x - 1, at.y - 1, w + 2, 1},
+                             {at.x - 1, at.y + h, w + 2, 1},
+                             {at.x - 1, at.y, 1, h},
+                             {at.x + w, at.y, 1, h}};
+    const SDL_Rect whole{0, 0, AtlasPageSize, AtlasPageSize};
+    for (const SDL_Rect& side : ring)
+    {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&side, &whole, &inside))
+            SDL_UpdateTexture(page->texture, &inside, clear.data(), inside.w == 1 ? 4 : inside.w * 4);
+    }
     page->x += w + AtlasGap;
     page->rowHeight = std::max(page->rowHeight, h);
     constexpr float size = AtlasPageSize;
@@ -468,6 +520,20 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
 ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int height, uint8_t flip)
 {
     const Natural& n = Probe(name);
+    // Where the renderer scales copies itself, a large picture of one colour is a few pixels of it, stretched:
+    // nothing to rasterise or send to the graphics driver but those.
+    if (!_exact && n.svg && std::max(width, height) > AtlasLargest)
+        if (const auto colour = PlainColour(n.path, n.size, _plain))
+        {
+            Entry plain;
+            plain.width = width;
+            plain.height = height;
+            plain.flip = flip;
+            plain.picture.texture = Filled(_renderer, 4, *colour, false);
+            plain.own = plain.picture.texture != nullptr;
+            if (plain.own)
+                return plain;
+        }
     SDL_Surface* loaded = nullptr;
     if (n.svg)
     {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ private:
     SDL_Texture* _missing = nullptr;
     std::map<std::string, std::vector<Entry>, std::less<>> _textures;
     std::vector<Page> _pages;
+    std::map<std::string, std::optional<uint32_t>, std::less<>> _plain; // large pictures' one colour, if any
 };
 
 } // namespace Orvelle::Engine

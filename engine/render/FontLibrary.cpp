@@ -167,8 +167,8 @@ bool FontLibrary::Place(int w, int h, size_t& page, SDL_Rect& at)
         return false;
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-    std::vector<Uint32> clear(static_cast<size_t>(PageSize) * PageSize, 0x00ffffffu);
-    SDL_UpdateTexture(p.texture, nullptr, clear.data(), PageSize * 4);
+    // Not cleared as a whole (a graphics driver then touches all its memory before the first frame): each
+    // glyph goes up with a clear pixel all round, as far as smooth sampling at its edge reads.
     _pages.push_back(p);
     Page& np = _pages.back();
     at = {0, 0, w, h};
@@ -198,6 +198,21 @@ const FontLibrary::Glyph& FontLibrary::GetGlyph(int pixelSize, bool bold, char32
             if (argb && argb->w > 0 && argb->h > 0 && Place(argb->w, argb->h, page, at))
             {
                 SDL_UpdateTexture(_pages[page].texture, &at, argb->pixels, argb->pitch);
+                // Clear white, so that the edge of a smoothly drawn glyph fades without a dark rim.
+                static std::vector<Uint32> clear;
+                clear.resize(std::max(clear.size(), static_cast<size_t>(std::max(at.w, at.h) + 2)), 0x00ffffffu);
+                const SDL_Rect ring[] = {{at.x - 1, at.y - 1, at.w + 2, 1},
+                                         {at.x - 1, at.y + at.h, at.w + 2, 1},
+                                         {at.x - 1, at.y, 1, at.h},
+                                         {at.x + at.w, at.y, 1, at.h}};
+                const SDL_Rect whole{0, 0, PageSize, PageSize};
+                for (const SDL_Rect& side : ring)
+                {
+                    SDL_Rect inside{};
+                    if (SDL_IntersectRect(&side, &whole, &inside))
+                        SDL_UpdateTexture(_pages[page].texture, &inside, clear.data(),
+                                          inside.w == 1 ? 4 : inside.w * 4);
+                }
                 g.texture = _pages[page].texture;
                 g.source = at;
             }

@@ -67,6 +67,14 @@ protected:
                "height=\"100\" fill=\""
             << colour << "\"/></svg>";
     }
+    // A picture of two colours side by side (large pictures of one colour are made small).
+    void WriteHalves(const std::string& name, const std::string& left, const std::string& right)
+    {
+        std::ofstream(root / "art" / (name + ".svg"))
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><rect width=\"50\" "
+               "height=\"100\" fill=\""
+            << left << "\"/><rect x=\"50\" width=\"50\" height=\"100\" fill=\"" << right << "\"/></svg>";
+    }
     Uint32 Pixel(int x, int yFromTop) const
     {
         return static_cast<Uint32*>(surface->pixels)[yFromTop * surface->pitch / 4 + x] & 0xffffff;
@@ -178,15 +186,44 @@ TEST_F(Drawing, SvgIsRasterisedAtTheSizeStepItIsDrawnAt)
         EXPECT_GE(step, px);
         EXPECT_LE(step, px * 1.2f + 1);
     }
+    WriteHalves("halves", "#ff0000", "#0000ff");
     ArtLibrary art(renderer);
     const auto small = art.Find("red", 20, 20);
-    const auto big = art.Find("red", 600, 600);
+    const auto big = art.Find("halves", 600, 600);
     EXPECT_GE(AreaOf(big).w, 600);
     EXPECT_EQ(AreaOf(small).w, ArtLibrary::SizeStep(20));
     const auto again = art.Find("red", 21, 21); // same step, same picture
     EXPECT_EQ(again.texture, small.texture);
     EXPECT_EQ(again.u0, small.u0);
     EXPECT_EQ(ArtLibrary::NaturalSize("red"), (Vec2{100, 100}));
+}
+
+// A large picture of one colour is made as a few pixels of it, stretched where the renderer scales copies
+// itself, and draws the same; a thin line is enough to make it a picture, and exact sizes rasterise it.
+TEST_F(Drawing, LargePicturesOfOneColourAreAFewPixelsStretched)
+{
+    std::ofstream(root / "art" / "lined.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><rect width=\"100\" "
+           "height=\"100\" fill=\"#ff0000\"/><rect x=\"70\" width=\"1\" height=\"100\" fill=\"#0000ff\"/></svg>";
+    struct Case
+    {
+        const char* picture;
+        bool exact;
+        bool small;
+    };
+    for (const Case c : {Case{"red", false, true}, Case{"lined", false, false}, Case{"red", true, false}})
+    {
+        ArtLibrary art(renderer);
+        art.SetExactSizes(c.exact);
+        const auto picture = art.Find(c.picture, 600, 900);
+        int w = 0, h = 0;
+        SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
+        EXPECT_EQ(w < 600 && h < 900, c.small) << c.picture << (c.exact ? " exact" : "");
+        SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
+        SDL_RenderFlush(renderer);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{100, 100}, std::pair{199, 199}, std::pair{20, 150}})
+            EXPECT_EQ(Pixel(x, y), 0xff0000u) << c.picture << " at " << x << "," << y;
+    }
 }
 
 // Rasterised pictures above icon size are kept in the user's cache folder by the SVG's text and size; a
@@ -210,11 +247,12 @@ TEST_F(Drawing, RasterisedPicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
+    WriteHalves("halves", "#ff0000", "#0000ff");
     {
         ArtLibrary art(renderer);
-        (void)art.Find("red", 20, 20); // small pictures are not worth a file
+        (void)art.Find("halves", 20, 20); // small pictures are not worth a file
         EXPECT_TRUE(files().empty());
-        (void)art.Find("red", 600, 600);
+        (void)art.Find("halves", 600, 600);
     }
     ASSERT_EQ(files().size(), 1u);
     const auto file = files().front();
@@ -229,14 +267,14 @@ TEST_F(Drawing, RasterisedPicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
         ArtLibrary art(renderer);
         int w = 0, h = 0;
-        SDL_QueryTexture(art.Find("red", 600, 600).texture, nullptr, nullptr, &w, &h);
+        SDL_QueryTexture(art.Find("halves", 600, 600).texture, nullptr, nullptr, &w, &h);
         EXPECT_GE(w, 600) << damage;
         EXPECT_EQ(bytes(file), good) << damage << ": the damaged copy is rewritten";
     }
-    Write("red", "#00ff00");
+    WriteHalves("halves", "#00ff00", "#0000ff");
     {
         ArtLibrary art(renderer);
-        (void)art.Find("red", 600, 600);
+        (void)art.Find("halves", 600, 600);
     }
     EXPECT_EQ(files().size(), 2u);
     if (old)
