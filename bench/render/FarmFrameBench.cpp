@@ -4,7 +4,8 @@
 // 720x1280 once more with the shop window open over the farm, and in a wide window (1280x720) where the
 // portrait game stands in a column with the side art beside it.
 // Per frame it reports the CPU time (the benchmark's own figure), the heap allocations (operator new and
-// SDL's allocator) and the draw calls handed to SDL, all of them and those of the field alone.
+// SDL's allocator) on average, on the worst frame (a frame where the economy ticks) and how many frames
+// allocated at all, and the draw calls handed to SDL, all of them and those of the field alone.
 // Goals: at 720x1280 8 ms or less, no allocation in a steady frame, 50 or fewer calls for the field.
 // With ORVELLE_ALLOC_STACKS=1 it also prints where the allocations of the counted frames come from: each
 // distinct call stack once, with how often it was seen, as the binary's own offsets for addr2line:
@@ -32,6 +33,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -349,12 +351,18 @@ void BM_FarmFrameOffscreen(benchmark::State& state)
         }
     }
     long long drawCalls = 0, fieldCalls = 0;
+    // The economy ticks once a second of game time: the worst frame of the run is a tick frame.
+    long long worstFrame = 0, framesAllocating = 0;
     const long long allocationsBefore = Allocations();
     AllocationStacks::I().Record(true);
     for (auto _ : state)
     {
+        const long long frameBefore = Allocations();
         backend.Frame();
         run.client.Poll(0);
+        const long long frameAllocations = Allocations() - frameBefore;
+        worstFrame = std::max(worstFrame, frameAllocations);
+        framesAllocating += frameAllocations > 0 ? 1 : 0;
         drawCalls += backend.Render().LastDrawCalls();
         fieldCalls += backend.Render().LastWorldDrawCalls();
     }
@@ -363,6 +371,8 @@ void BM_FarmFrameOffscreen(benchmark::State& state)
         AllocationStacks::I().Print("playing frames");
     const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["allocs_per_frame"] = static_cast<double>(Allocations() - allocationsBefore) / frames;
+    state.counters["worst_frame_allocs"] = static_cast<double>(worstFrame);
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
     // The drawing alone, the same frame drawn again: what the renderer, the interface and the text cost.
     // A picture caught in a scale animation settles at its size within a few drawings: those come first.
     for (int i = 0; i <= Engine::ArtLibrary::SettleFrames; ++i)

@@ -43,9 +43,15 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive)
         if (_activeInHierarchy != now)
             return; // a handler flipped this object again; that call finished the job
     }
-    auto children = _transform.Children();
+    // A handler may move or destroy children: walk a copy, in storage the world keeps for this depth.
+    if (_world->_childWalkDepth == _world->_childWalks.size())
+        _world->_childWalks.emplace_back();
+    std::vector<Transform*>& children = _world->_childWalks[_world->_childWalkDepth++];
+    children.assign(_transform.Children().begin(), _transform.Children().end());
     for (Transform* child : children)
         child->GetGameObject()->RefreshActiveInHierarchy(_activeInHierarchy);
+    children.clear();
+    --_world->_childWalkDepth;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component)

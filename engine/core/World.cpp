@@ -349,11 +349,13 @@ void World::EndBuild()
 
 void World::RunStarts()
 {
+    if (_runningStarts)
+        return; // the outer call takes the newly queued ones on its next round
+    _runningStarts = true;
     while (!_pendingStart.empty())
     {
-        auto starts = std::move(_pendingStart);
-        _pendingStart.clear();
-        for (Component* c : starts)
+        _starting.swap(_pendingStart);
+        for (Component* c : _starting)
         {
             // One disabled before its first frame is queued again when it is enabled.
             if (c->_registryIndex == SIZE_MAX || c->_destroyed || c->_started || !c->IsActiveAndEnabled())
@@ -362,7 +364,9 @@ void World::RunStarts()
             c->RefreshLive();
             c->Start();
         }
+        _starting.clear();
     }
+    _runningStarts = false;
 }
 
 void World::Frame(float dt)

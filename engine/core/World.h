@@ -10,6 +10,7 @@
 #include "engine/core/ISystem.h"
 #include "engine/routine/Scheduler.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,12 @@ private:
     std::vector<Component*> _destroyedComponents;
     std::vector<Component*> _pendingAwake;
     std::vector<Component*> _pendingStart;
+    // The starts being run; it and the queue trade storage, so starting components allocates nothing.
+    std::vector<Component*> _starting;
+    bool _runningStarts = false;
+    // Copies of child lists walked while an object turns on or off, one per depth of the walk, kept.
+    std::deque<std::vector<Transform*>> _childWalks;
+    size_t _childWalkDepth = 0;
     std::map<std::string, SceneBuilder> _scenes;
     std::map<std::string, TemplateBuilder> _templates;
     std::vector<ISystem*> _systems;

@@ -71,12 +71,12 @@ bool AnimalHeartSpawner::ShowShortageMark()
         return false;
     const bool grass = _farmBalance->NotEnoughtGrass.Value();
     const bool water = _farmBalance->NotEnoughtWater.Value();
-    std::string mark;
+    const std::string* mark = nullptr;
     if (grass && water)
-        mark = Engine::Random::Range(0, 2) == 0 ? _settings.grassMark : _settings.waterMark;
+        mark = Engine::Random::Range(0, 2) == 0 ? &_settings.grassMark : &_settings.waterMark;
     else
-        mark = water ? _settings.waterMark : _settings.grassMark;
-    return ShowOverRandomAnimal(mark);
+        mark = water ? &_settings.waterMark : &_settings.grassMark;
+    return ShowOverRandomAnimal(*mark);
 }
 
 bool AnimalHeartSpawner::ShowOverRandomAnimal(const std::string& mark)
@@ -84,10 +84,11 @@ bool AnimalHeartSpawner::ShowOverRandomAnimal(const std::string& mark)
     auto* spawner = _settings.spawner.Get();
     if (!spawner || mark.empty())
         return false;
-    const auto animals = spawner->Animals();
-    if (animals.empty())
+    spawner->CollectAnimals(_herd);
+    if (_herd.empty())
         return false;
-    auto* animal = animals[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(animals.size())))];
+    auto* animal = _herd[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(_herd.size())))];
+    _herd.clear();
     auto* effects = animal->GetComponent<AnimalEffects>();
     return effects && effects->SpawnMark(mark) != nullptr;
 }

@@ -56,6 +56,8 @@ private:
     Utils::Cooldown _balanceCooldown;
     Session::FarmBalance* _farmBalance = nullptr;
     Model::Models::FarmModel* _farmModel = nullptr;
+    // The herd a mark is shown over, kept so picking an animal allocates nothing.
+    std::vector<Engine::GameObject*> _herd;
 };
 
 } // namespace Orvelle::Components::Animals

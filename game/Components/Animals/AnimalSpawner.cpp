@@ -175,10 +175,16 @@ std::vector<Engine::GameObject*> AnimalSpawner::Animals() const
 {
     std::vector<Engine::GameObject*> out;
     out.reserve(_animals.size());
+    CollectAnimals(out);
+    return out;
+}
+
+void AnimalSpawner::CollectAnimals(std::vector<Engine::GameObject*>& out) const
+{
+    out.clear();
     for (const auto& animal : _animals)
         if (animal)
             out.push_back(animal.Get());
-    return out;
 }
 
 } // namespace Orvelle::Components::Animals

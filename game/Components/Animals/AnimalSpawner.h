@@ -59,6 +59,8 @@ public:
     Engine::GameObject* GetAnimal(const Model::Data::AnimalData& data) const;
     // The live animal objects, in creation order.
     std::vector<Engine::GameObject*> Animals() const;
+    // The same into the caller's storage, which keeps its room from one call to the next.
+    void CollectAnimals(std::vector<Engine::GameObject*>& out) const;
 
     IAnimalScene& Scene() const;
     Model::Models::FarmModel* FarmModel() const { return _farmModel; }

@@ -49,8 +49,10 @@ void EatingTerritoryComponent::EatingTerritory()
     if (!grid || !herd || !farm)
         return;
     const auto& breeds = Model::Definitions::DefsFacade::I().FarmAnimals(session->ActiveFarm());
-    const auto records = farm->Territories();
-    for (Engine::GameObject* animal : herd->Animals())
+    const auto& territories = farm->TerritoriesInPlace();
+    _records.assign(territories.begin(), territories.end());
+    herd->CollectAnimals(_herd);
+    for (Engine::GameObject* animal : _herd)
     {
         Territory* territory = grid->GetTerritoryFromPosition(animal->GetTransform().Position());
         if (!territory)
@@ -68,13 +70,15 @@ void EatingTerritoryComponent::EatingTerritory()
             amount = breed.Drinking;
         if (amount <= 0)
             continue;
-        for (const auto& record : records)
+        for (const auto& record : _records)
             if (record->Position() == territory->Position)
             {
                 record->Volume.SetValue(std::max(record->Volume.Value() - amount, 0));
                 break;
             }
     }
+    _records.clear();
+    _herd.clear();
 }
 
 } // namespace Orvelle::Components::Territories

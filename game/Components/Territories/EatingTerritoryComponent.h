@@ -5,9 +5,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/Model/Data/TerritoryData.h"
 #include "game/Model/FarmType.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace Orvelle::Model
 {
@@ -43,6 +46,9 @@ private:
     Engine::Ref<TerritorySpawner> _territorySpawner;
     Engine::Ref<Animals::AnimalSpawner> _animalSpawner;
     std::optional<Model::FarmType> _currentFarm;
+    // The herd and the farm's territories of the second being eaten, kept so a tick allocates nothing.
+    std::vector<Engine::GameObject*> _herd;
+    std::vector<std::shared_ptr<Model::Data::TerritoryData>> _records;
 };
 
 } // namespace Orvelle::Components::Territories

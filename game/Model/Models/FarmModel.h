@@ -42,6 +42,8 @@ public:
     {
         return _territories;
     }
+    // The animals themselves, for a walk that adds or removes none.
+    const std::vector<std::shared_ptr<Data::AnimalData>>& AnimalsInPlace() const { return _animals; }
     size_t AnimalCount() const { return _animals.size(); }
 
     bool MaxAnimalCount() const { return _animals.size() >= MaxAnimals; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,55 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivationDoesNotA
     parent->SetActive(true);
     backend.Step();
     EXPECT_EQ(g_calls, (Calls{"c.OnDisable", "c.OnEnable"})); // Start and Awake only ever once
+}
+
+namespace
+{
+// Makes an object with a probe in its own Start, and a child of its object when it is enabled again.
+class Maker : public Component
+{
+public:
+    int enables = 0;
+
+protected:
+    void Start() override { GetGameObject()->GetWorld().CreateObject("made")->AddComponent<Probe>("made"); }
+    void OnEnable() override
+    {
+        if (enables++ == 1)
+            GetGameObject()->GetWorld().CreateObject("late", &GetTransform())->AddComponent<Probe>("late");
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, ComponentsMadeWhileStartingOrTurningOnAreStartedAndTurnedOnInTheSameFrame)
+{
+    auto* root = world.CreateObject("root");
+    auto* middle = world.CreateObject("middle", &root->GetTransform());
+    middle->AddComponent<Maker>();
+    auto* leaf = world.CreateObject("leaf", &middle->GetTransform());
+    leaf->AddComponent<Probe>("leaf");
+    for (int i = 0; i < 3; ++i)
+        world.CreateObject("deep", &leaf->GetTransform())->AddComponent<Probe>("deep" + std::to_string(i));
+    backend.Step();
+    // Made in a Start: started before the first Update of the frame.
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "made.Start"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "made.Update"), 1);
+    // Turned off and on again a few levels deep, twice: every level below follows, and the child the
+    // middle object makes on the way is turned on and started too.
+    for (int round = 0; round < 2; ++round)
+    {
+        g_calls.clear();
+        root->SetActive(false);
+        root->SetActive(true);
+        backend.Step();
+        for (const char* name : {"leaf", "deep0", "deep1", "deep2"})
+        {
+            EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), std::string(name) + ".OnDisable"), 1) << name;
+            EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), std::string(name) + ".OnEnable"), 1) << name;
+        }
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.Start"), round == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(middle->GetTransform().Children().size(), 2u);
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsStartWhenFirstEnabledAndNoUpdateMeanwhile)

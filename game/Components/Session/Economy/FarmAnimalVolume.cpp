@@ -83,7 +83,10 @@ void FarmAnimalVolume::IncrementAnimalsVolume()
 
     const auto& defs = DefsFacade::I();
     const bool alarm = _balance->Alarm.Value();
-    for (const auto& animal : farm->Animals())
+    // Whoever watches a volume may change the herd: walk a copy, in storage kept from the last second.
+    const auto& animals = farm->AnimalsInPlace();
+    _walk.assign(animals.begin(), animals.end());
+    for (const auto& animal : _walk)
     {
         const int volume = animal->Volume.Value();
         if (volume > AnimalData::FullVolume - 1)
@@ -94,6 +97,7 @@ void FarmAnimalVolume::IncrementAnimalsVolume()
         const int growth = Growth(breed->ResourceGrowth, animal->Type(), alarm, _badPercent);
         animal->Volume.SetValue(std::min(volume + growth, AnimalData::FullVolume));
     }
+    _walk.clear();
 }
 
 } // namespace Orvelle::Components::Session

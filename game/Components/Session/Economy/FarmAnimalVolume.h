@@ -3,7 +3,11 @@
 // is never slowed), and not at all without a regrowing pasture and a regrowing pond.
 #pragma once
 
+#include "game/Model/Data/AnimalData.h"
 #include "game/Model/FarmType.h"
+
+#include <memory>
+#include <vector>
 
 namespace Orvelle::Model
 {
@@ -40,6 +44,8 @@ private:
     Model::Models::FarmModel* _farmModel = nullptr;
     FarmBalance* _balance = nullptr;
     int _badPercent = 0;
+    // The animals being grown, kept between seconds so a tick allocates nothing.
+    std::vector<std::shared_ptr<Model::Data::AnimalData>> _walk;
 };
 
 } // namespace Orvelle::Components::Session

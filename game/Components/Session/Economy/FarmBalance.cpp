@@ -41,7 +41,7 @@ void FarmBalance::CalculateBalance()
         return;
     const DefsFacade& defs = DefsFacade::I();
 
-    for (const auto& territory : farm->Territories())
+    for (const auto& territory : farm->TerritoriesInPlace())
     {
         const TerritoriesType type = territory->Type();
         if (type != TerritoriesType::Grass && type != TerritoriesType::Water)
@@ -60,7 +60,7 @@ void FarmBalance::CalculateBalance()
     }
 
     // Every animal counts, wherever it stands, the diamond breed included.
-    for (const auto& animal : farm->Animals())
+    for (const auto& animal : farm->AnimalsInPlace())
     {
         const auto* breed = defs.Animal(_farmType, animal->Type());
         if (!breed)

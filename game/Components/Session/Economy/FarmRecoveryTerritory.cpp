@@ -27,7 +27,10 @@ void FarmRecoveryTerritory::RecoveryTerritories()
     if (!farm)
         return;
     const auto& defs = Model::Definitions::DefsFacade::I();
-    for (const auto& territory : farm->Territories())
+    // Whoever watches a volume may change the farm's list: walk a copy, in storage kept from the last second.
+    const auto& territories = farm->TerritoriesInPlace();
+    _walk.assign(territories.begin(), territories.end());
+    for (const auto& territory : _walk)
     {
         if (territory->Type() != TerritoriesType::Grass && territory->Type() != TerritoriesType::Water)
             continue;
@@ -40,6 +43,7 @@ void FarmRecoveryTerritory::RecoveryTerritories()
         territory->Volume.SetValue(
             std::clamp(volume + row->Territory.Regeneration, 0, TerritoryData::FullVolume));
     }
+    _walk.clear();
 }
 
 } // namespace Orvelle::Components::Session

@@ -2,7 +2,11 @@
 // capped at full.
 #pragma once
 
+#include "game/Model/Data/TerritoryData.h"
 #include "game/Model/FarmType.h"
+
+#include <memory>
+#include <vector>
 
 namespace Orvelle::Model
 {
@@ -30,6 +34,8 @@ private:
     Model::GameSession* _gameSession = nullptr;
     Model::FarmType _farmType = Model::FarmType::Sheep;
     Model::Models::FarmModel* _farmModel = nullptr;
+    // The territories being regrown, kept between seconds so a tick allocates nothing.
+    std::vector<std::shared_ptr<Model::Data::TerritoryData>> _walk;
 };
 
 } // namespace Orvelle::Components::Session

@@ -21,12 +21,16 @@ void OfflineCreateResourceComponent::TryCreate()
     Model::GameSession* session = _gameSession.Get();
     if (!session || session->ActiveFarm() == Model::FarmType::Chicken)
         return;
-    CreateEggs(session->ChickenFarm());
+    CreateEggs(session->ChickenFarm(), _walk);
 }
 
-void OfflineCreateResourceComponent::CreateEggs(Model::Models::FarmModel& chickenFarm)
+void OfflineCreateResourceComponent::CreateEggs(Model::Models::FarmModel& chickenFarm,
+                                                std::vector<std::shared_ptr<Model::Data::AnimalData>>& walk)
 {
-    for (const auto& animal : chickenFarm.Animals())
+    // A diamond hen may leave the farm on the way: walk a copy, in storage kept from the last second.
+    const auto& animals = chickenFarm.AnimalsInPlace();
+    walk.assign(animals.begin(), animals.end());
+    for (const auto& animal : walk)
     {
         if (animal->Volume.Value() != Model::Data::AnimalData::FullVolume)
             continue;
@@ -39,6 +43,7 @@ void OfflineCreateResourceComponent::CreateEggs(Model::Models::FarmModel& chicke
         if (diamond && animal->IncrementAndCheckDiamonds())
             chickenFarm.RemoveAnimal(animal);
     }
+    walk.clear();
 }
 
 } // namespace Orvelle::Components::Session

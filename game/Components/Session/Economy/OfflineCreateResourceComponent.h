@@ -4,6 +4,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/Model/Data/AnimalData.h"
+
+#include <memory>
+#include <vector>
 
 namespace Orvelle::Model
 {
@@ -25,13 +29,22 @@ public:
     // One-second tick.
     void TryCreate();
     // Lays the eggs of the full chickens of that farm.
-    static void CreateEggs(Model::Models::FarmModel& chickenFarm);
+    static void CreateEggs(Model::Models::FarmModel& chickenFarm)
+    {
+        std::vector<std::shared_ptr<Model::Data::AnimalData>> walk;
+        CreateEggs(chickenFarm, walk);
+    }
+    // The same, walking the hens in the caller's storage, which keeps its room from one call to the next.
+    static void CreateEggs(Model::Models::FarmModel& chickenFarm,
+                           std::vector<std::shared_ptr<Model::Data::AnimalData>>& walk);
 
 protected:
     void Awake() override;
 
 private:
     Engine::Ref<Model::GameSession> _gameSession;
+    // The hens being walked, kept between seconds so a tick allocates nothing.
+    std::vector<std::shared_ptr<Model::Data::AnimalData>> _walk;
 };
 
 } // namespace Orvelle::Components::Session

@@ -21,16 +21,21 @@ void UpdateCooldownComponent::DecrementTerritoryCooldown()
     Model::GameSession* session = _gameSession.Get();
     if (!session)
         return;
-    DecrementTerritoryCooldown(session->SheepFarm());
-    DecrementTerritoryCooldown(session->ChickenFarm());
-    DecrementTerritoryCooldown(session->CowFarm());
+    DecrementTerritoryCooldown(session->SheepFarm(), _walk);
+    DecrementTerritoryCooldown(session->ChickenFarm(), _walk);
+    DecrementTerritoryCooldown(session->CowFarm(), _walk);
 }
 
-void UpdateCooldownComponent::DecrementTerritoryCooldown(Model::Models::FarmModel& farm)
+void UpdateCooldownComponent::DecrementTerritoryCooldown(
+    Model::Models::FarmModel& farm, std::vector<std::shared_ptr<Model::Data::TerritoryData>>& walk)
 {
-    for (const auto& territory : farm.Territories())
+    // A finished cooldown may change the farm's list: walk a copy, in storage kept from the last second.
+    const auto& territories = farm.TerritoriesInPlace();
+    walk.assign(territories.begin(), territories.end());
+    for (const auto& territory : walk)
         if (territory->Cooldown.Value() > 0)
             territory->Cooldown.SetValue(territory->Cooldown.Value() - 1);
+    walk.clear();
 }
 
 } // namespace Orvelle::Components::Session

@@ -4,6 +4,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/Model/Data/TerritoryData.h"
+
+#include <memory>
+#include <vector>
 
 namespace Orvelle::Model
 {
@@ -25,13 +29,22 @@ public:
     // One-second tick: sheep, chicken and cow farm in turn.
     void DecrementTerritoryCooldown();
     // One second on one farm's territories.
-    static void DecrementTerritoryCooldown(Model::Models::FarmModel& farm);
+    static void DecrementTerritoryCooldown(Model::Models::FarmModel& farm)
+    {
+        std::vector<std::shared_ptr<Model::Data::TerritoryData>> walk;
+        DecrementTerritoryCooldown(farm, walk);
+    }
+    // The same, walking the territories in the caller's storage, which keeps its room between calls.
+    static void DecrementTerritoryCooldown(Model::Models::FarmModel& farm,
+                                           std::vector<std::shared_ptr<Model::Data::TerritoryData>>& walk);
 
 protected:
     void Awake() override;
 
 private:
     Engine::Ref<Model::GameSession> _gameSession;
+    // The territories of the farm being counted down, kept between seconds so a tick allocates nothing.
+    std::vector<std::shared_ptr<Model::Data::TerritoryData>> _walk;
 };
 
 } // namespace Orvelle::Components::Session

@@ -29,7 +29,7 @@ FarmNotifications::FarmNotifications(Model::Models::FarmModel& farmModel,
 void FarmNotifications::CalculateRepositoryNotification()
 {
     int full = 0;
-    for (const auto& territory : _farmModel->Territories())
+    for (const auto& territory : _farmModel->TerritoriesInPlace())
     {
         if (territory->Type() != TerritoriesType::Repository)
             continue;
