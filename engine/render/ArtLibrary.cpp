@@ -316,10 +316,10 @@ SDL_Surface* RasteriseSvg(const std::string& path, int w, int h)
     return surface;
 }
 
-// The one colour (as 0xAARRGGBB) a picture is all over, or nothing. Such a picture (the meadow under the field)
-// is the same stretched from a few pixels as rasterised at the size it is drawn at. It is read at a few pixels
-// first, which turns most pictures down at once, then at its own size (a thin line shows there); the answer
-// is kept in `known`.
+// The one colour (as 0xAARRGGBB) a picture is all over, or nothing. Such a picture (the meadow under the
+// field) is the same stretched from a few pixels as rasterised at the size it is drawn at. It is read at a
+// few pixels first, which turns most pictures down at once, then at its own size (a thin line shows there);
+// the answer is kept in `known`.
 std::optional<Uint32> PlainColour(const std::string& path, Vec2 natural,
                                   std::map<std::string, std::optional<uint32_t>, std::less<>>& known)
 {
@@ -520,8 +520,8 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
 ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int height, uint8_t flip)
 {
     const Natural& n = Probe(name);
-    // Where the renderer scales copies itself, a large picture of one colour is a few pixels of it, stretched:
-    // nothing to rasterise or send to the graphics driver but those.
+    // Where the renderer scales copies itself, a large picture of one colour is a few pixels of it,
+    // stretched: nothing to rasterise or send to the graphics driver but those.
     if (!_exact && n.svg && std::max(width, height) > AtlasLargest)
         if (const auto colour = PlainColour(n.path, n.size, _plain))
         {

@@ -200,7 +200,8 @@ const FontLibrary::Glyph& FontLibrary::GetGlyph(int pixelSize, bool bold, char32
                 SDL_UpdateTexture(_pages[page].texture, &at, argb->pixels, argb->pitch);
                 // Clear white, so that the edge of a smoothly drawn glyph fades without a dark rim.
                 static std::vector<Uint32> clear;
-                clear.resize(std::max(clear.size(), static_cast<size_t>(std::max(at.w, at.h) + 2)), 0x00ffffffu);
+                clear.resize(std::max(clear.size(), static_cast<size_t>(std::max(at.w, at.h) + 2)),
+                             0x00ffffffu);
                 const SDL_Rect ring[] = {{at.x - 1, at.y - 1, at.w + 2, 1},
                                          {at.x - 1, at.y + at.h, at.w + 2, 1},
                                          {at.x - 1, at.y, 1, at.h},

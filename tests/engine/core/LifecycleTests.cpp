@@ -137,7 +137,8 @@ TEST_F(LifecycleTest, ComponentsMadeWhileStartingOrTurningOnAreStartedAndTurnedO
         backend.Step();
         for (const char* name : {"leaf", "deep0", "deep1", "deep2"})
         {
-            EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), std::string(name) + ".OnDisable"), 1) << name;
+            EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), std::string(name) + ".OnDisable"), 1)
+                << name;
             EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), std::string(name) + ".OnEnable"), 1) << name;
         }
         EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.Start"), round == 0 ? 1 : 0);

@@ -204,7 +204,8 @@ TEST_F(Drawing, LargePicturesOfOneColourAreAFewPixelsStretched)
 {
     std::ofstream(root / "art" / "lined.svg")
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><rect width=\"100\" "
-           "height=\"100\" fill=\"#ff0000\"/><rect x=\"70\" width=\"1\" height=\"100\" fill=\"#0000ff\"/></svg>";
+           "height=\"100\" fill=\"#ff0000\"/><rect x=\"70\" width=\"1\" height=\"100\" "
+           "fill=\"#0000ff\"/></svg>";
     struct Case
     {
         const char* picture;
@@ -221,7 +222,8 @@ TEST_F(Drawing, LargePicturesOfOneColourAreAFewPixelsStretched)
         EXPECT_EQ(w < 600 && h < 900, c.small) << c.picture << (c.exact ? " exact" : "");
         SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
         SDL_RenderFlush(renderer);
-        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{100, 100}, std::pair{199, 199}, std::pair{20, 150}})
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{100, 100}, std::pair{199, 199}, std::pair{20, 150}})
             EXPECT_EQ(Pixel(x, y), 0xff0000u) << c.picture << " at " << x << "," << y;
     }
 }
