@@ -9,33 +9,13 @@
 #include <sqlite3.h>
 
 #include "server/DatabaseError.h"
+#include "server/SqliteStatement.h"
 
 namespace Orvelle::Server
 {
 
-namespace
-{
-
-// "$1" placeholders become "?1", which SQLite binds by number.
-std::string ToSqlitePlaceholders(std::string_view sql)
-{
-    std::string out(sql);
-    for (auto& c : out)
-    {
-        if (c == '$')
-        {
-            c = '?';
-        }
-    }
-    return out;
-}
-
-bool IsBusy(int code)
-{
-    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
-}
-
-} // namespace
+using SqliteStatement::IsBusy;
+using SqliteStatement::ToSqlitePlaceholders;
 
 InlineSqliteDatabase::InlineSqliteDatabase(const std::string& path)
 {
@@ -148,66 +128,7 @@ void InlineSqliteDatabase::Step(std::string_view sql)
 std::vector<DbRow> InlineSqliteDatabase::Query(std::string_view sql, const std::vector<DbValue>& params)
 {
     sqlite3_stmt* statement = Prepare(sql);
-    for (std::size_t i = 0; i < params.size(); ++i)
-    {
-        const int index = static_cast<int>(i + 1);
-        int rc = SQLITE_OK;
-        if (const auto* n = std::get_if<std::int64_t>(&params[i]))
-        {
-            rc = sqlite3_bind_int64(statement, index, *n);
-        }
-        else if (const auto* s = std::get_if<std::string>(&params[i]))
-        {
-            rc = sqlite3_bind_text(statement, index, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
-        }
-        else
-        {
-            rc = sqlite3_bind_null(statement, index);
-        }
-        if (rc != SQLITE_OK)
-        {
-            Fail("bind failed", rc);
-        }
-    }
-    std::vector<DbRow> rows;
-    for (;;)
-    {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE)
-        {
-            break;
-        }
-        if (rc != SQLITE_ROW)
-        {
-            sqlite3_reset(statement);
-            Fail("statement failed", rc);
-        }
-        const int columns = sqlite3_column_count(statement);
-        DbRow row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-        {
-            switch (sqlite3_column_type(statement, c))
-            {
-            case SQLITE_NULL:
-                row.emplace_back(nullptr);
-                break;
-            case SQLITE_INTEGER:
-                row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, c)));
-                break;
-            default:
-            {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-                row.emplace_back(std::string(text ? text : "", sqlite3_column_bytes(statement, c)));
-                break;
-            }
-            }
-        }
-        rows.push_back(std::move(row));
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return rows;
+    return SqliteStatement::Run(statement, params, [this](const char* what, int code) { Fail(what, code); });
 }
 
 std::int64_t InlineSqliteDatabase::Execute(std::string_view sql, const std::vector<DbValue>& params)
