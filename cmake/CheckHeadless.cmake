@@ -1,11 +1,16 @@
 # Fails when a program without a window needs a library of drawing, fonts or the network:
-#   cmake -DREADELF=<readelf> -DPROGRAMS=<program;...> -P CheckHeadless.cmake
+#   cmake -DREADELF=<readelf> -DPROGRAMS=<program;...> [-DFORBIDDEN=<regex>] -P CheckHeadless.cmake
 # A headless tool starts in a few milliseconds only while the dynamic linker has nothing of SDL, FreeType,
-# fontconfig, libcurl, libpq or SQLite to load; this reads each program's NEEDED entries.
+# fontconfig, libcurl, libpq or SQLite to load; this reads each program's NEEDED entries. FORBIDDEN names
+# other libraries to refuse (the game may load a window, but no PostgreSQL client).
 if(NOT READELF OR NOT PROGRAMS)
   message(FATAL_ERROR "READELF and PROGRAMS must be set")
 endif()
-set(forbidden "libSDL2[^ ]*|libfreetype[^ ]*|libfontconfig[^ ]*|libcurl[^ ]*|libpq[^ ]*|libsqlite[^ ]*")
+if(FORBIDDEN)
+  set(forbidden "${FORBIDDEN}")
+else()
+  set(forbidden "libSDL2[^ ]*|libfreetype[^ ]*|libfontconfig[^ ]*|libcurl[^ ]*|libpq[^ ]*|libsqlite[^ ]*")
+endif()
 
 set(failures "")
 foreach(program ${PROGRAMS})
@@ -25,5 +30,5 @@ endforeach()
 
 if(failures)
   list(JOIN failures "\n  " text)
-  message(FATAL_ERROR "headless programs need libraries of a window or the network:\n  ${text}")
+  message(FATAL_ERROR "programs need libraries they must not load:\n  ${text}")
 endif()

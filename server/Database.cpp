@@ -1,12 +1,23 @@
 // Opening the storage named by a database URL.
 #include "server/Database.h"
 
+#include <atomic>
+
 #include "server/DatabaseError.h"
-#include "server/PostgresDatabase.h"
 #include "server/SqliteDatabase.h"
 
 namespace Orvelle::Server
 {
+
+namespace
+{
+std::atomic<Database::Opener> postgresOpener{nullptr};
+} // namespace
+
+void Database::RegisterPostgres(Opener opener)
+{
+    postgresOpener.store(opener);
+}
 
 std::unique_ptr<Database> Database::Open(const std::string& url, int connections)
 {
@@ -16,7 +27,12 @@ std::unique_ptr<Database> Database::Open(const std::string& url, int connections
     }
     if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0)
     {
-        return std::make_unique<PostgresDatabase>(url, connections);
+        const Opener opener = postgresOpener.load();
+        if (opener == nullptr)
+        {
+            throw DatabaseError("this program has no PostgreSQL storage (use sqlite:PATH)");
+        }
+        return opener(url, connections);
     }
     throw DatabaseError("unknown database URL scheme (use sqlite:PATH or postgresql://...)");
 }

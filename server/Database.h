@@ -32,8 +32,14 @@ public:
     // True when the database answers a trivial query.
     virtual bool Ping(std::string* error) = 0;
 
-    // "sqlite:PATH" or a PostgreSQL URL ("postgresql://..." / "postgres://..."); throws DatabaseError.
+    // "sqlite:PATH" or a PostgreSQL URL ("postgresql://..." / "postgres://..."); throws DatabaseError, also
+    // for a PostgreSQL URL in a program that registered no PostgreSQL storage.
     static std::unique_ptr<Database> Open(const std::string& url, int connections);
+
+    // Opens a PostgreSQL URL. The programs that store in PostgreSQL register it at start
+    // (PostgresDatabase::Register); the game, which only ever stores in SQLite, carries no PostgreSQL client.
+    using Opener = std::unique_ptr<Database> (*)(const std::string& url, int connections);
+    static void RegisterPostgres(Opener opener);
 };
 
 } // namespace Orvelle::Server

@@ -190,6 +190,12 @@ private:
     std::unordered_map<std::string, std::string> _prepared;
 };
 
+void PostgresDatabase::Register()
+{
+    Database::RegisterPostgres([](const std::string& url, int connections) -> std::unique_ptr<Database>
+                               { return std::make_unique<PostgresDatabase>(url, connections); });
+}
+
 PostgresDatabase::PostgresDatabase(const std::string& url, int connections)
     : _url(url), _size(std::max(connections, 1))
 {

@@ -24,6 +24,9 @@ public:
     PostgresDatabase(const PostgresDatabase&) = delete;
     PostgresDatabase& operator=(const PostgresDatabase&) = delete;
 
+    // Lets Database::Open open PostgreSQL URLs in this program; called once at start, before any thread.
+    static void Register();
+
     Dialect Kind() const override { return Dialect::Postgres; }
     void Transact(const std::function<void(DbConnection&)>& body) override;
     void Autocommit(const std::function<void(DbConnection&)>& body) override;

@@ -26,6 +26,7 @@
 #include "server/GameStore.h"
 #include "server/Log.h"
 #include "server/LogRedaction.h"
+#include "server/PostgresDatabase.h"
 #include "server/SqliteBackup.h"
 
 extern char** environ;
@@ -228,6 +229,7 @@ int Admin(std::vector<std::string> args)
 
 int main(int argc, char** argv)
 {
+    PostgresDatabase::Register();
     std::vector<std::string> args(argv, argv + argc);
     if (args.size() > 1 && args[1] == "backup")
     {

@@ -37,6 +37,7 @@
 #include "server/Crypto.h"
 #include "server/Database.h"
 #include "server/DbConnection.h"
+#include "server/PostgresDatabase.h"
 
 extern char** environ;
 
@@ -600,6 +601,7 @@ void PrintWal(const PostgresProbe::Wal& wal, long writes, const char* unit = "sa
 
 int main(int argc, char** argv)
 {
+    Orvelle::Server::PostgresDatabase::Register();
     double seconds = 5;
     std::string database;
     std::string threads = "128";

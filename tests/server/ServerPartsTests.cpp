@@ -5,9 +5,12 @@
 
 #include "TestServer.h"
 #include "server/Crypto.h"
+#include "server/Database.h"
+#include "server/DatabaseError.h"
 #include "server/DayRule.h"
 #include "server/LogRedaction.h"
 #include "server/PackageCatalog.h"
+#include "server/PostgresDatabase.h"
 #include "server/RateLimiter.h"
 #include "server/Receipt.h"
 #include "server/ServerConfig.h"
@@ -388,6 +391,29 @@ TEST(PackageCatalogTest, PacksGrantDiamondsPlusBonus)
         EXPECT_FALSE(packs.LoadText(bad, &error)) << bad;
     }
     EXPECT_EQ(packs.Size(), 3u); // a failed load keeps what was there
+}
+
+// The game links the server without PostgreSQL: there a PostgreSQL URL is refused with a reason, and SQLite
+// still opens.
+TEST(DatabaseOpenTest, APostgresUrlWithoutPostgresStorageIsRefusedWithTheReason)
+{
+    Database::RegisterPostgres(nullptr);
+    for (const char* url : {"postgresql://orvelle@127.0.0.1:1/none", "postgres://127.0.0.1:1/none"})
+    {
+        try
+        {
+            Database::Open(url, 1);
+            ADD_FAILURE() << url << " opened";
+        }
+        catch (const DatabaseError& e)
+        {
+            EXPECT_NE(std::string(e.what()).find("no PostgreSQL storage"), std::string::npos) << e.what();
+        }
+    }
+    TempDir dir;
+    EXPECT_EQ(Database::Open("sqlite:" + (dir.Path() / "game.db").string(), 1)->Kind(),
+              Database::Dialect::Sqlite);
+    PostgresDatabase::Register();
 }
 
 } // namespace
