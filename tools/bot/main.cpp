@@ -136,6 +136,8 @@ int Run(const BotOptions& options)
             std::cerr << "orvelle-bot: " << backend.Error() << "\n";
             return 3;
         }
+        // Nobody looks at the pixels: frames are walked and batched, not drawn.
+        backend.Render().SetPixelsWanted(false);
         App::GameStateProvider state(world);
         auto waitForServer = [&]
         {
