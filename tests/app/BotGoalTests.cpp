@@ -91,4 +91,8 @@ TEST(ChapterTable, AFarmPlayedAgainGoesOnInItsChaptersRow)
     EXPECT_FALSE(rows[1].finished);
     EXPECT_DOUBLE_EQ(rows[2].gameSeconds, 20);
     EXPECT_FALSE(rows[2].finished);
+    // The last chapter has no next one: the farm's end finishes it, and only that farm's rows.
+    table.FinishFarm("sheep");
+    EXPECT_TRUE(rows[2].finished);
+    EXPECT_FALSE(rows[1].finished);
 }

@@ -24,7 +24,7 @@ struct BotOptions
     std::string dataDir; // empty: a fresh temporary folder
     uint32_t seed = 1;
     float speed = 8.0f;           // game seconds per frame, in sixtieths
-    double stuckSeconds = 3600.0; // game time without progress before the bot gives up
+    double stuckSeconds = 14400.0; // game time without progress before the bot gives up
     double maxGameSeconds = 3.0 * 24 * 3600;
     double maxWallSeconds = 0; // real seconds the run may take, 0 for no limit
     std::string csv = "bot-chapters.csv";

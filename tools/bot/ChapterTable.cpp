@@ -34,6 +34,13 @@ ChapterRow& ChapterTable::Current(const std::string& farm, int chapter, double n
     return _rows.back();
 }
 
+void ChapterTable::FinishFarm(const std::string& farm)
+{
+    for (auto& row : _rows)
+        if (row.farm == farm)
+            row.finished = true;
+}
+
 std::string ChapterTable::Csv() const
 {
     std::string out = "farm,chapter,game_seconds,taps,earned,spent,diamonds,ads,away_seconds,finished\n";

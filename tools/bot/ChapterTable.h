@@ -31,6 +31,8 @@ public:
     // The row of the chapter being played at `now` (game seconds): one row per farm and chapter, however
     // often the player goes to another farm and comes back.
     ChapterRow& Current(const std::string& farm, int chapter, double now);
+    // The farm's last chapter is done: the game says the farm is finished.
+    void FinishFarm(const std::string& farm);
     const std::vector<ChapterRow>& Rows() const { return _rows; }
     std::string Csv() const;
     nlohmann::json Json() const;

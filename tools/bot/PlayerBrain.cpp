@@ -814,6 +814,12 @@ bool PlayerBrain::Goal(BotAction& out)
     }
 }
 
+bool PlayerBrain::FarmFinished(const std::string& farm) const
+{
+    auto it = _finished.find(farm);
+    return it != _finished.end() && it->second;
+}
+
 bool PlayerBrain::Farms(BotAction& out)
 {
     const std::string farm = _state.value("activeFarm", "sheep");

@@ -49,6 +49,12 @@ public:
     BotAction Decide(const nlohmann::json& dump);
     // How the last action went: whether its lines ran and whether the game changed because of it.
     void Outcome(const BotAction& action, bool ran, bool changed);
+    // The board said so: every chapter of the farm is done.
+    bool FarmFinished(const std::string& farm) const;
+    bool AllFarmsFinished() const
+    {
+        return FarmFinished("sheep") && FarmFinished("chicken") && FarmFinished("cow");
+    }
 
 private:
     struct View

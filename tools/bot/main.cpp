@@ -58,20 +58,26 @@ std::string FreshFolder()
 
 // What counts as getting on: the chapter, the tutorial, animals, land, what the farm holds, the diamonds
 // and, on screen, the board's task with its progress.
-std::string Progress(const nlohmann::json& state, const std::string& board = "")
+// Steps of a fifth: an amount piling up is getting on, small change is not.
+int FifthSteps(long long amount)
+{
+    int steps = 0;
+    for (double m = static_cast<double>(amount); m > 1; m /= 1.2)
+        ++steps;
+    return steps;
+}
+
+std::string Progress(const nlohmann::json& state, const std::string& board = "", long long earned = 0)
 {
     const std::string farm = state.value("activeFarm", "");
     if (!state.contains(farm))
         return farm;
     const auto& f = state[farm];
-    // Savings count in steps of a fifth: money piling up toward a purchase is getting on, small change is
-    // not.
-    const long long money = f.value("money", 0LL);
-    int steps = 0;
-    for (double m = static_cast<double>(money); m > 1; m /= 1.2)
-        ++steps;
+    // Savings toward a purchase, and what the farms have earned in all: money spent as it comes in is
+    // getting on too.
     nlohmann::json p = {farm,
-                        steps,
+                        FifthSteps(f.value("money", 0LL)),
+                        FifthSteps(earned),
                         board,
                         state.contains("user") ? state["user"].value("diamonds", 0LL) : 0LL,
                         f.value("part", 0),
@@ -159,6 +165,7 @@ int Run(const BotOptions& options)
         std::string lastProgress;
         std::string lastStep = "start";
         long long lastMoney = 0;
+        long long earnedTotal = 0;
         std::string lastFarm;
         std::set<std::string> windowsSeen;
         const float dt = Frame * options.speed;
@@ -192,7 +199,10 @@ int Run(const BotOptions& options)
                 if (farm == lastFarm)
                 {
                     if (money > lastMoney)
+                    {
                         row.earned += money - lastMoney;
+                        earnedTotal += money - lastMoney;
+                    }
                     else
                         row.spent += lastMoney - money;
                 }
@@ -200,6 +210,13 @@ int Run(const BotOptions& options)
                 lastMoney = money;
                 where = farm + " chapter " + std::to_string(part) + ", tutorial step " +
                         std::to_string(s[farm].value("tutorial", 0));
+                if (brain.FarmFinished(farm))
+                    table.FinishFarm(farm);
+                if (brain.AllFarmsFinished())
+                {
+                    why = "finished: every chapter of the sheep, chicken and cow farms is done";
+                    break;
+                }
                 if (s.contains(options.untilFarm) &&
                     s[options.untilFarm].value("part", 0) >= options.untilPart)
                 {
@@ -215,7 +232,7 @@ int Run(const BotOptions& options)
                         path == "HUD/TaskBoardWidget/MainInfo/Progress")
                         board += o.value("text", "") + "|";
                 }
-                const std::string progress = Progress(s, board);
+                const std::string progress = Progress(s, board, earnedTotal);
                 if (progress != lastProgress)
                 {
                     lastProgress = progress;

@@ -108,7 +108,7 @@ def draw(plt, labelled, plan, sims, out, title, linear):
     if not keys:
         keys = [("sheep", n) for n in range(1, 6)]
     xs = list(range(len(keys)))
-    fig, ax = plt.subplots(figsize=(11, 5.6), dpi=90)
+    fig, ax = plt.subplots(figsize=(max(11.0, 4 + 0.22 * len(keys)), 5.6), dpi=90)  # wider for whole games
     # one colour per profile; a run labelled "..., before" gets the paler shade of its profile's colour
     palette = ["#3b7dd8", "#e07b39", "#4caf50", "#9c5bc4", "#c9b037", "#d84a6b"]
     families = sorted({label.split(",")[0] for label in labelled})

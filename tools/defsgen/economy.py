@@ -148,6 +148,10 @@ def _load_tuning():
 # times follow TARGET_MINUTES. Missing factors count as 1.
 TUNING = _load_tuning()
 
+# From this chapter on land costs at most this many times the chapter before (the plan's step is 1.95).
+LATE_CHAPTER = 10
+MAX_LATE_LAND_STEP = 2.5
+
 # The rhythm we aim for: chapter 1 in about five minutes, each chapter about a fifth longer.
 TARGET_MINUTES = [round(5 * 1.19 ** (n - 1), 1) for n in range(1, CHAPTERS + 1)]
 
@@ -159,6 +163,10 @@ def land_price(farm, n):
     price = 0
     for k in range(1, n + 1):
         raw = curve(f["land1"], f["landRatio"], k) * factors[k - 1]
+        if k >= LATE_CHAPTER and price > 0:
+            # late chapters take hours: a dearer step there is a wall, not a pause (the finale saves up
+            # its land, and the collectors' house costs 1.5 of it)
+            raw = min(raw, price * MAX_LATE_LAND_STEP)
         price = max(raw, price * 1.1)  # prices always grow with the chapter
     return nice(price)
 
