@@ -37,6 +37,9 @@ bool StartsWith(const std::string& s, const std::string& head)
 }
 
 constexpr int MaxAnimals = 10;
+// How long a player without advertisements plays on while saving up before leaving, and for how long.
+constexpr unsigned NoAdsPatienceTurns = 200;
+constexpr double NoAdsAwaySeconds = 1800;
 // Turns of a second the chapters window is watched before it is closed like any other window.
 constexpr int ChaptersPatience = 15;
 
@@ -1098,7 +1101,18 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
     }
     if (!top.empty() && Window(out, top))
         return out;
-    if (Field(out))
+    // A player without advertisements saving up for something hours away does not sit at the screen all
+    // that time: once the board has not moved for a long while, they leave for a while too.
+    auto progress = _views.find("HUD/TaskBoardWidget/MainInfo/Progress");
+    const std::string board = text + "|" + (progress != _views.end() ? progress->second.text : "");
+    if (board != _boardSeen)
+    {
+        _boardSeen = board;
+        _boardTurn = _turn;
+    }
+    const bool longSaving = _profile == Profile::NoAds && top.empty() && _reserve > 0 && Money() < _reserve &&
+                            _turn >= _boardTurn + NoAdsPatienceTurns;
+    if (!longSaving && Field(out))
     {
         _idleRuns = 0;
         return out;
@@ -1114,15 +1128,16 @@ BotAction PlayerBrain::Decide(const nlohmann::json& dump)
             return Open(c.path, "sell " + c.path, Purpose::Sell);
         }
     out.idle = true;
-    const bool leave = _profile == Profile::Patient ? _idleRuns >= 2 : _idleRuns >= 6;
+    const bool leave = longSaving || (_profile == Profile::Patient ? _idleRuns >= 2 : _idleRuns >= 6);
     if (leave)
     {
-        out.away = _profile == Profile::Patient ? 1200 : 600;
+        out.away = longSaving ? NoAdsAwaySeconds : _profile == Profile::Patient ? 1200 : 600;
         // Back in the game, everything is worth a new try.
         _misses.clear();
         out.script = "away " + std::to_string(static_cast<int>(out.away)) + "\nwait 2\n";
-        out.step = "away";
+        out.step = longSaving ? "away while saving up" : "away";
         _idleRuns = 0;
+        _boardTurn = _turn;
         ++_stalls;
         return out;
     }

@@ -114,6 +114,8 @@ private:
     unsigned _improveTurn = 0;
     BoardGoal _goal;
     std::string _goalTitle;
+    std::string _boardSeen; // the board's task and progress, and the turn they last changed
+    unsigned _boardTurn = 0;
     long long _reserve = 0;        // money kept for what the board asks, learned from its price
     long long _diamondReserve = 0; // the same in diamonds
     Purpose _purpose = Purpose::None;
