@@ -149,7 +149,7 @@ def draw(plt, labelled, plan, sims, out, title, linear):
         ax.set_yscale("log")
         top = max([15.0] + [m for c in labelled.values() for m, _ in c.values()] +
                   [sim[k] for sim in sims.values() for k in keys if k in sim])
-        ticks = [t for t in (1, 2, 5, 10, 15, 20, 30, 50, 100, 200, 500, 1000, 2000) if t <= top * 1.5]
+        ticks = [t for t in (1, 2, 5, 10, 15, 20, 30, 50, 100, 200, 500, 1000, 2000, 5000) if t <= top * 1.5]
         ax.set_yticks(ticks)
         ax.set_yticklabels([str(t) for t in ticks])
         ax.minorticks_off()

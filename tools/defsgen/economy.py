@@ -53,15 +53,15 @@ FARMS = {
     "Sheep": dict(price1=5, priceRatio=2.2, growth=100, growthStep=4,
                   eat1=2.0, drink1=1.5, foodRatio=1.6, regen1=10, regenRatio=1.33,
                   land1=200, landRatio=1.95, capacity1=40, capacityRatio=1.2,
-                  diamondGrowth=20),
+                  diamondGrowth=100),
     "Chicken": dict(price1=4, priceRatio=2.2, growth=120, growthStep=6,
                     eat1=1.5, drink1=1.5, foodRatio=1.6, regen1=10, regenRatio=1.33,
                     land1=200, landRatio=1.95, capacity1=40, capacityRatio=1.2,
-                    diamondGrowth=20),
+                    diamondGrowth=100),
     "Cow": dict(price1=5, priceRatio=2.2, growth=100, growthStep=3,
                 eat1=2.0, drink1=2.5, foodRatio=1.6, regen1=10, regenRatio=1.33,
                 land1=300, landRatio=1.95, capacity1=40, capacityRatio=1.2,
-                diamondGrowth=20),
+                diamondGrowth=100),
 }
 
 # Territory kinds (numbers of TerritoriesType).
