@@ -23,10 +23,10 @@ struct BotOptions
     int untilPart = 1000;
     std::string dataDir; // empty: a fresh temporary folder
     uint32_t seed = 1;
-    float speed = 8.0f;           // game seconds per frame, in sixtieths
-    double stuckSeconds = 14400.0; // game time without progress before the bot gives up
-    double maxGameSeconds = 3.0 * 24 * 3600;
-    double maxWallSeconds = 0; // real seconds the run may take, 0 for no limit
+    float speed = 8.0f;                       // game seconds per frame, in sixtieths
+    double stuckSeconds = 14400.0;            // game time without progress before the bot gives up
+    double maxGameSeconds = 30.0 * 24 * 3600; // a patient player's whole game is about 11 days
+    double maxWallSeconds = 0;                // real seconds the run may take, 0 for no limit
     std::string csv = "bot-chapters.csv";
     std::string json = "bot-chapters.json";
     std::string stuckDump = "bot-stuck.json";
