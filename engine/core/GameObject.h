@@ -4,6 +4,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -60,7 +61,7 @@ public:
     {
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = ComponentCast<T>(c.get()))
                     return t;
         return nullptr;
     }
@@ -69,7 +70,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = ComponentCast<T>(c.get()))
                     out.push_back(t);
         return out;
     }
@@ -78,7 +79,15 @@ public:
     {
         for (size_t i = 0; i < _components.size(); ++i)
             if (!_components[i]->_destroyed)
-                if (auto* t = dynamic_cast<T*>(_components[i].get()))
+                if (auto* t = ComponentCast<T>(_components[i].get()))
+                    f(t);
+    }
+    // The same from the last component to the first (the topmost drawn first).
+    template <class T, class F> void ForEachComponentReversed(F&& f) const
+    {
+        for (size_t i = _components.size(); i-- > 0;)
+            if (!_components[i]->_destroyed)
+                if (auto* t = ComponentCast<T>(_components[i].get()))
                     f(t);
     }
     // This object first, then its children depth-first; inactive ones only with includeInactive.

@@ -52,7 +52,7 @@ public:
     {
         for (Component* c : _components)
             if (c && !c->_destroyed && c->_gameObject->ActiveInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c))
+                if (auto* t = ComponentCast<T>(c))
                     return t;
         return nullptr;
     }
@@ -61,7 +61,7 @@ public:
         std::vector<T*> out;
         for (Component* c : _components)
             if (c && !c->_destroyed && c->_gameObject->ActiveInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c))
+                if (auto* t = ComponentCast<T>(c))
                     out.push_back(t);
         return out;
     }
