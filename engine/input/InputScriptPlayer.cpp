@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/IStateProvider.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ObjectProbe.h"
@@ -100,8 +101,12 @@ nlohmann::json InputScriptPlayer::Dump(World& world, const EventSystem& events, 
     UISystem::LayoutAll(0);
     ObjectProbe probe(events);
     nlohmann::json objects = nlohmann::json::array();
-    for (GameObject* root : world.RootObjects())
-        DumpTree(*root, probe, objects);
+    {
+        // Looking changes nothing: every object's probe shares the raycasts of the others.
+        EventSystem::FrozenScene frozen(events);
+        for (GameObject* root : world.RootObjects())
+            DumpTree(*root, probe, objects);
+    }
     nlohmann::json document = {{"objects", std::move(objects)},
                                {"state", state ? state->State() : nlohmann::json::object()}};
     return document;
