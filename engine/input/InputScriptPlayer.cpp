@@ -69,13 +69,15 @@ template <class T> bool Compare(const T& a, const std::string& op, const T& b)
     return a >= b;
 }
 
-void DumpTree(GameObject& o, const ObjectProbe& probe, nlohmann::json& out)
+// `parentPath` is the path of o's parent ("" for a root): each object's path is its parent's and one step.
+void DumpTree(GameObject& o, const std::string& parentPath, const ObjectProbe& probe, nlohmann::json& out)
 {
     if (!o.IsAlive() || !o.ActiveInHierarchy())
         return;
     const ObjectView v = probe.Look(o);
+    std::string path = parentPath.empty() ? ObjectPath::StepOf(o) : parentPath + "/" + ObjectPath::StepOf(o);
     nlohmann::json entry = {
-        {"path", ObjectPath::Of(o)},
+        {"path", path},
         {"kind", v.interface ? "interface" : "world"},
         {"visible", v.visible},
         {"covered", v.covered},
@@ -86,7 +88,7 @@ void DumpTree(GameObject& o, const ObjectProbe& probe, nlohmann::json& out)
         entry["coveredBy"] = v.coveredBy;
     out.push_back(std::move(entry));
     for (Transform* child : o.GetTransform().Children())
-        DumpTree(*child->GetGameObject(), probe, out);
+        DumpTree(*child->GetGameObject(), path, probe, out);
 }
 } // namespace
 
@@ -105,7 +107,7 @@ nlohmann::json InputScriptPlayer::Dump(World& world, const EventSystem& events, 
         // Looking changes nothing: every object's probe shares the raycasts of the others.
         EventSystem::FrozenScene frozen(events);
         for (GameObject* root : world.RootObjects())
-            DumpTree(*root, probe, objects);
+            DumpTree(*root, std::string(), probe, objects);
     }
     nlohmann::json document = {{"objects", std::move(objects)},
                                {"state", state ? state->State() : nlohmann::json::object()}};
