@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -53,12 +54,24 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (requires { typename T::KeptOnObject; })
+            if (!_keptType)
+            {
+                _kept = static_cast<typename T::KeptOnObject*>(raw);
+                _keptType = &typeid(typename T::KeptOnObject);
+            }
         Attach(std::move(component));
         return raw;
     }
 
     template <class T> T* GetComponent() const
     {
+        // A class asked for all the time (an interface object's rectangle) names itself as KeptOnObject: the
+        // first one added is kept at hand, and it is the first of its kind while it lives.
+        if constexpr (requires { typename T::KeptOnObject; })
+            if constexpr (std::is_same_v<typename T::KeptOnObject, T>)
+                if (_kept && _keptType == &typeid(T) && !_kept->_destroyed)
+                    return static_cast<T*>(_kept);
         for (auto& c : _components)
             if (!c->_destroyed)
                 if (auto* t = ComponentCast<T>(c.get()))
@@ -157,6 +170,10 @@ private:
     uint64_t _creationSequence = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    // The first component added whose class names a KeptOnObject, as that class; null again once it is
+    // freed (and then nothing more is kept: lookups search as for any class).
+    Component* _kept = nullptr;
+    const std::type_info* _keptType = nullptr;
 };
 
 template <class T> T* Component::GetComponent() const

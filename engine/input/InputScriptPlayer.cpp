@@ -74,18 +74,23 @@ void DumpTree(GameObject& o, const std::string& parentPath, const ObjectProbe& p
 {
     if (!o.IsAlive() || !o.ActiveInHierarchy())
         return;
-    const ObjectView v = probe.Look(o);
+    ObjectView v = probe.Look(o);
     std::string path = parentPath.empty() ? ObjectPath::StepOf(o) : parentPath + "/" + ObjectPath::StepOf(o);
-    nlohmann::json entry = {
-        {"path", path},
-        {"kind", v.interface ? "interface" : "world"},
-        {"visible", v.visible},
-        {"covered", v.covered},
-        {"rect", {{"x", v.rect.x}, {"y", v.rect.y}, {"width", v.rect.width}, {"height", v.rect.height}}},
-        {"text", v.text},
-        {"interactable", v.interactable}};
+    // Filled in place (an initializer list would copy every value once more).
+    nlohmann::json entry(nlohmann::json::value_t::object);
+    entry["path"] = path;
+    entry["kind"] = v.interface ? "interface" : "world";
+    entry["visible"] = v.visible;
+    entry["covered"] = v.covered;
+    nlohmann::json& rect = entry["rect"];
+    rect["x"] = v.rect.x;
+    rect["y"] = v.rect.y;
+    rect["width"] = v.rect.width;
+    rect["height"] = v.rect.height;
+    entry["text"] = std::move(v.text);
+    entry["interactable"] = v.interactable;
     if (v.covered)
-        entry["coveredBy"] = v.coveredBy;
+        entry["coveredBy"] = std::move(v.coveredBy);
     out.push_back(std::move(entry));
     for (Transform* child : o.GetTransform().Children())
         DumpTree(*child->GetGameObject(), path, probe, out);

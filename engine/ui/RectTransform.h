@@ -14,6 +14,9 @@ namespace Orvelle::Engine
 class RectTransform : public Component
 {
 public:
+    // Its object keeps it at hand: layout and hit tests ask for it at every step up the tree.
+    using KeptOnObject = RectTransform;
+
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMin(Vec2 a) { _anchorMin = a; }
