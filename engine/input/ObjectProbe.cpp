@@ -338,10 +338,25 @@ bool ObjectProbe::Interactable(const GameObject& object)
     return WorldRaycaster::HandlesPointer(&object) && CanvasGroup::InteractableAt(&object);
 }
 
-bool ObjectProbe::Reaches(GameObject& object, Vec2 reference, GameObject** hit) const
+bool ObjectProbe::Reaches(GameObject& object, Vec2 reference, GameObject** hit, Verdicts& known) const
 {
     GameObject* h = _events.RaycastAll(ReferenceToScreen(reference));
     *hit = h;
+    // The rest depends on what was hit only: the points of one object mostly hit the same few things.
+    for (int i = 0; i < known.count; ++i)
+        if (known.hits[i] == h)
+            return known.reaches[i];
+    const bool reaches = Reaches(object, h);
+    if (known.count < Verdicts::Size)
+    {
+        known.hits[known.count] = h;
+        known.reaches[known.count++] = reaches;
+    }
+    return reaches;
+}
+
+bool ObjectProbe::Reaches(GameObject& object, GameObject* h)
+{
     // Nothing takes the press: nothing lies on top either.
     if (!h || IsUnder(h, &object) || IsUnder(&object, h))
         return true;
@@ -390,7 +405,8 @@ ObjectView ObjectProbe::Look(GameObject& object) const
     // The centre first, then a grid over the rectangle: a cell with an animal standing in its middle can
     // still be pressed beside it.
     GameObject* first = nullptr;
-    if (Reaches(object, v.pressPoint, &first))
+    Verdicts known;
+    if (Reaches(object, v.pressPoint, &first, known))
         return v;
     constexpr int Grid = 5;
     for (int gy = 0; gy < Grid; ++gy)
@@ -399,7 +415,7 @@ ObjectView ObjectProbe::Look(GameObject& object) const
             const Vec2 p{v.rect.x + v.rect.width * (static_cast<float>(gx) + 0.5f) / Grid,
                          v.rect.y + v.rect.height * (static_cast<float>(gy) + 0.5f) / Grid};
             GameObject* hit = nullptr;
-            if (Reaches(object, p, &hit))
+            if (Reaches(object, p, &hit, known))
             {
                 v.pressPoint = p;
                 return v;

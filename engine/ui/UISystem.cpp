@@ -166,6 +166,7 @@ GameObject* UISystem::Raycast(Vec2 screenPoint)
 void UISystem::Freeze(bool frozen)
 {
     _frozen = frozen;
+    RectTransform::FreezeSizes(frozen);
     _listed = false;
     _canvases.clear();
     _targets.clear();
