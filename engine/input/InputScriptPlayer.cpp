@@ -108,6 +108,7 @@ nlohmann::json InputScriptPlayer::Dump(World& world, const EventSystem& events, 
     UISystem::LayoutAll(0);
     ObjectProbe probe(events);
     nlohmann::json objects = nlohmann::json::array();
+    objects.get_ref<nlohmann::json::array_t&>().reserve(world.ObjectCount());
     {
         // Looking changes nothing: every object's probe shares the raycasts of the others.
         EventSystem::FrozenScene frozen(events);
