@@ -4,11 +4,13 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,15 +54,27 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (requires { typename T::KeptOnObject; })
+            if (!_keptType)
+            {
+                _kept = static_cast<typename T::KeptOnObject*>(raw);
+                _keptType = &typeid(typename T::KeptOnObject);
+            }
         Attach(std::move(component));
         return raw;
     }
 
     template <class T> T* GetComponent() const
     {
+        // A class asked for all the time (an interface object's rectangle) names itself as KeptOnObject: the
+        // first one added is kept at hand, and it is the first of its kind while it lives.
+        if constexpr (requires { typename T::KeptOnObject; })
+            if constexpr (std::is_same_v<typename T::KeptOnObject, T>)
+                if (_kept && _keptType == &typeid(T) && !_kept->_destroyed)
+                    return static_cast<T*>(_kept);
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = ComponentCast<T>(c.get()))
                     return t;
         return nullptr;
     }
@@ -69,7 +83,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = ComponentCast<T>(c.get()))
                     out.push_back(t);
         return out;
     }
@@ -78,7 +92,15 @@ public:
     {
         for (size_t i = 0; i < _components.size(); ++i)
             if (!_components[i]->_destroyed)
-                if (auto* t = dynamic_cast<T*>(_components[i].get()))
+                if (auto* t = ComponentCast<T>(_components[i].get()))
+                    f(t);
+    }
+    // The same from the last component to the first (the topmost drawn first).
+    template <class T, class F> void ForEachComponentReversed(F&& f) const
+    {
+        for (size_t i = _components.size(); i-- > 0;)
+            if (!_components[i]->_destroyed)
+                if (auto* t = ComponentCast<T>(_components[i].get()))
                     f(t);
     }
     // This object first, then its children depth-first; inactive ones only with includeInactive.
@@ -148,6 +170,10 @@ private:
     uint64_t _creationSequence = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    // The first component added whose class names a KeptOnObject, as that class; null again once it is
+    // freed (and then nothing more is kept: lookups search as for any class).
+    Component* _kept = nullptr;
+    const std::type_info* _keptType = nullptr;
 };
 
 template <class T> T* Component::GetComponent() const

@@ -161,28 +161,38 @@ GameObject* ObjectPath::Resolve(const World& world, const std::string& path, std
 
 std::string ObjectPath::Of(const GameObject& object)
 {
-    std::vector<std::string> parts;
-    for (const GameObject* o = &object; o;)
-    {
-        const Transform* parent = o->GetTransform().Parent();
-        std::vector<GameObject*> siblings;
-        if (parent)
-            siblings = Named(ChildrenOf(parent->GetGameObject()), o->Name());
-        else
-            siblings = Named(o->GetWorld().RootObjects(), o->Name());
-        std::string part = o->Name();
-        if (siblings.size() > 1)
-        {
-            const auto at = std::find(siblings.begin(), siblings.end(), o);
-            part += "[" + std::to_string(at - siblings.begin()) + "]";
-        }
-        parts.push_back(std::move(part));
-        o = parent ? parent->GetGameObject() : nullptr;
-    }
+    std::vector<std::string> steps;
+    for (const GameObject* o = &object; o;
+         o = o->GetTransform().Parent() ? o->GetTransform().Parent()->GetGameObject() : nullptr)
+        steps.push_back(StepOf(*o));
+    // Joined as a dump joins them going down: an empty name adds no "/" of its own.
     std::string out;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
         out += (out.empty() ? "" : "/") + *it;
     return out;
+}
+
+std::string ObjectPath::StepOf(const GameObject& object)
+{
+    // Among the live siblings of the same name, oldest first: how many there are and how many are older.
+    size_t count = 0, older = 0;
+    auto consider = [&](const GameObject* o)
+    {
+        if (!o->IsAlive() || o->Name() != object.Name())
+            return;
+        ++count;
+        if (o->CreationSequence() < object.CreationSequence())
+            ++older;
+    };
+    if (const Transform* parent = object.GetTransform().Parent())
+        for (const Transform* child : parent->Children())
+            consider(child->GetGameObject());
+    else
+        object.GetWorld().ForEachRootObject(consider);
+    if (count <= 1)
+        return object.Name();
+    // An object no longer alive is not among them: it reads as one past the last.
+    return object.Name() + "[" + std::to_string(object.IsAlive() ? older : count) + "]";
 }
 
 } // namespace Orvelle::Engine

@@ -21,6 +21,8 @@ public:
     static GameObject* Resolve(const World& world, const std::string& path, std::string* why = nullptr);
     // The path of an object from its root; a name shared with a sibling gets its [k].
     static std::string Of(const GameObject& object);
+    // The object's own step of its path: its name, with [k] when a sibling shares it.
+    static std::string StepOf(const GameObject& object);
 };
 
 } // namespace Orvelle::Engine

@@ -35,6 +35,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     _parent = parent;
     if (_parent)
         _parent->_children.push_back(this);
+    Touch(); // remembered world values of this branch no longer hold
     if (worldPositionStays)
     {
         SetPosition(worldPos);
@@ -96,7 +97,14 @@ void Transform::SetLocalRotation(float degrees)
 
 Vec2 Transform::Position() const
 {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (!_parent)
+        return _localPosition;
+    if (!Remembered(HavePosition))
+    {
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        _worldHave |= HavePosition;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(Vec2 world)
@@ -106,7 +114,14 @@ void Transform::SetPosition(Vec2 world)
 
 float Transform::Rotation() const
 {
-    return _parent ? _parent->Rotation() + _localRotation : _localRotation;
+    if (!_parent)
+        return _localRotation;
+    if (!Remembered(HaveRotation))
+    {
+        _worldRotation = _parent->Rotation() + _localRotation;
+        _worldHave |= HaveRotation;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(float worldDegrees)
@@ -116,7 +131,14 @@ void Transform::SetRotation(float worldDegrees)
 
 Vec2 Transform::LossyScale() const
 {
-    return _parent ? Vec2::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    if (!_parent)
+        return _localScale;
+    if (!Remembered(HaveScale))
+    {
+        _worldScale = Vec2::Scale(_parent->LossyScale(), _localScale);
+        _worldHave |= HaveScale;
+    }
+    return _worldScale;
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const
@@ -139,6 +161,16 @@ uint64_t g_stamp = 0;
 void Transform::Touch()
 {
     _version = ++g_stamp;
+}
+
+bool Transform::Remembered(uint8_t what) const
+{
+    if (_worldStamp != g_stamp)
+    {
+        _worldStamp = g_stamp;
+        _worldHave = 0;
+    }
+    return (_worldHave & what) != 0;
 }
 
 uint64_t Transform::LastStamp()

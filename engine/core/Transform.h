@@ -60,6 +60,15 @@ private:
     friend class GameObject;
     friend class World;
     void Touch();
+    // World values computed through the parents are remembered until any Transform changes anywhere (the
+    // program-wide stamp moves), so a deep object's position costs one step per parent, once.
+    enum : uint8_t
+    {
+        HavePosition = 1,
+        HaveRotation = 2,
+        HaveScale = 4
+    };
+    bool Remembered(uint8_t what) const;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
@@ -68,6 +77,11 @@ private:
     float _localRotation = 0.0f;
     float _localZ = 0.0f;
     uint64_t _version = 0;
+    mutable uint64_t _worldStamp = ~uint64_t{0};
+    mutable uint8_t _worldHave = 0;
+    mutable float _worldRotation = 0.0f;
+    mutable Vec2 _worldPosition{};
+    mutable Vec2 _worldScale{};
 };
 
 } // namespace Orvelle::Engine

@@ -169,6 +169,8 @@ void World::FlushDestroyed()
                 auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
                 if (it != list.end())
                     list.erase(it);
+                if (owner->_kept == c)
+                    owner->_kept = nullptr;
             }
             else
             {

@@ -52,7 +52,7 @@ public:
     {
         for (Component* c : _components)
             if (c && !c->_destroyed && c->_gameObject->ActiveInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c))
+                if (auto* t = ComponentCast<T>(c))
                     return t;
         return nullptr;
     }
@@ -61,13 +61,20 @@ public:
         std::vector<T*> out;
         for (Component* c : _components)
             if (c && !c->_destroyed && c->_gameObject->ActiveInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c))
+                if (auto* t = ComponentCast<T>(c))
                     out.push_back(t);
         return out;
     }
     size_t ObjectCount() const;
     // The live root objects (active or not), oldest first.
     std::vector<GameObject*> RootObjects() const;
+    // The same in no particular order, without collecting them.
+    template <class F> void ForEachRootObject(F&& f) const
+    {
+        for (size_t i = 0; i < _objects.size(); ++i)
+            if (!_objects[i]->_destroyed && !_objects[i]->_transform.Parent())
+                f(_objects[i].get());
+    }
 
     // Scenes and templates are builders registered by name ("SheepFarm", "UI/ShopWindow").
     void RegisterScene(const std::string& name, SceneBuilder builder);

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Orvelle::Engine
@@ -23,7 +24,7 @@ GameObject* ParentOf(GameObject* o)
 template <class H> bool Has(GameObject* o)
 {
     for (auto& c : o->Components())
-        if (c->IsAlive() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+        if (c->IsAlive() && c->IsActiveAndEnabled() && ComponentCast<H>(c.get()))
             return true;
     return false;
 }
@@ -44,11 +45,11 @@ template <class H, class F> void Send(GameObject* o, F call)
         return;
     std::vector<Ref<Component>> targets;
     for (auto& c : o->Components())
-        if (dynamic_cast<H*>(c.get()))
+        if (ComponentCast<H>(c.get()))
             targets.emplace_back(c.get());
     for (auto& r : targets)
         if (Component* c = r.Get(); c && c->IsActiveAndEnabled())
-            call(*dynamic_cast<H*>(c));
+            call(*ComponentCast<H>(c));
 }
 
 // The object that takes a world press's drag when nothing from the hit upwards does.
@@ -116,16 +117,49 @@ void EventSystem::Process()
 
 GameObject* EventSystem::RaycastAll(Vec2 screen, bool* overInterface) const
 {
-    if (overInterface)
-        *overInterface = false;
+    Answer* kept = nullptr;
+    if (_frozen > 0)
+    {
+        const uint64_t key = (static_cast<uint64_t>(std::bit_cast<uint32_t>(screen.x)) << 32) |
+                             std::bit_cast<uint32_t>(screen.y);
+        auto [it, fresh] = _answers.try_emplace(key);
+        if (!fresh)
+        {
+            if (overInterface)
+                *overInterface = it->second.overInterface;
+            return it->second.hit;
+        }
+        kept = &it->second;
+    }
+    Answer a;
     for (IRaycaster* r : _raycasters)
         if (GameObject* hit = r->Raycast(screen))
         {
-            if (overInterface)
-                *overInterface = r->IsInterface();
-            return hit;
+            a = {hit, r->IsInterface()};
+            break;
         }
-    return nullptr;
+    if (kept)
+        *kept = a;
+    if (overInterface)
+        *overInterface = a.overInterface;
+    return a.hit;
+}
+
+EventSystem::FrozenScene::FrozenScene(const EventSystem& events) : _events(events)
+{
+    if (_events._frozen++ == 0)
+        for (IRaycaster* r : _events._raycasters)
+            r->Freeze(true);
+}
+
+EventSystem::FrozenScene::~FrozenScene()
+{
+    if (--_events._frozen == 0)
+    {
+        for (IRaycaster* r : _events._raycasters)
+            r->Freeze(false);
+        _events._answers.clear();
+    }
 }
 
 bool EventSystem::IsPointerOverInterface(int pointerId) const

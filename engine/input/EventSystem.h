@@ -16,7 +16,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
 
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace Orvelle::Engine
@@ -54,6 +56,20 @@ public:
     GameObject* RaycastAll(Vec2 screen, bool* overInterface = nullptr) const;
     bool IsPointerOverInterface(int pointerId = 0) const;
 
+    // While one lives nothing in the scene may change (no frame, no handler): a point asked twice is answered
+    // from the first answer and the raycasters keep what they worked out. Scopes may nest.
+    class FrozenScene
+    {
+    public:
+        explicit FrozenScene(const EventSystem& events);
+        ~FrozenScene();
+        FrozenScene(const FrozenScene&) = delete;
+        FrozenScene& operator=(const FrozenScene&) = delete;
+
+    private:
+        const EventSystem& _events;
+    };
+
 private:
     struct Raw
     {
@@ -74,7 +90,14 @@ private:
     void Handle(const Raw& raw);
     void UpdateHover(Pointer& p, GameObject* hit);
 
+    struct Answer
+    {
+        GameObject* hit = nullptr;
+        bool overInterface = false;
+    };
     std::vector<IRaycaster*> _raycasters;
+    mutable int _frozen = 0;
+    mutable std::unordered_map<uint64_t, Answer> _answers; // by the point's bits, while frozen
     std::vector<Raw> _queue;
     std::map<int, Pointer> _pointers;
     float _dragThreshold = -1;

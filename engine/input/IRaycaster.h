@@ -17,6 +17,9 @@ public:
     virtual GameObject* Raycast(Vec2 screenPoint) = 0;
     // Interface hits block the world behind them.
     virtual bool IsInterface() const { return false; }
+    // Between Freeze(true) and Freeze(false) the scene stays as it is (a dump asks about every object at
+    // once): a raycaster may keep what it worked out for the next ray.
+    virtual void Freeze(bool /*frozen*/) {}
 };
 
 } // namespace Orvelle::Engine

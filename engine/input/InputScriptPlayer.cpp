@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/IStateProvider.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ObjectProbe.h"
@@ -68,24 +69,31 @@ template <class T> bool Compare(const T& a, const std::string& op, const T& b)
     return a >= b;
 }
 
-void DumpTree(GameObject& o, const ObjectProbe& probe, nlohmann::json& out)
+// `parentPath` is the path of o's parent ("" for a root): each object's path is its parent's and one step.
+void DumpTree(GameObject& o, const std::string& parentPath, const ObjectProbe& probe, nlohmann::json& out)
 {
     if (!o.IsAlive() || !o.ActiveInHierarchy())
         return;
-    const ObjectView v = probe.Look(o);
-    nlohmann::json entry = {
-        {"path", ObjectPath::Of(o)},
-        {"kind", v.interface ? "interface" : "world"},
-        {"visible", v.visible},
-        {"covered", v.covered},
-        {"rect", {{"x", v.rect.x}, {"y", v.rect.y}, {"width", v.rect.width}, {"height", v.rect.height}}},
-        {"text", v.text},
-        {"interactable", v.interactable}};
+    ObjectView v = probe.Look(o);
+    std::string path = parentPath.empty() ? ObjectPath::StepOf(o) : parentPath + "/" + ObjectPath::StepOf(o);
+    // Filled in place (an initializer list would copy every value once more).
+    nlohmann::json entry(nlohmann::json::value_t::object);
+    entry["path"] = path;
+    entry["kind"] = v.interface ? "interface" : "world";
+    entry["visible"] = v.visible;
+    entry["covered"] = v.covered;
+    nlohmann::json& rect = entry["rect"];
+    rect["x"] = v.rect.x;
+    rect["y"] = v.rect.y;
+    rect["width"] = v.rect.width;
+    rect["height"] = v.rect.height;
+    entry["text"] = std::move(v.text);
+    entry["interactable"] = v.interactable;
     if (v.covered)
-        entry["coveredBy"] = v.coveredBy;
+        entry["coveredBy"] = std::move(v.coveredBy);
     out.push_back(std::move(entry));
     for (Transform* child : o.GetTransform().Children())
-        DumpTree(*child->GetGameObject(), probe, out);
+        DumpTree(*child->GetGameObject(), path, probe, out);
 }
 } // namespace
 
@@ -100,8 +108,13 @@ nlohmann::json InputScriptPlayer::Dump(World& world, const EventSystem& events, 
     UISystem::LayoutAll(0);
     ObjectProbe probe(events);
     nlohmann::json objects = nlohmann::json::array();
-    for (GameObject* root : world.RootObjects())
-        DumpTree(*root, probe, objects);
+    objects.get_ref<nlohmann::json::array_t&>().reserve(world.ObjectCount());
+    {
+        // Looking changes nothing: every object's probe shares the raycasts of the others.
+        EventSystem::FrozenScene frozen(events);
+        for (GameObject* root : world.RootObjects())
+            DumpTree(*root, std::string(), probe, objects);
+    }
     nlohmann::json document = {{"objects", std::move(objects)},
                                {"state", state ? state->State() : nlohmann::json::object()}};
     return document;

@@ -131,20 +131,29 @@ bool DrawsSomething(const GameObject& o, float alpha)
 {
     if (!o.ActiveInHierarchy())
         return false;
-    for (auto* group : o.GetComponents<CanvasGroup>())
-        if (group->Enabled())
-            alpha *= group->Alpha();
+    o.ForEachComponent<CanvasGroup>(
+        [&alpha](const CanvasGroup* group)
+        {
+            if (group->Enabled())
+                alpha *= group->Alpha();
+        });
     if (alpha <= 0.0f)
         return false;
-    for (auto* g : o.GetComponents<Graphic>())
-        if (g->Enabled() && g->GetColor().a * g->Tint().a > 0.0f)
-            return true;
-    for (auto* s : o.GetComponents<SpriteRenderer>())
-        if (s->Enabled() && s->GetColor().a > 0.0f)
-            return true;
-    for (auto* w : o.GetComponents<WorldText>())
-        if (w->Enabled() && !w->Text().empty() && w->GetColor().a > 0.0f)
-            return true;
+    bool draws = false;
+    o.ForEachComponent<Component>(
+        [&draws](Component* c)
+        {
+            if (draws || !c->Enabled())
+                return;
+            if (auto* g = ComponentCast<Graphic>(c))
+                draws = g->GetColor().a * g->Tint().a > 0.0f;
+            else if (auto* s = ComponentCast<SpriteRenderer>(c))
+                draws = s->GetColor().a > 0.0f;
+            else if (auto* w = ComponentCast<WorldText>(c))
+                draws = !w->Text().empty() && w->GetColor().a > 0.0f;
+        });
+    if (draws)
+        return true;
     for (Transform* child : o.GetTransform().Children())
         if (DrawsSomething(*child->GetGameObject(), alpha))
             return true;
@@ -203,15 +212,42 @@ bool DrawnOver(const GameObject* hit, const GameObject* object)
     return LaterInTree(hit, object);
 }
 
+// Some enabled picture or text of the object's own catches the pointer.
+bool CatchesPointer(const GameObject& o)
+{
+    bool catches = false;
+    o.ForEachComponent<Graphic>([&catches](const Graphic* g)
+                                { catches = catches || (g->Enabled() && g->RaycastTarget()); });
+    return catches;
+}
+
+// The live texts (interface and world) of the active branch under the object, counted up to two; `only` is
+// the object of the first one found.
+int CountTexts(const GameObject& o, const GameObject*& only)
+{
+    if (!o.ActiveInHierarchy())
+        return 0;
+    int count = 0;
+    o.ForEachComponent<Component>(
+        [&](Component* c)
+        {
+            if (ComponentCast<Text>(c) || ComponentCast<WorldText>(c))
+                if (count++ == 0)
+                    only = &o;
+        });
+    for (Transform* child : o.GetTransform().Children())
+    {
+        if (count >= 2)
+            break;
+        count += CountTexts(*child->GetGameObject(), only);
+    }
+    return count;
+}
+
 bool TakesPresses(const GameObject& o)
 {
     if (o.GetComponent<RectTransform>())
-    {
-        for (auto* g : o.GetComponents<Graphic>())
-            if (g->Enabled() && g->RaycastTarget())
-                return true;
-        return false;
-    }
+        return CatchesPointer(o);
     return WorldRaycaster::HandlesPointer(&o) || o.GetComponent<Collider2D>() != nullptr;
 }
 
@@ -258,11 +294,10 @@ std::string ObjectProbe::ShownText(const GameObject& object)
     if (auto* w = object.GetComponent<WorldText>())
         return w->Style().richText ? PlainText(w->Text()) : w->Text();
     // A widget with one label shows that label's text; a group of several shows none of its own.
-    auto texts = object.GetComponentsInChildren<Text>();
-    auto worldTexts = object.GetComponentsInChildren<WorldText>();
-    if (texts.size() + worldTexts.size() != 1)
+    const GameObject* only = nullptr;
+    if (CountTexts(object, only) != 1)
         return "";
-    return texts.empty() ? ShownText(*worldTexts[0]->GetGameObject()) : ShownText(*texts[0]->GetGameObject());
+    return ShownText(*only);
 }
 
 std::string ObjectProbe::PlainText(const std::string& rich)
@@ -303,10 +338,25 @@ bool ObjectProbe::Interactable(const GameObject& object)
     return WorldRaycaster::HandlesPointer(&object) && CanvasGroup::InteractableAt(&object);
 }
 
-bool ObjectProbe::Reaches(GameObject& object, Vec2 reference, GameObject** hit) const
+bool ObjectProbe::Reaches(GameObject& object, Vec2 reference, GameObject** hit, Verdicts& known) const
 {
     GameObject* h = _events.RaycastAll(ReferenceToScreen(reference));
     *hit = h;
+    // The rest depends on what was hit only: the points of one object mostly hit the same few things.
+    for (int i = 0; i < known.count; ++i)
+        if (known.hits[i] == h)
+            return known.reaches[i];
+    const bool reaches = Reaches(object, h);
+    if (known.count < Verdicts::Size)
+    {
+        known.hits[known.count] = h;
+        known.reaches[known.count++] = reaches;
+    }
+    return reaches;
+}
+
+bool ObjectProbe::Reaches(GameObject& object, GameObject* h)
+{
     // Nothing takes the press: nothing lies on top either.
     if (!h || IsUnder(h, &object) || IsUnder(&object, h))
         return true;
@@ -337,10 +387,7 @@ ObjectView ObjectProbe::Look(GameObject& object) const
     v.pressPoint = r.Center();
     // A control drawn clear (a see-through catcher over a hole in a dimming) is there for a finger all the
     // same.
-    bool clearControl = false;
-    if (v.interactable)
-        for (auto* g : object.GetComponents<Graphic>())
-            clearControl = clearControl || (g->Enabled() && g->RaycastTarget());
+    const bool clearControl = v.interactable && CatchesPointer(object);
     if (!object.ActiveInHierarchy() || !(clearControl || DrawsSomething(object, GroupAlphaAbove(object))))
         return v;
     if (v.interface && !RootCanvas(&object)->Enabled())
@@ -358,7 +405,8 @@ ObjectView ObjectProbe::Look(GameObject& object) const
     // The centre first, then a grid over the rectangle: a cell with an animal standing in its middle can
     // still be pressed beside it.
     GameObject* first = nullptr;
-    if (Reaches(object, v.pressPoint, &first))
+    Verdicts known;
+    if (Reaches(object, v.pressPoint, &first, known))
         return v;
     constexpr int Grid = 5;
     for (int gy = 0; gy < Grid; ++gy)
@@ -367,7 +415,7 @@ ObjectView ObjectProbe::Look(GameObject& object) const
             const Vec2 p{v.rect.x + v.rect.width * (static_cast<float>(gx) + 0.5f) / Grid,
                          v.rect.y + v.rect.height * (static_cast<float>(gy) + 0.5f) / Grid};
             GameObject* hit = nullptr;
-            if (Reaches(object, p, &hit))
+            if (Reaches(object, p, &hit, known))
             {
                 v.pressPoint = p;
                 return v;

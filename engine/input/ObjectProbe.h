@@ -53,8 +53,18 @@ public:
     static bool Interactable(const GameObject& object);
 
 private:
+    // What one object's look already learnt: whether a press that hits this reaches the object.
+    struct Verdicts
+    {
+        static constexpr int Size = 8;
+        GameObject* hits[Size] = {};
+        bool reaches[Size] = {};
+        int count = 0;
+    };
     // Whether a press at the reference point reaches the object; `hit` is what it reaches.
-    bool Reaches(GameObject& object, Vec2 reference, GameObject** hit) const;
+    bool Reaches(GameObject& object, Vec2 reference, GameObject** hit, Verdicts& known) const;
+    // Whether a press that hits `hit` (maybe nothing) reaches the object.
+    static bool Reaches(GameObject& object, GameObject* hit);
     const EventSystem& _events;
 };
 

@@ -20,9 +20,9 @@ bool HasHandler(const GameObject* o)
     for (auto& c : o->Components())
     {
         Component* p = c.get();
-        if (dynamic_cast<IPointerDownHandler*>(p) || dynamic_cast<IPointerUpHandler*>(p) ||
-            dynamic_cast<IPointerClickHandler*>(p) || dynamic_cast<IBeginDragHandler*>(p) ||
-            dynamic_cast<IDragHandler*>(p) || dynamic_cast<IEndDragHandler*>(p))
+        if (ComponentCast<IPointerDownHandler>(p) || ComponentCast<IPointerUpHandler>(p) ||
+            ComponentCast<IPointerClickHandler>(p) || ComponentCast<IBeginDragHandler>(p) ||
+            ComponentCast<IDragHandler>(p) || ComponentCast<IEndDragHandler>(p))
             return true;
     }
     return false;

@@ -43,6 +43,24 @@ void Canvas::AllEnabledSorted(std::vector<Canvas*>& out)
 
 float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match)
 {
+    // Every canvas asks this with the same screen and reference many times a frame: keep the last answer.
+    struct Last
+    {
+        Vec2 screen{-1, -1}, reference{-1, -1};
+        float match = -1, factor = 1;
+    };
+    static thread_local Last last;
+    if (screen == last.screen && reference == last.reference && match == last.match)
+        return last.factor;
+    last.screen = screen;
+    last.reference = reference;
+    last.match = match;
+    last.factor = Compute(screen, reference, match);
+    return last.factor;
+}
+
+float Canvas::Compute(Vec2 screen, Vec2 reference, float match)
+{
     float logW = std::log2(screen.x / reference.x);
     float logH = std::log2(screen.y / reference.y);
     return std::exp2(logW + (logH - logW) * std::clamp(match, 0.0f, 1.0f));

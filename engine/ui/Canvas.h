@@ -43,6 +43,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static float Compute(Vec2 screen, Vec2 reference, float match);
     int _sortOrder = 0;
     Vec2 _reference{720, 1280};
     float _match = 0.0f;

@@ -26,6 +26,19 @@ Vec2 RectTransform::ParentSize() const
 
 Vec2 RectTransform::Size() const
 {
+    if (s_frozenSizes != 0 && _sizeFreeze == s_frozenSizes)
+        return _frozenSize;
+    const Vec2 size = WorkOutSize();
+    if (s_frozenSizes != 0)
+    {
+        _sizeFreeze = s_frozenSizes;
+        _frozenSize = size;
+    }
+    return size;
+}
+
+Vec2 RectTransform::WorkOutSize() const
+{
     const Transform* parent = GetTransform().Parent();
     bool root = !parent || !parent->GetGameObject()->GetComponent<RectTransform>();
     if (root)
@@ -34,6 +47,11 @@ Vec2 RectTransform::Size() const
     Vec2 p = ParentSize();
     return {p.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
             p.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
+}
+
+void RectTransform::FreezeSizes(bool frozen)
+{
+    s_frozenSizes = frozen ? ++s_freezes : 0;
 }
 
 void RectTransform::SetSize(Vec2 size)

@@ -8,12 +8,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
+
 namespace Orvelle::Engine
 {
 
 class RectTransform : public Component
 {
 public:
+    // Its object keeps it at hand: layout and hit tests ask for it at every step up the tree.
+    using KeptOnObject = RectTransform;
+
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMin(Vec2 a) { _anchorMin = a; }
@@ -42,15 +47,23 @@ public:
     // Keeps the object on its anchor point after the parent's rectangle changed. The interface system calls
     // it top-down every frame.
     void FollowAnchors();
+    // While the interface is frozen (nothing changes: a dump looking at every object) sizes are worked out
+    // once each.
+    static void FreezeSizes(bool frozen);
 
 private:
     Vec2 AnchorReference() const;
+    Vec2 WorkOutSize() const;
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _pivot{0.5f, 0.5f};
     Vec2 _sizeDelta{100, 100};
     Vec2 _lastReference{};
     bool _hasReference = false;
+    static inline uint64_t s_frozenSizes = 0; // the freeze's number, 0 when not frozen
+    static inline uint64_t s_freezes = 0;
+    mutable uint64_t _sizeFreeze = 0;
+    mutable Vec2 _frozenSize{};
 };
 
 } // namespace Orvelle::Engine

@@ -48,25 +48,58 @@ void DrawTree(GameObject* o, DrawContext& context, const Canvas& canvas, float a
         DrawTree(child->GetGameObject(), context, canvas, alpha);
 }
 
-// Topmost first: children after their parent are drawn over it, so walk them backwards.
-Graphic* HitTree(GameObject* o, Vec2 canvasPoint, bool allowed)
+// Topmost first: children after their parent are drawn over it, so walk them backwards. A branch under a
+// group that lets raycasts through holds no target at all.
+Graphic* HitTree(GameObject* o, Vec2 canvasPoint)
 {
     if (!o->ActiveInHierarchy())
         return nullptr;
-    for (auto* group : o->GetComponents<CanvasGroup>())
-        if (group->Enabled() && !group->BlocksRaycasts())
-            allowed = false;
-    auto& children = o->GetTransform().Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Graphic* g = HitTree((*it)->GetGameObject(), canvasPoint, allowed))
-            return g;
+    bool allowed = true;
+    o->ForEachComponent<CanvasGroup>(
+        [&allowed](CanvasGroup* group)
+        {
+            if (group->Enabled() && !group->BlocksRaycasts())
+                allowed = false;
+        });
     if (!allowed)
         return nullptr;
-    auto graphics = o->GetComponents<Graphic>();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-        if ((*it)->Enabled() && (*it)->RaycastTarget() && (*it)->Contains(canvasPoint))
-            return *it;
-    return nullptr;
+    auto& children = o->GetTransform().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Graphic* g = HitTree((*it)->GetGameObject(), canvasPoint))
+            return g;
+    Graphic* hit = nullptr;
+    o->ForEachComponentReversed<Graphic>(
+        [&](Graphic* g)
+        {
+            if (!hit && g->Enabled() && g->RaycastTarget() && g->Contains(canvasPoint))
+                hit = g;
+        });
+    return hit;
+}
+
+// The targets HitTree would try, in the order it tries them.
+void ListTargets(GameObject* o, std::vector<Graphic*>& out)
+{
+    if (!o->ActiveInHierarchy())
+        return;
+    bool allowed = true;
+    o->ForEachComponent<CanvasGroup>(
+        [&allowed](CanvasGroup* group)
+        {
+            if (group->Enabled() && !group->BlocksRaycasts())
+                allowed = false;
+        });
+    if (!allowed)
+        return;
+    auto& children = o->GetTransform().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        ListTargets((*it)->GetGameObject(), out);
+    o->ForEachComponentReversed<Graphic>(
+        [&out](Graphic* g)
+        {
+            if (g->Enabled() && g->RaycastTarget())
+                out.push_back(g);
+        });
 }
 
 // The enabled canvases in drawing order, in a list kept from frame to frame (a fresh one when a layout
@@ -116,18 +149,53 @@ void UISystem::DrawOverlay(DrawContext& context)
 
 Graphic* UISystem::RaycastGraphic(Vec2 screenPoint)
 {
-    auto canvases = Canvas::AllEnabledSorted();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    SortedCanvases canvases;
+    for (auto it = canvases.list.rbegin(); it != canvases.list.rend(); ++it)
         if (IsRootCanvas(*it))
-            if (Graphic* g = HitTree((*it)->GetGameObject(), (*it)->ScreenToCanvasPoint(screenPoint), true))
+            if (Graphic* g = HitTree((*it)->GetGameObject(), (*it)->ScreenToCanvasPoint(screenPoint)))
                 return g;
     return nullptr;
 }
 
 GameObject* UISystem::Raycast(Vec2 screenPoint)
 {
-    Graphic* g = RaycastGraphic(screenPoint);
+    Graphic* g = _frozen ? RaycastFrozen(screenPoint) : RaycastGraphic(screenPoint);
     return g ? g->GetGameObject() : nullptr;
+}
+
+void UISystem::Freeze(bool frozen)
+{
+    _frozen = frozen;
+    RectTransform::FreezeSizes(frozen);
+    _listed = false;
+    _canvases.clear();
+    _targets.clear();
+}
+
+Graphic* UISystem::RaycastFrozen(Vec2 screenPoint)
+{
+    if (!_listed)
+    {
+        SortedCanvases canvases;
+        for (auto it = canvases.list.rbegin(); it != canvases.list.rend(); ++it)
+            if (IsRootCanvas(*it))
+            {
+                ListTargets((*it)->GetGameObject(), _targets);
+                _canvases.push_back({*it, _targets.size()});
+            }
+        _listed = true;
+    }
+    size_t i = 0;
+    for (const CanvasTargets& c : _canvases)
+    {
+        if (i == c.end)
+            continue;
+        const Vec2 canvasPoint = c.canvas->ScreenToCanvasPoint(screenPoint);
+        for (; i < c.end; ++i)
+            if (_targets[i]->Contains(canvasPoint))
+                return _targets[i];
+    }
+    return nullptr;
 }
 
 } // namespace Orvelle::Engine

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,89 @@ TEST_F(LifecycleTest, LookupsSeeOnlyLiveActiveObjects)
     world.Destroy(a);
     EXPECT_EQ(world.FindWithTag("Animal"), nullptr);
     EXPECT_EQ(world.FindObjectOfType<Probe>(), nullptr);
+}
+
+namespace
+{
+struct Pressable
+{
+    virtual ~Pressable() = default;
+    int presses = 0;
+};
+struct Counter : Component
+{
+    int value = 7;
+};
+// Its interface lies after its component part: a lookup by the interface must land on that part.
+struct Pad final : Counter, Pressable
+{
+};
+struct Frame : Component
+{
+    using KeptOnObject = Frame;
+    int id = 0;
+};
+} // namespace
+
+TEST_F(LifecycleTest, LookupsByClassOrInterfaceAnswerAsTheClassTreeDoes)
+{
+    auto* o = world.CreateObject("o");
+    auto* counter = o->AddComponent<Counter>();
+    auto* pad = o->AddComponent<Pad>();
+    // Asked twice: the second answer comes from what the first one learnt.
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ(o->GetComponent<Counter>(), counter);
+        EXPECT_EQ(o->GetComponent<Pressable>(), static_cast<Pressable*>(pad));
+        EXPECT_EQ(o->GetComponent<Pad>(), pad);
+        EXPECT_EQ(o->GetComponent<Frame>(), nullptr);
+        EXPECT_EQ(o->GetComponents<Counter>().size(), 2u);
+    }
+    o->GetComponent<Pressable>()->presses = 3;
+    EXPECT_EQ(pad->presses, 3);
+    EXPECT_EQ(pad->value, 7);
+
+    // The kept component: the first of its class while it lives, then whichever is next, then none.
+    auto* first = o->AddComponent<Frame>();
+    auto* second = o->AddComponent<Frame>();
+    first->id = 1;
+    second->id = 2;
+    EXPECT_EQ(o->GetComponent<Frame>(), first);
+    world.Destroy(first);
+    EXPECT_EQ(o->GetComponent<Frame>(), second);
+    backend.StepFrames(1);
+    EXPECT_EQ(o->GetComponent<Frame>(), second);
+    auto* third = o->AddComponent<Frame>();
+    EXPECT_EQ(o->GetComponent<Frame>(), second);
+    world.Destroy(second);
+    backend.StepFrames(1);
+    EXPECT_EQ(o->GetComponent<Frame>(), third);
+    world.Destroy(third);
+    EXPECT_EQ(o->GetComponent<Frame>(), nullptr);
+}
+
+TEST_F(LifecycleTest, WorldPlacesFollowEveryChangeAboveThem)
+{
+    auto* root = world.CreateObject("root");
+    auto* mid = world.CreateObject("mid", &root->GetTransform());
+    auto* leaf = world.CreateObject("leaf", &mid->GetTransform());
+    auto* other = world.CreateObject("other");
+    mid->GetTransform().SetLocalPosition({1, 0});
+    leaf->GetTransform().SetLocalPosition({1, 0});
+    Transform& t = leaf->GetTransform();
+    auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f; };
+    EXPECT_TRUE(near(t.Position(), {2, 0}));
+    root->GetTransform().SetLocalScale({2, 2});
+    EXPECT_TRUE(near(t.Position(), {4, 0}));
+    EXPECT_TRUE(near(t.LossyScale(), {2, 2}));
+    root->GetTransform().SetLocalRotation(90);
+    EXPECT_TRUE(near(t.Position(), {0, 4}));
+    EXPECT_NEAR(t.Rotation(), 90, 1e-4);
+    other->GetTransform().SetLocalPosition({10, 10});
+    mid->GetTransform().SetParent(&other->GetTransform());
+    EXPECT_TRUE(near(t.Position(), {12, 10}));
+    EXPECT_NEAR(t.Rotation(), 0, 1e-4);
+    EXPECT_TRUE(near(t.InverseTransformPoint({13, 10}), {1, 0}));
 }
 
 TEST_F(LifecycleTest, TemplatesBuildUnderAParentAndUnknownOnesGiveNull)

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -331,6 +332,63 @@ TEST_F(ScriptedScene, DumpWritesObjectsAndState)
     EXPECT_EQ((*button)["covered"], true);
     EXPECT_EQ((*button)["coveredBy"], "Overlay/Sheet");
     EXPECT_NEAR((*button)["rect"]["x"].get<double>(), 260, 0.5);
+}
+
+TEST_F(ScriptedScene, AFrozenSceneAnswersEveryRayAsAnOpenOne)
+{
+    // The sheet covers the button; a group on a patch of it passes rays on to the sheet itself.
+    sheet->SetActive(true);
+    GameObject* hole = Box(sheet, "Hole", {-100, 0}, {200, 200})->GetGameObject();
+    hole->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    Box(hole, "Inside", {0, 0}, {100, 100});
+    world.Frame(1.0f / 60.0f);
+    std::vector<Vec2> points;
+    for (float y = 0; y <= 960; y += 24)
+        for (float x = 0; x <= 540; x += 18)
+            points.push_back({x, y});
+    std::vector<GameObject*> open;
+    for (Vec2 p : points)
+        open.push_back(events.RaycastAll(p));
+    {
+        EventSystem::FrozenScene frozen(events);
+        for (int round = 0; round < 2; ++round)
+            for (size_t i = 0; i < points.size(); ++i)
+            {
+                bool overInterface = true;
+                ASSERT_EQ(events.RaycastAll(points[i], &overInterface), open[i])
+                    << points[i].x << "," << points[i].y;
+                EXPECT_EQ(overInterface, open[i] && open[i]->GetComponent<RectTransform>() != nullptr);
+            }
+    }
+    // Once thawed, a change is seen at once (the button's right half, beside the patch; screen y is up).
+    const Vec2 okRight{307.5f, 667.5f};
+    EXPECT_EQ(events.RaycastAll(okRight), sheet);
+    sheet->SetActive(false);
+    EXPECT_EQ(events.RaycastAll(okRight), ok->GetGameObject());
+}
+
+TEST_F(ScriptedScene, ADumpListsWhatEachObjectOnItsOwnShows)
+{
+    sheet->SetActive(true);
+    world.Frame(1.0f / 60.0f);
+    const nlohmann::json objects = InputScriptPlayer::Dump(world, events, &state)["objects"];
+    ASSERT_GT(objects.size(), 8u);
+    ObjectProbe probe(events);
+    for (const auto& entry : objects)
+    {
+        const std::string path = entry["path"];
+        GameObject* o = ObjectPath::Resolve(world, path);
+        ASSERT_NE(o, nullptr) << path;
+        EXPECT_EQ(ObjectPath::Of(*o), path);
+        const ObjectView v = probe.Look(*o);
+        EXPECT_EQ(entry["visible"], v.visible) << path;
+        EXPECT_EQ(entry["covered"], v.covered) << path;
+        EXPECT_EQ(entry.value("coveredBy", ""), v.coveredBy) << path;
+        EXPECT_EQ(entry["rect"]["x"], v.rect.x) << path;
+        EXPECT_EQ(entry["rect"]["height"], v.rect.height) << path;
+        EXPECT_EQ(entry["text"], v.text) << path;
+        EXPECT_EQ(entry["interactable"], v.interactable) << path;
+    }
 }
 
 TEST_F(ScriptedScene, SpeedIsCapped)
