@@ -128,8 +128,11 @@ SDL_ScaleMode ScaleModeFor(bool exact)
 // Rasterised pictures bigger than an icon (the field's meadow, cells, forests) are kept in the user's cache
 // folder, so that a start does not rasterise them again: one file per picture and size, named by a hash of
 // the SVG's text, holding the pixels and a checksum. A file that is short, stale or damaged is rebuilt; a
-// cache that cannot be written is skipped.
+// cache that cannot be written is skipped. Where sizes come in steps (a graphics driver scales copies), the
+// icons of the interface are kept as well: a few dozen of them are most of a first frame's rasterising, and
+// their sizes are few. Exact sizes (software drawing) keep only the large ones, as any size may come.
 constexpr int CachedPixels = 128 * 128;
+constexpr int CachedStepPixels = 32 * 32;
 constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '1', '\0'};
 // The software drawing surface's own format, in which pictures join its atlas pages: copies into it take the
 // fast blitters.
@@ -287,12 +290,13 @@ void StoreCached(const std::filesystem::path& file, uint64_t source, SDL_Surface
         std::filesystem::remove(temporary, error);
 }
 
-// The picture rasterised at w x h, from the cache when it is large and a good copy is there.
-SDL_Surface* RasteriseSvg(const std::string& path, int w, int h)
+// The picture rasterised at w x h, from the cache when it is large enough and a good copy is there; `steps`:
+// the size is a size step.
+SDL_Surface* RasteriseSvg(const std::string& path, int w, int h, bool steps)
 {
     std::filesystem::path cached;
     uint64_t source = 0;
-    if (w * h >= CachedPixels)
+    if (w * h >= (steps ? CachedStepPixels : CachedPixels))
     {
         const std::string text = ReadAll(path);
         // A new rasteriser may draw the same text differently: its version is part of the key.
@@ -537,7 +541,7 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
     SDL_Surface* loaded = nullptr;
     if (n.svg)
     {
-        loaded = RasteriseSvg(n.path, width, height);
+        loaded = RasteriseSvg(n.path, width, height, !_exact);
     }
     else
     {
