@@ -31,6 +31,9 @@ namespace
 // Atlas pages: pictures up to AtlasLargest pixels a side share them, AtlasGap pixels apart so that smooth
 // sampling at a picture's edge never reaches its neighbour.
 constexpr int AtlasPageSize = 2048;
+// The first page is half as tall: a start's pictures fill about a quarter of a full page, and a graphics
+// driver clears all of a new texture's memory when it makes one (a full page is 16 MB).
+constexpr int FirstAtlasPageHeight = AtlasPageSize / 2;
 constexpr int AtlasLargest = 384;
 constexpr int AtlasGap = 2;
 
@@ -484,11 +487,12 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
         page->y += page->rowHeight + AtlasGap;
         page->rowHeight = 0;
     }
-    if (!page || page->y + h > AtlasPageSize)
+    if (!page || page->y + h > page->height)
     {
         Page fresh;
+        fresh.height = _pages.empty() ? FirstAtlasPageHeight : AtlasPageSize;
         fresh.texture =
-            SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, AtlasPageSize, AtlasPageSize);
+            SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, AtlasPageSize, fresh.height);
         if (!fresh.texture)
             return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
@@ -506,7 +510,7 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
                              {at.x - 1, at.y + h, w + 2, 1},
                              {at.x - 1, at.y, 1, h},
                              {at.x + w, at.y, 1, h}};
-    const SDL_Rect whole{0, 0, AtlasPageSize, AtlasPageSize};
+    const SDL_Rect whole{0, 0, AtlasPageSize, page->height};
     for (const SDL_Rect& side : ring)
     {
         SDL_Rect inside{};
@@ -515,8 +519,9 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
     }
     page->x += w + AtlasGap;
     page->rowHeight = std::max(page->rowHeight, h);
-    constexpr float size = AtlasPageSize;
-    entry.picture = {page->texture, at.x / size, at.y / size, (at.x + w) / size, (at.y + h) / size};
+    constexpr float width = AtlasPageSize;
+    const float height = static_cast<float>(page->height);
+    entry.picture = {page->texture, at.x / width, at.y / height, (at.x + w) / width, (at.y + h) / height};
     entry.own = false;
     return true;
 }
