@@ -4,9 +4,11 @@
 #include "engine/system/Log.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +21,105 @@ std::vector<HttpClient*>& LiveClients()
 {
     static std::vector<HttpClient*> clients;
     return clients;
+}
+
+// The network library, loaded the first time a client sends a request: a game that never reaches a server
+// over the network starts without it and everything it depends on (TLS, name lookups, the protocols' own
+// libraries). Only the functions below are used.
+struct Curl
+{
+    std::string error; // why it could not be loaded; empty when it is
+    CURLcode (*globalInit)(long) = nullptr;
+    CURLM* (*multiInit)() = nullptr;
+    CURLMcode (*multiCleanup)(CURLM*) = nullptr;
+    CURLMcode (*multiAdd)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multiRemove)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multiPerform)(CURLM*, int*) = nullptr;
+    CURLMcode (*multiPoll)(CURLM*, curl_waitfd[], unsigned int, int, int*) = nullptr;
+    CURLMsg* (*multiInfoRead)(CURLM*, int*) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist*, const char*) = nullptr;
+    void (*slistFreeAll)(curl_slist*) = nullptr;
+};
+
+// The system's libraries with this interface, in the order tried.
+constexpr const char* SystemLibraries[] = {"libcurl.so.4", "libcurl-gnutls.so.4"};
+
+Curl Open(const std::string& file)
+{
+    Curl curl;
+    void* handle = nullptr;
+    std::string tried;
+    const std::vector<std::string> names =
+        file.empty() ? std::vector<std::string>(std::begin(SystemLibraries), std::end(SystemLibraries))
+                     : std::vector<std::string>{file};
+    for (const std::string& name : names)
+    {
+        handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle)
+            break;
+        const char* why = ::dlerror();
+        tried += (tried.empty() ? "" : "; ") + std::string(why ? why : name + ": not found");
+    }
+    if (!handle)
+    {
+        curl.error = "the network library cannot be loaded (" + tried + ")";
+        return curl;
+    }
+    bool complete = true;
+    auto resolve = [&](auto& function, const char* symbol)
+    {
+        void* address = ::dlsym(handle, symbol);
+        if (!address)
+            complete = false;
+        static_assert(sizeof function == sizeof address);
+        std::memcpy(&function, &address, sizeof function);
+    };
+    resolve(curl.globalInit, "curl_global_init");
+    resolve(curl.multiInit, "curl_multi_init");
+    resolve(curl.multiCleanup, "curl_multi_cleanup");
+    resolve(curl.multiAdd, "curl_multi_add_handle");
+    resolve(curl.multiRemove, "curl_multi_remove_handle");
+    resolve(curl.multiPerform, "curl_multi_perform");
+    resolve(curl.multiPoll, "curl_multi_poll");
+    resolve(curl.multiInfoRead, "curl_multi_info_read");
+    resolve(curl.easyInit, "curl_easy_init");
+    resolve(curl.easyCleanup, "curl_easy_cleanup");
+    resolve(curl.easySetopt, "curl_easy_setopt");
+    resolve(curl.easyGetinfo, "curl_easy_getinfo");
+    resolve(curl.easyStrerror, "curl_easy_strerror");
+    resolve(curl.slistAppend, "curl_slist_append");
+    resolve(curl.slistFreeAll, "curl_slist_free_all");
+    if (!complete)
+    {
+        // Kept loaded: a library may not be unloaded once its initialisers ran.
+        curl.error = "the network library " + names.front() + " lacks functions the game uses (too old?)";
+        return curl;
+    }
+    if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        curl.error = "the network library could not start";
+    return curl;
+}
+
+// The library by file name (empty: the system's), loaded once per process and kept. When it cannot be
+// loaded, its error says why (logged once).
+const Curl& Library(const std::string& file)
+{
+    static std::mutex mutex;
+    static std::map<std::string, Curl> loaded;
+    std::lock_guard lock(mutex);
+    auto it = loaded.find(file);
+    if (it == loaded.end())
+    {
+        it = loaded.emplace(file, Open(file)).first;
+        if (!it->second.error.empty())
+            Log::Line("no HTTP requests: " + it->second.error);
+    }
+    return it->second;
 }
 
 // Case-insensitive prefix test; prefix is lowercase.
@@ -53,6 +154,7 @@ bool HasCrLf(const std::string& s)
 
 struct HttpClient::Transfer
 {
+    const Curl* curl = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     TaskSource<HttpResponse> source;
@@ -68,9 +170,9 @@ struct HttpClient::Transfer
     ~Transfer()
     {
         if (headers)
-            curl_slist_free_all(headers);
+            curl->slistFreeAll(headers);
         if (easy)
-            curl_easy_cleanup(easy);
+            curl->easyCleanup(easy);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user)
@@ -99,12 +201,8 @@ struct HttpClient::Transfer
     }
 };
 
-HttpClient::HttpClient(HttpSettings settings) : _settings(settings)
+HttpClient::HttpClient(HttpSettings settings) : _settings(std::move(settings))
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    _multi = curl_multi_init();
-    ORVELLE_ASSERT(_multi);
     LiveClients().push_back(this);
 }
 
@@ -112,15 +210,17 @@ HttpClient::~HttpClient()
 {
     auto& live = LiveClients();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    const Curl* curl = static_cast<const Curl*>(_library);
     for (auto& [easy, transfer] : _transfers)
     {
-        curl_multi_remove_handle(static_cast<CURLM*>(_multi), transfer->easy);
+        curl->multiRemove(static_cast<CURLM*>(_multi), transfer->easy);
         HttpResponse response;
         response.error = "request cancelled";
         transfer->source.SetResult(std::move(response));
     }
     _transfers.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(_multi));
+    if (_multi)
+        curl->multiCleanup(static_cast<CURLM*>(_multi));
 }
 
 HttpClient& HttpClient::Current()
@@ -169,7 +269,19 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request)
         if (name.empty() || HasCrLf(name) || HasCrLf(value) || name.find(':') != std::string::npos)
             return fail("malformed request header");
 
-    transfer->easy = curl_easy_init();
+    if (!_library)
+    {
+        const Curl& curl = Library(_settings.library);
+        if (!curl.error.empty())
+            return fail(curl.error);
+        _multi = curl.multiInit();
+        if (!_multi)
+            return fail("could not start a request");
+        _library = &curl;
+    }
+    const Curl& curl = *static_cast<const Curl*>(_library);
+    transfer->curl = &curl;
+    transfer->easy = curl.easyInit();
     if (!transfer->easy)
         return fail("could not start a request");
     CURL* easy = transfer->easy;
@@ -177,46 +289,46 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request)
     transfer->body = std::move(request.body);
     transfer->limit = _settings.maxResponseBytes;
 
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_URL, transfer->url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     if (request.method == HttpMethod::Post)
     {
         // A POST body carries the player's hash: it is never re-sent to wherever a redirect points.
         transfer->noRedirects = true;
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     }
     else
     {
         // A redirect keeps the scheme: an https request never falls back to plain http.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                         StartsWith(transfer->url, "https://") ? "https" : "http");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                        StartsWith(transfer->url, "https://") ? "https" : "http");
+        curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
     }
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, _settings.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, _settings.totalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""); // whatever libcurl can decode
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Orvelle");
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, _settings.connectTimeoutMs);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, _settings.totalTimeoutMs);
+    curl.easySetopt(easy, CURLOPT_ACCEPT_ENCODING, ""); // whatever libcurl can decode
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl.easySetopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl.easySetopt(easy, CURLOPT_USERAGENT, "Orvelle");
     if (request.method == HttpMethod::Post)
     {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+        curl.easySetopt(easy, CURLOPT_POST, 1L);
+        curl.easySetopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
+        curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
         // No "Expect: 100-continue" round trip for large bodies.
-        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+        transfer->headers = curl.slistAppend(transfer->headers, "Expect:");
     }
     for (auto& [name, value] : request.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        transfer->headers = curl.slistAppend(transfer->headers, (name + ": " + value).c_str());
     if (transfer->headers)
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl.easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
-    if (curl_multi_add_handle(static_cast<CURLM*>(_multi), easy) != CURLM_OK)
+    if (curl.multiAdd(static_cast<CURLM*>(_multi), easy) != CURLM_OK)
         return fail("could not start a request");
     _transfers.emplace(easy, std::move(transfer));
     return task;
@@ -226,16 +338,17 @@ void HttpClient::Poll(int waitMs)
 {
     if (_transfers.empty())
         return;
+    const Curl& curl = *static_cast<const Curl*>(_library);
     auto* multi = static_cast<CURLM*>(_multi);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl.multiPerform(multi, &running);
     if (waitMs > 0 && running > 0)
     {
-        curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
-        curl_multi_perform(multi, &running);
+        curl.multiPoll(multi, nullptr, 0, waitMs, nullptr);
+        curl.multiPerform(multi, &running);
     }
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+    while (CURLMsg* message = curl.multiInfoRead(multi, &left))
     {
         if (message->msg != CURLMSG_DONE)
             continue;
@@ -245,7 +358,7 @@ void HttpClient::Poll(int waitMs)
         int code = message->data.result;
         std::unique_ptr<Transfer> transfer = std::move(it->second);
         _transfers.erase(it);
-        curl_multi_remove_handle(multi, transfer->easy);
+        curl.multiRemove(multi, transfer->easy);
         Finish(*transfer, code);
     }
 }
@@ -254,14 +367,14 @@ void HttpClient::Finish(Transfer& transfer, int curlCode)
 {
     HttpResponse response;
     long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    transfer.curl->easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = status;
     response.text = std::move(transfer.text);
     if (transfer.tooLarge)
         response.error = "response larger than " + std::to_string(transfer.limit) + " bytes";
     else if (curlCode != CURLE_OK)
     {
-        response.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        response.error = transfer.curl->easyStrerror(static_cast<CURLcode>(curlCode));
         if (transfer.errorBuffer[0])
             response.error += std::string(": ") + transfer.errorBuffer;
     }

@@ -2,6 +2,8 @@
 // ISystem: PreFrame polls without waiting), so no frame ever blocks; each request is awaitable from a routine
 // as Task<HttpResponse> and completes exactly once, also when it fails. TLS is verified as libcurl does by
 // default. A GET follows redirects that keep its scheme; a POST follows none (its 3xx answer is a failure).
+// libcurl is loaded with the first request, not with the program: a client that never sends costs nothing.
+// When it cannot be loaded, every request fails with the reason (logged once).
 #pragma once
 
 #include "engine/core/ISystem.h"
@@ -47,6 +49,7 @@ private:
     struct Transfer;
     void Finish(Transfer& transfer, int curlCode);
     HttpSettings _settings;
+    const void* _library = nullptr; // the loaded library's functions, from the first request on
     void* _multi = nullptr;
     std::map<void*, std::unique_ptr<Transfer>> _transfers;
 };

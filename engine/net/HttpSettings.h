@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -14,6 +15,8 @@ struct HttpSettings
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
     size_t maxResponseBytes = 64u * 1024u * 1024u;
+    // The network library's file; empty for the system's libcurl.
+    std::string library;
 
     // From the "http" section of the configuration ({"connectTimeoutSeconds", "totalTimeoutSeconds",
     // "maxResponseBytes"}), then the environment (ORVELLE_HTTP_CONNECT_TIMEOUT, ORVELLE_HTTP_TIMEOUT,

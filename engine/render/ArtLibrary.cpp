@@ -31,6 +31,9 @@ namespace
 // Atlas pages: pictures up to AtlasLargest pixels a side share them, AtlasGap pixels apart so that smooth
 // sampling at a picture's edge never reaches its neighbour.
 constexpr int AtlasPageSize = 2048;
+// The first page is half as tall: a start's pictures fill about a quarter of a full page, and a graphics
+// driver clears all of a new texture's memory when it makes one (a full page is 16 MB).
+constexpr int FirstAtlasPageHeight = AtlasPageSize / 2;
 constexpr int AtlasLargest = 384;
 constexpr int AtlasGap = 2;
 
@@ -128,8 +131,11 @@ SDL_ScaleMode ScaleModeFor(bool exact)
 // Rasterised pictures bigger than an icon (the field's meadow, cells, forests) are kept in the user's cache
 // folder, so that a start does not rasterise them again: one file per picture and size, named by a hash of
 // the SVG's text, holding the pixels and a checksum. A file that is short, stale or damaged is rebuilt; a
-// cache that cannot be written is skipped.
+// cache that cannot be written is skipped. Where sizes come in steps (a graphics driver scales copies), the
+// icons of the interface are kept as well: a few dozen of them are most of a first frame's rasterising, and
+// their sizes are few. Exact sizes (software drawing) keep only the large ones, as any size may come.
 constexpr int CachedPixels = 128 * 128;
+constexpr int CachedStepPixels = 32 * 32;
 constexpr char CacheMagic[8] = {'O', 'R', 'V', 'A', 'R', 'T', '1', '\0'};
 // The software drawing surface's own format, in which pictures join its atlas pages: copies into it take the
 // fast blitters.
@@ -287,12 +293,13 @@ void StoreCached(const std::filesystem::path& file, uint64_t source, SDL_Surface
         std::filesystem::remove(temporary, error);
 }
 
-// The picture rasterised at w x h, from the cache when it is large and a good copy is there.
-SDL_Surface* RasteriseSvg(const std::string& path, int w, int h)
+// The picture rasterised at w x h, from the cache when it is large enough and a good copy is there; `steps`:
+// the size is a size step.
+SDL_Surface* RasteriseSvg(const std::string& path, int w, int h, bool steps)
 {
     std::filesystem::path cached;
     uint64_t source = 0;
-    if (w * h >= CachedPixels)
+    if (w * h >= (steps ? CachedStepPixels : CachedPixels))
     {
         const std::string text = ReadAll(path);
         // A new rasteriser may draw the same text differently: its version is part of the key.
@@ -480,11 +487,12 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
         page->y += page->rowHeight + AtlasGap;
         page->rowHeight = 0;
     }
-    if (!page || page->y + h > AtlasPageSize)
+    if (!page || page->y + h > page->height)
     {
         Page fresh;
+        fresh.height = _pages.empty() ? FirstAtlasPageHeight : AtlasPageSize;
         fresh.texture =
-            SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, AtlasPageSize, AtlasPageSize);
+            SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, AtlasPageSize, fresh.height);
         if (!fresh.texture)
             return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
@@ -502,7 +510,7 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
                              {at.x - 1, at.y + h, w + 2, 1},
                              {at.x - 1, at.y, 1, h},
                              {at.x + w, at.y, 1, h}};
-    const SDL_Rect whole{0, 0, AtlasPageSize, AtlasPageSize};
+    const SDL_Rect whole{0, 0, AtlasPageSize, page->height};
     for (const SDL_Rect& side : ring)
     {
         SDL_Rect inside{};
@@ -511,8 +519,9 @@ bool ArtLibrary::Place(SDL_Surface* surface, Entry& entry)
     }
     page->x += w + AtlasGap;
     page->rowHeight = std::max(page->rowHeight, h);
-    constexpr float size = AtlasPageSize;
-    entry.picture = {page->texture, at.x / size, at.y / size, (at.x + w) / size, (at.y + h) / size};
+    constexpr float width = AtlasPageSize;
+    const float height = static_cast<float>(page->height);
+    entry.picture = {page->texture, at.x / width, at.y / height, (at.x + w) / width, (at.y + h) / height};
     entry.own = false;
     return true;
 }
@@ -537,7 +546,7 @@ ArtLibrary::Entry ArtLibrary::Rasterise(const std::string& name, int width, int 
     SDL_Surface* loaded = nullptr;
     if (n.svg)
     {
-        loaded = RasteriseSvg(n.path, width, height);
+        loaded = RasteriseSvg(n.path, width, height, !_exact);
     }
     else
     {

@@ -14,6 +14,9 @@ namespace Orvelle::Engine
 namespace
 {
 constexpr int PageSize = 1024;
+// The first page is a quarter as tall: a start's glyphs fill a few rows of it, and a graphics driver clears
+// all of a new texture's memory when it makes one.
+constexpr int FirstPageHeight = PageSize / 4;
 
 std::string Lookup(const std::string& family, bool bold)
 {
@@ -151,7 +154,7 @@ bool FontLibrary::Place(int w, int h, size_t& page, SDL_Rect& at)
             p.y += p.rowHeight + 1;
             p.rowHeight = 0;
         }
-        if (p.y + h <= PageSize)
+        if (p.y + h <= p.height)
         {
             at = {p.x, p.y, w, h};
             p.x += w + 1;
@@ -161,8 +164,9 @@ bool FontLibrary::Place(int w, int h, size_t& page, SDL_Rect& at)
         }
     }
     Page p;
+    p.height = _pages.empty() && h <= FirstPageHeight ? FirstPageHeight : PageSize;
     p.texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, p.height);
     if (!p.texture)
         return false;
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -206,7 +210,7 @@ const FontLibrary::Glyph& FontLibrary::GetGlyph(int pixelSize, bool bold, char32
                                          {at.x - 1, at.y + at.h, at.w + 2, 1},
                                          {at.x - 1, at.y, 1, at.h},
                                          {at.x + at.w, at.y, 1, at.h}};
-                const SDL_Rect whole{0, 0, PageSize, PageSize};
+                const SDL_Rect whole{0, 0, PageSize, _pages[page].height};
                 for (const SDL_Rect& side : ring)
                 {
                     SDL_Rect inside{};

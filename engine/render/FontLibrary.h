@@ -51,6 +51,7 @@ private:
     struct Page
     {
         SDL_Texture* texture = nullptr;
+        int height = 0; // pages are all as wide, the first is less tall
         int x = 0, y = 0, rowHeight = 0;
     };
     bool Place(int w, int h, size_t& page, SDL_Rect& at);

@@ -38,6 +38,20 @@ void RenderSystem::Draw(World& world)
     if (!_renderer)
         return;
     Camera* camera = Camera::Main();
+    // The first frame that draws after frames that drew nothing (a start, a scene coming up) asks for most
+    // of its pictures at once. A graphics driver finishes what was drawn so far each time a picture goes up
+    // to a texture already drawn from, so such a frame is first walked dry: every picture is rasterised and
+    // sent up before anything is drawn. The software renderer has no such cost.
+    if (_pixelsWanted && _lastDrawCalls == 0 && !_batch->Software())
+    {
+        _batch->SetDry(true);
+        DrawContext context{_renderer, _art.get(), _fonts.get(), _batch.get()};
+        if (camera)
+            DrawWorld(context);
+        for (IOverlay* overlay : _overlays)
+            overlay->DrawOverlay(context);
+        _batch->Flush();
+    }
     // A frame nobody sees is walked all the same, dry: the pictures are asked for, nothing is drawn.
     _batch->SetDry(!_pixelsWanted);
     if (_pixelsWanted)

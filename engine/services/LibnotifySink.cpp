@@ -1,12 +1,71 @@
 #include "engine/services/LibnotifySink.h"
 
+#include "engine/system/Log.h"
+
+#include <dlfcn.h>
 #include <libnotify/notify.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace Orvelle::Engine
 {
+
+namespace
+{
+// The notification library, loaded with the first notification rather than with the program (it brings
+// the desktop's image and bus libraries along): the functions used, or none when it cannot be loaded
+// (logged once; notifications then answer false).
+struct Notify
+{
+    bool loaded = false;
+    gboolean (*init)(const char*) = nullptr;
+    void (*uninit)() = nullptr;
+    NotifyNotification* (*create)(const char*, const char*, const char*) = nullptr;
+    gboolean (*show)(NotifyNotification*, GError**) = nullptr;
+    void (*freeError)(GError*) = nullptr;
+    void (*unref)(gpointer) = nullptr;
+};
+
+Notify Load()
+{
+    Notify notify;
+    void* handle = ::dlopen("libnotify.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+    {
+        const char* why = ::dlerror();
+        Log::Line(std::string("no desktop notifications: ") + (why ? why : "libnotify.so.4 not found"));
+        return notify;
+    }
+    bool complete = true;
+    auto resolve = [&](auto& function, const char* symbol)
+    {
+        // The library's own dependencies (GLib, GObject) are searched through its handle as well.
+        void* address = ::dlsym(handle, symbol);
+        complete = complete && address;
+        static_assert(sizeof function == sizeof address);
+        std::memcpy(&function, &address, sizeof function);
+    };
+    resolve(notify.init, "notify_init");
+    resolve(notify.uninit, "notify_uninit");
+    resolve(notify.create, "notify_notification_new");
+    resolve(notify.show, "notify_notification_show");
+    resolve(notify.freeError, "g_error_free");
+    resolve(notify.unref, "g_object_unref");
+    notify.loaded = complete;
+    if (!complete)
+        Log::Line("no desktop notifications: libnotify.so.4 lacks functions the game uses");
+    return notify;
+}
+
+const Notify& Library()
+{
+    static const Notify notify = Load();
+    return notify;
+}
+} // namespace
 
 LibnotifySink::LibnotifySink(std::string appName, std::string icon)
     : _appName(std::move(appName)), _icon(std::move(icon))
@@ -16,7 +75,7 @@ LibnotifySink::LibnotifySink(std::string appName, std::string icon)
 LibnotifySink::~LibnotifySink()
 {
     if (_initialized)
-        notify_uninit();
+        Library().uninit();
 }
 
 bool LibnotifySink::SessionBusAvailable()
@@ -35,25 +94,28 @@ bool LibnotifySink::Show(const LocalNotification& n)
 {
     if (!SessionBusAvailable())
         return false;
+    const Notify& notify = Library();
+    if (!notify.loaded)
+        return false;
     if (!_initialized)
     {
-        if (!notify_init(_appName.c_str()))
+        if (!notify.init(_appName.c_str()))
             return false;
         _initialized = true;
     }
     const std::string& icon = !n.largeIcon.empty() ? n.largeIcon : !n.smallIcon.empty() ? n.smallIcon : _icon;
     NotifyNotification* note =
-        notify_notification_new(n.title.c_str(), n.text.c_str(), icon.empty() ? nullptr : icon.c_str());
+        notify.create(n.title.c_str(), n.text.c_str(), icon.empty() ? nullptr : icon.c_str());
     if (!note)
         return false;
     GError* error = nullptr;
-    bool shown = notify_notification_show(note, &error);
+    bool shown = notify.show(note, &error);
     if (error)
     {
-        g_error_free(error);
+        notify.freeError(error);
         shown = false;
     }
-    g_object_unref(G_OBJECT(note));
+    notify.unref(note);
     return shown;
 }
 

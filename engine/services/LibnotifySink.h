@@ -1,5 +1,6 @@
-// Shows notifications through the desktop's notification service (libnotify over the session bus). Without a
-// session bus it answers false at once instead of trying.
+// Shows notifications through the desktop's notification service (libnotify over the session bus, loaded
+// with the first notification). Without a session bus or the library it answers false at once instead of
+// trying.
 #pragma once
 
 #include "engine/services/INotificationSink.h"

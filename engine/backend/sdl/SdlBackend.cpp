@@ -116,6 +116,7 @@ bool SdlBackend::Open()
     _world.AddSystem(&_events);
     _world.AddSystem(_render.get());
     _lastCounter = SDL_GetPerformanceCounter();
+    _openedAt = SDL_GetTicks64();
     return true;
 }
 
@@ -289,8 +290,19 @@ float SdlBackend::NextDelta()
 
 void SdlBackend::Present()
 {
-    if (_window && _renderer)
-        SDL_RenderPresent(_renderer);
+    if (!_window || !_renderer)
+        return;
+    // Frames that draw nothing (a scene without a camera or interface yet: the clear colour alone) are not
+    // the window's first picture: presenting them costs a start its time and shows nothing. A start that
+    // draws nothing for long (a server far away) shows the empty frame after all.
+    if (!_presented)
+    {
+        const bool empty = _render && _render->LastDrawCalls() == 0;
+        if (empty && SDL_GetTicks64() - _openedAt < FirstPictureWaitMs)
+            return;
+        _presented = true;
+    }
+    SDL_RenderPresent(_renderer);
 }
 
 bool SdlBackend::Frame()

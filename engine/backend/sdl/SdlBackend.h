@@ -3,8 +3,10 @@
 // 1/60 s clock. A window wider than the portrait game shows the game in a centred column (Pillarbox) with
 // side art beside it; the Screen is the column. Mouse and touch go to the event system, Escape as the back
 // key; losing focus or being minimised pauses the application, coming back resumes it; closing the window
-// quits. It owns the drawing, interface, input and audio systems it adds to the World. Limits: one window;
-// touch pointers beyond the first are routed but not the primary pointer.
+// quits. It owns the drawing, interface, input and audio systems it adds to the World. A window's first
+// picture is the first frame that draws something (up to FirstPictureWaitMs after opening): the empty
+// frames of a start are not presented. Limits: one window; touch pointers beyond the first are routed but
+// not the primary pointer.
 #pragma once
 
 #include "engine/backend/sdl/Pillarbox.h"
@@ -52,8 +54,10 @@ public:
     bool PollEvents();
     // Length of the next frame: measured wall time (window), exactly 1/60 s (offscreen).
     float NextDelta();
-    // Shows the frame that was drawn.
+    // Shows the frame that was drawn; before the window's first picture, an empty frame only once
+    // FirstPictureWaitMs have passed since opening.
     void Present();
+    static constexpr Uint64 FirstPictureWaitMs = 250;
     // One whole frame: events, the World's frame, present. False once the program should end.
     bool Frame();
     // Writes what was drawn this frame as a PNG (before Present). Logged and false on failure.
@@ -85,6 +89,8 @@ private:
     EventSystem _events;
     std::unique_ptr<WorldRaycaster> _worldRaycaster;
     Uint64 _lastCounter = 0;
+    Uint64 _openedAt = 0;    // SDL ticks when the window was opened
+    bool _presented = false; // the window has shown a picture
     Pillarbox _box;
 };
 

@@ -242,6 +242,28 @@ TEST_F(HttpClientTest, ARoutineAwaitsTheAnswerWhileFramesGoOn)
     EXPECT_EQ(caller->result.text, "hi");
 }
 
+// The network library is opened with the first request; one that cannot be opened answers every request as
+// failed, with the reason, and the client stays usable.
+TEST(HttpClientLibraryTest, WithoutItsLibraryEveryRequestFailsWithTheReason)
+{
+    HttpSettings missing;
+    missing.library = "libno-such-network-library.so.9";
+    HttpClient client(missing);
+    EXPECT_EQ(client.PendingCount(), 0u);
+    client.Poll(0);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto task = client.Post("http://127.0.0.1:9/session/start", "{}");
+        ASSERT_TRUE(task.IsDone());
+        const HttpResponse r = task.await_resume();
+        EXPECT_FALSE(r.success);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.error.find("network library cannot be loaded"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find("libno-such-network-library.so.9"), std::string::npos) << r.error;
+    }
+    EXPECT_EQ(client.PendingCount(), 0u);
+}
+
 TEST(HttpSettingsTest, ReadsSecondsAndKeepsDefaultsForUnusableValues)
 {
     auto s =

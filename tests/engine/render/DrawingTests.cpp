@@ -285,6 +285,41 @@ TEST_F(Drawing, RasterisedPicturesAreCachedByTheirTextAndRebuiltWhenDamaged)
         unsetenv("XDG_CACHE_HOME");
 }
 
+// Where sizes come in steps, an icon gets a cache file as well; with exact sizes (any size may come) it does
+// not.
+TEST_F(Drawing, IconsAreCachedOnlyWhereSizesComeInSteps)
+{
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old ? old : "";
+    const auto cache = root / "icon-cache";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    auto files = [&]
+    {
+        size_t count = 0;
+        if (std::filesystem::exists(cache / "orvelle" / "art"))
+            for ([[maybe_unused]] const auto& e :
+                 std::filesystem::directory_iterator(cache / "orvelle" / "art"))
+                ++count;
+        return count;
+    };
+    WriteHalves("icon", "#ff0000", "#0000ff");
+    {
+        ArtLibrary exact(renderer);
+        exact.SetExactSizes(true);
+        (void)exact.Find("icon", 64, 64);
+    }
+    EXPECT_EQ(files(), 0u);
+    {
+        ArtLibrary stepped(renderer);
+        (void)stepped.Find("icon", 64, 64);
+    }
+    EXPECT_EQ(files(), 1u);
+    if (old)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+}
+
 // A picture read back from the cache is the one that was rasterised: its colours, and mirrored in its own
 // copy (the file stays as it was).
 TEST_F(Drawing, APictureFromTheCacheDrawsAsItWasRasterisedAndMirrors)
