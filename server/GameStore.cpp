@@ -74,6 +74,23 @@ constexpr const char* kSaveWriteIfUnchanged =
                        " AND NOT EXISTS (SELECT 1 FROM diamond_ledger l WHERE l.player_id = $3"
                        " AND l.seq > $12::bigint)");
 #undef ORVELLE_SAVE_WRITE
+// The usual save with a history, on what this process last stored ($8 save number, $9 day number, $10 ledger
+// row, $11 diamonds, $12 save time): its day slot already holds a save of today and no trim is due, so it
+// writes the player's row and one ring slot of $7, and answers whether a purchase waits. A statement of two
+// writes costs the database far less to start and run than the general one above.
+constexpr const char* kSaveRingIfUnchanged =
+    "WITH saved AS (UPDATE players SET session = NULL, saved_at = $2::bigint, diamonds = $6::bigint,"
+    " saves = saves + 1"
+    " WHERE id = $3 AND hash_digest = $4 AND counter = $5::bigint AND saves = $8::bigint"
+    " AND day_number = $9::bigint AND ledger_seq = $10::bigint AND diamonds IS NOT DISTINCT FROM $11::bigint"
+    " AND saved_at = $12::bigint"
+    " AND NOT EXISTS (SELECT 1 FROM diamond_ledger l WHERE l.player_id = $3 AND l.seq > $10::bigint)"
+    " RETURNING saves)"
+    " INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
+    " SELECT $3, saves % $7::bigint, saves, $2, $1, '' FROM saved"
+    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
+    " session = excluded.session, note = excluded.note"
+    " RETURNING save_no, EXISTS (SELECT 1 FROM purchases WHERE player_id = $3 AND credited_at IS NULL)";
 // A save on SQLite: the player's row (with the session when there is no history), then its history slots.
 constexpr const char* kRowWrite = "UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
                                   " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
@@ -404,6 +421,11 @@ bool GameStore::SaveOnMemo(const std::string& id, std::int64_t counter, std::int
     const std::int64_t today = now / 86400;
     // The memo knows today's history slot only when it was made today.
     const bool dayDue = memo->savedAt / 86400 != today || memo->slotDay < today;
+    const std::int64_t history = std::get<std::int64_t>(params[7]);
+    if (!dayDue && history > 0 && memo->saves >= 0 && (memo->saves + 1) % kTrimEvery != 0)
+    {
+        return SaveRingOnMemo(id, counter, now, options, *memo, flagged, params, result);
+    }
     params[6] = nullptr;
     params[9] = static_cast<std::int64_t>(dayDue ? 1 : 0);
     params.emplace_back(memo->dayNumber);
@@ -432,7 +454,51 @@ bool GameStore::SaveOnMemo(const std::string& id, std::int64_t counter, std::int
     result.diamondsFlagged = flagged;
     result.donateWaiting = AsInt(rows.front()[1]) != 0;
     Remember(id, SaveMemo{counter, memo->dayNumber, options.diamonds, now, memo->ledgerSeq,
-                          dayDue ? today : memo->slotDay});
+                          dayDue ? today : memo->slotDay, AsInt(rows.front()[0])});
+    return true;
+}
+
+bool GameStore::SaveRingOnMemo(const std::string& id, std::int64_t counter, std::int64_t now,
+                               const SaveOptions& options, const SaveMemo& memo, bool flagged,
+                               std::vector<DbValue>& params, SaveResult& result)
+{
+    // The session is lent to this statement's parameters and given back for a save that reads after all.
+    std::vector<DbValue> ring;
+    ring.reserve(12);
+    ring.emplace_back(std::move(params[0]));
+    for (const std::size_t i : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{5},
+                                std::size_t{7}})
+    {
+        ring.push_back(params[i]);
+    }
+    ring.emplace_back(memo.saves);
+    ring.emplace_back(memo.dayNumber);
+    ring.emplace_back(memo.ledgerSeq);
+    ring.emplace_back(memo.diamonds ? DbValue(*memo.diamonds) : DbValue(nullptr));
+    ring.emplace_back(memo.savedAt);
+    std::vector<DbRow> rows;
+    try
+    {
+        _db.Autocommit([&](DbConnection& db) { rows = db.Query(kSaveRingIfUnchanged, ring); });
+    }
+    catch (...)
+    {
+        params[0] = std::move(ring[0]);
+        Forget(id);
+        throw;
+    }
+    if (rows.empty())
+    {
+        params[0] = std::move(ring[0]);
+        Forget(id);
+        return false;
+    }
+    result = SaveResult{};
+    result.check = Check::Ok;
+    result.diamondsFlagged = flagged;
+    result.donateWaiting = AsInt(rows.front()[1]) != 0;
+    Remember(id, SaveMemo{counter, memo.dayNumber, options.diamonds, now, memo.ledgerSeq, memo.slotDay,
+                          AsInt(rows.front()[0])});
     return true;
 }
 
@@ -553,6 +619,7 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
                 }
                 result.check = Check::Ok;
                 result.donateWaiting = AsInt(rows.front()[1]) != 0;
+                memo.saves = AsInt(rows.front()[0]);
                 Remember(id, memo);
             });
         return result;

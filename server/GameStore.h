@@ -170,6 +170,7 @@ private:
         std::int64_t savedAt = 0;
         std::int64_t ledgerSeq = 0;
         std::int64_t slotDay = -1; // the day of the save in that day's history slot (-1: none)
+        std::int64_t saves = -1;   // the player's save number after it (-1: not known)
     };
     std::optional<SaveMemo> MemoOf(const std::string& id);
     void Remember(const std::string& id, const SaveMemo& memo);
@@ -177,6 +178,9 @@ private:
     // The save in one round trip on the memo; false when there is none or the row moved (nothing written).
     bool SaveOnMemo(const std::string& id, std::int64_t counter, std::int64_t now, const SaveOptions& options,
                     std::vector<DbValue>& params, SaveResult& result);
+    // The same for the usual save with a history (no day slot or trim due): the row and one ring slot.
+    bool SaveRingOnMemo(const std::string& id, std::int64_t counter, std::int64_t now, const SaveOptions& options,
+                        const SaveMemo& memo, bool flagged, std::vector<DbValue>& params, SaveResult& result);
 
     Database& _db;
     std::mutex _memoMutex;

@@ -275,6 +275,8 @@ public:
         {
             const int count = ::epoll_wait(_epoll, events, 256, 100);
             const auto now = SteadyClock::now();
+            // Answers first: a connection whose worker wrote its answer may already have sent the next request.
+            Complete(now);
             for (int i = 0; i < count; ++i)
             {
                 const std::uint64_t key = events[i].data.u64;
@@ -292,7 +294,6 @@ public:
                     Ready(key, events[i].events, now);
                 }
             }
-            Complete(now);
             if (_stopping && stopAt == SteadyClock::time_point{})
             {
                 stopAt = now + std::chrono::seconds(_config.drainTimeout);
@@ -340,9 +341,20 @@ private:
         Lingering
     };
 
+    // A connection's socket as the workers see it: a worker answering a request writes the answer itself
+    // while `open` holds, so the client has it without waiting for the loop; the loop clears `open` before
+    // it closes the socket.
+    struct Gate
+    {
+        std::mutex mutex;
+        int fd = -1;
+        bool open = true;
+    };
+
     struct Connection
     {
         int fd = -1;
+        std::shared_ptr<Gate> gate;
         std::uint64_t key = 0;
         std::string remote;
         http_parser parser{};
@@ -379,7 +391,7 @@ private:
     struct Done
     {
         std::uint64_t key;
-        std::string bytes;
+        std::string bytes; // what is still to be written (nothing when the worker wrote it all)
         bool close;
     };
 
@@ -535,6 +547,8 @@ private:
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
             auto connection = std::make_unique<Connection>();
             connection->fd = fd;
+            connection->gate = std::make_shared<Gate>();
+            connection->gate->fd = fd;
             connection->key = ++_nextKey;
             connection->remote = std::move(remote);
             connection->idleSince = now;
@@ -566,8 +580,16 @@ private:
         c.keepAlive = true;
     }
 
+    // No worker writes to the socket from here on.
+    static void Shut(Connection& c)
+    {
+        std::lock_guard gate(c.gate->mutex);
+        c.gate->open = false;
+    }
+
     void Close(Connection& c)
     {
+        Shut(c);
         ::epoll_ctl(_epoll, EPOLL_CTL_DEL, c.fd, nullptr);
         ::close(c.fd);
         Forget(c.remote);
@@ -590,6 +612,7 @@ private:
     {
         for (auto& [key, connection] : _connections)
         {
+            Shut(*connection);
             ::close(connection->fd);
             Forget(connection->remote);
         }
@@ -774,11 +797,14 @@ private:
         }
         c.state = State::Busy;
         Watch(c.fd, c.key, EPOLLRDHUP, EPOLL_CTL_MOD);
+        // The worker may write the answer itself when nothing of this connection's waits to be written.
+        auto gate = c.out.empty() ? c.gate : nullptr;
         auto job = [this, key = c.key, endpoint, requestId, close, remote = c.remote,
-                    body = std::move(c.body), start = c.requestStart, cors = CorsOf(c)]() mutable
+                    body = std::move(c.body), start = c.requestStart, cors = CorsOf(c),
+                    gate = std::move(gate)]() mutable
         {
             Answer done = Operation(endpoint, body, requestId, remote);
-            Finish(key, endpoint, done, requestId, close, start, cors);
+            Finish(key, gate.get(), endpoint, done, requestId, close, start, cors);
         };
         Workers& pool = operation ? *_shared.workers : *_shared.probes;
         if (!pool.Post(std::move(job)))
@@ -911,15 +937,43 @@ private:
     }
 
     // Runs on a worker thread: the answer is counted here (before it is sent, so a client that has its answer
-    // finds it in the metrics) and handed to the loop.
-    void Finish(std::uint64_t key, Metrics::Endpoint endpoint, const Answer& answer,
+    // finds it in the metrics). An answer that keeps the connection open is written here when the socket takes
+    // it whole, and the socket watched for the next request again; the loop learns of it when it next wakes
+    // (that request wakes it). Anything else is handed to the loop, which is woken to write it.
+    void Finish(std::uint64_t key, Gate* gate, Metrics::Endpoint endpoint, const Answer& answer,
                 const std::string& requestId, bool close, SteadyClock::time_point start, Cors cors)
     {
         Count(endpoint, answer, requestId, start, {});
+        const bool last = close || _stopping || _draining;
+        std::string bytes = Render(answer, requestId, last, cors);
+        if (gate && !last)
+        {
+            std::lock_guard lock(gate->mutex);
+            if (gate->open)
+            {
+                ssize_t n = 0;
+                do
+                {
+                    n = ::send(gate->fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                } while (n < 0 && errno == EINTR);
+                if (n > 0)
+                {
+                    bytes.erase(0, static_cast<std::size_t>(n));
+                }
+                if (bytes.empty())
+                {
+                    // Watched again together with the news, so a loop woken by the next request finds the
+                    // connection answered (it takes the answers before it reads).
+                    std::lock_guard done(_doneMutex);
+                    Watch(gate->fd, key, EPOLLIN | EPOLLRDHUP, EPOLL_CTL_MOD);
+                    _done.push_back(Done{key, {}, false});
+                    return;
+                }
+            }
+        }
         {
             std::lock_guard lock(_doneMutex);
-            const bool last = close || _stopping || _draining;
-            _done.push_back(Done{key, Render(answer, requestId, last, cors), last});
+            _done.push_back(Done{key, std::move(bytes), last});
         }
         WakeUp();
     }
@@ -940,6 +994,12 @@ private:
             }
             Connection& c = *found->second;
             c.state = State::Reading;
+            if (item.bytes.empty() && !item.close)
+            {
+                // The worker wrote the answer and watches for the next request again.
+                AfterAnswer(c, now);
+                continue;
+            }
             if (!Queue(c, std::move(item.bytes), item.close, now))
             {
                 continue;

@@ -1,6 +1,7 @@
 // The PostgreSQL pool against the PostgreSQL that ./test starts: callers served in the order they came, never
 // more connections than the pool holds, a connection the server closed opened again, and a save whose counter
-// moved between its read and its write refused.
+// moved between its read and its write refused, and the saves written on what the process remembers keeping
+// the history as the others do.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -278,6 +279,46 @@ TEST(PostgresPoolTest, TheNextSaveSeesWhatChangedSinceThisProcessLastStored)
     ASSERT_FALSE(history.empty());
     EXPECT_EQ(history.front().savedAt, t0 + 80);
     EXPECT_EQ(here.BeginPlay(player.hash)->session, std::optional<std::string>(R"({"d":270})"));
+}
+
+// Most saves of a process are written on what it remembers, in a statement of their own; a day's first save and
+// every 64th take the general one. Whichever wrote them, the ring, the day slots and the trim of a lowered
+// history come out as the history promises.
+TEST(PostgresPoolTest, RememberedSavesKeepTheRingTheDaySlotsAndTheTrimOfALoweredHistory)
+{
+    const auto url = UrlOrSkip();
+    if (!url)
+    {
+        GTEST_SKIP() << "ORVELLE_TEST_PG_URL is not set: no PostgreSQL for this run";
+    }
+    PostgresDatabase db(*url, 2);
+    GameStore store(db);
+    store.Migrate();
+    const DayRule rule;
+    constexpr std::int64_t day = 86400;
+    constexpr std::int64_t t0 = 1'700'000'000 - 1'700'000'000 % day + 3600; // an hour into a day
+    const auto player = store.CreatePlayer(t0, rule);
+    const auto counter = store.BeginPlay(player.hash)->counter;
+    const auto at = [&](int n) { return t0 + n * 60 + (n > 100 ? day : 0); }; // save 101 opens the next day
+    for (int n = 1; n <= 130; ++n)
+    {
+        GameStore::SaveOptions options;
+        options.history = n <= 70 ? 5 : 2; // lowered after save 70: slots 2 to 4 go at save 128
+        ASSERT_EQ(store.Save(player.id, player.hash, counter, R"({"n":)" + std::to_string(n) + "}", at(n),
+                             options)
+                      .check,
+                  GameStore::Check::Ok)
+            << "save " << n;
+    }
+    std::vector<std::int64_t> kept;
+    for (const auto& entry : store.History(player.id))
+    {
+        kept.push_back(entry.id);
+        EXPECT_EQ(entry.savedAt, at(static_cast<int>(entry.id)));
+    }
+    EXPECT_EQ(kept, (std::vector<std::int64_t>{130, 129, 101, 1}));
+    EXPECT_EQ(store.HistorySession(player.id, 101), std::optional<std::string>(R"({"n":101})"));
+    EXPECT_EQ(store.BeginPlay(player.hash)->session, std::optional<std::string>(R"({"n":130})"));
 }
 
 } // namespace
