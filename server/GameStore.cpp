@@ -74,23 +74,10 @@ constexpr const char* kSaveWriteIfUnchanged =
                        " AND NOT EXISTS (SELECT 1 FROM diamond_ledger l WHERE l.player_id = $3"
                        " AND l.seq > $12::bigint)");
 #undef ORVELLE_SAVE_WRITE
-// The usual save with a history, on what this process last stored ($8 save number, $9 day number, $10 ledger
-// row, $11 diamonds, $12 save time): its day slot already holds a save of today and no trim is due, so it
-// writes the player's row and one ring slot of $7, and answers whether a purchase waits. A statement of two
-// writes costs the database far less to start and run than the general one above.
-constexpr const char* kSaveRingIfUnchanged =
-    "WITH saved AS (UPDATE players SET session = NULL, saved_at = $2::bigint, diamonds = $6::bigint,"
-    " saves = saves + 1"
-    " WHERE id = $3 AND hash_digest = $4 AND counter = $5::bigint AND saves = $8::bigint"
-    " AND day_number = $9::bigint AND ledger_seq = $10::bigint AND diamonds IS NOT DISTINCT FROM $11::bigint"
-    " AND saved_at = $12::bigint"
-    " AND NOT EXISTS (SELECT 1 FROM diamond_ledger l WHERE l.player_id = $3 AND l.seq > $10::bigint)"
-    " RETURNING saves)"
-    " INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
-    " SELECT $3, saves % $7::bigint, saves, $2, $1, '' FROM saved"
-    " ON CONFLICT (player_id, slot) DO UPDATE SET save_no = excluded.save_no, saved_at = excluded.saved_at,"
-    " session = excluded.session, note = excluded.note"
-    " RETURNING save_no, EXISTS (SELECT 1 FROM purchases WHERE player_id = $3 AND credited_at IS NULL)";
+// Statements of saves running at once on PostgreSQL (see SaveBatch). Under 64 clients saving as fast as they
+// are answered, 4 gave the most saves a second and the shortest tail: with 2 the statements queue, with 8 or
+// more each holds fewer saves and the commits share fewer flushes.
+constexpr int kSaveLanes = 4;
 // A save on SQLite: the player's row (with the session when there is no history), then its history slots.
 constexpr const char* kRowWrite = "UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
                                   " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
@@ -188,6 +175,15 @@ const std::vector<Migration>& Migrations()
 }
 
 } // namespace
+
+GameStore::GameStore(Database& database)
+    : _db(database), _batch(database.Kind() == Database::Dialect::Postgres
+                                ? std::make_unique<SaveBatch>(database, kSaveLanes)
+                                : nullptr)
+{
+}
+
+GameStore::~GameStore() = default;
 
 int GameStore::SchemaVersion()
 {
@@ -466,8 +462,8 @@ bool GameStore::SaveRingOnMemo(const std::string& id, std::int64_t counter, std:
     std::vector<DbValue> ring;
     ring.reserve(12);
     ring.emplace_back(std::move(params[0]));
-    for (const std::size_t i : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{5},
-                                std::size_t{7}})
+    for (const std::size_t i :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{5}, std::size_t{7}})
     {
         ring.push_back(params[i]);
     }
@@ -476,10 +472,10 @@ bool GameStore::SaveRingOnMemo(const std::string& id, std::int64_t counter, std:
     ring.emplace_back(memo.ledgerSeq);
     ring.emplace_back(memo.diamonds ? DbValue(*memo.diamonds) : DbValue(nullptr));
     ring.emplace_back(memo.savedAt);
-    std::vector<DbRow> rows;
+    std::optional<SaveBatch::Written> written;
     try
     {
-        _db.Autocommit([&](DbConnection& db) { rows = db.Query(kSaveRingIfUnchanged, ring); });
+        written = _batch->Write(id, ring);
     }
     catch (...)
     {
@@ -487,7 +483,7 @@ bool GameStore::SaveRingOnMemo(const std::string& id, std::int64_t counter, std:
         Forget(id);
         throw;
     }
-    if (rows.empty())
+    if (!written)
     {
         params[0] = std::move(ring[0]);
         Forget(id);
@@ -496,9 +492,9 @@ bool GameStore::SaveRingOnMemo(const std::string& id, std::int64_t counter, std:
     result = SaveResult{};
     result.check = Check::Ok;
     result.diamondsFlagged = flagged;
-    result.donateWaiting = AsInt(rows.front()[1]) != 0;
+    result.donateWaiting = written->donateWaiting;
     Remember(id, SaveMemo{counter, memo.dayNumber, options.diamonds, now, memo.ledgerSeq, memo.slotDay,
-                          AsInt(rows.front()[0])});
+                          written->saveNo});
     return true;
 }
 

@@ -275,7 +275,8 @@ public:
         {
             const int count = ::epoll_wait(_epoll, events, 256, 100);
             const auto now = SteadyClock::now();
-            // Answers first: a connection whose worker wrote its answer may already have sent the next request.
+            // Answers first: a connection whose worker wrote its answer may already have sent the next
+            // request.
             Complete(now);
             for (int i = 0; i < count; ++i)
             {
@@ -937,9 +938,9 @@ private:
     }
 
     // Runs on a worker thread: the answer is counted here (before it is sent, so a client that has its answer
-    // finds it in the metrics). An answer that keeps the connection open is written here when the socket takes
-    // it whole, and the socket watched for the next request again; the loop learns of it when it next wakes
-    // (that request wakes it). Anything else is handed to the loop, which is woken to write it.
+    // finds it in the metrics). An answer that keeps the connection open is written here when the socket
+    // takes it whole, and the socket watched for the next request again; the loop learns of it when it next
+    // wakes (that request wakes it). Anything else is handed to the loop, which is woken to write it.
     void Finish(std::uint64_t key, Gate* gate, Metrics::Endpoint endpoint, const Answer& answer,
                 const std::string& requestId, bool close, SteadyClock::time_point start, Cors cors)
     {
