@@ -74,6 +74,10 @@ constexpr const char* kSaveWriteIfUnchanged =
                        " AND NOT EXISTS (SELECT 1 FROM diamond_ledger l WHERE l.player_id = $3"
                        " AND l.seq > $12::bigint)");
 #undef ORVELLE_SAVE_WRITE
+// Statements of saves running at once on PostgreSQL (see SaveBatch). Under 64 clients saving as fast as they
+// are answered, 4 gave the most saves a second and the shortest tail: with 2 the statements queue, with 8 or
+// more each holds fewer saves and the commits share fewer flushes.
+constexpr int kSaveLanes = 4;
 // A save on SQLite: the player's row (with the session when there is no history), then its history slots.
 constexpr const char* kRowWrite = "UPDATE players SET session = $1, saved_at = $2, diamonds = $6,"
                                   " ledger_seq = COALESCE($7, ledger_seq), saves = saves + 1"
@@ -171,6 +175,15 @@ const std::vector<Migration>& Migrations()
 }
 
 } // namespace
+
+GameStore::GameStore(Database& database)
+    : _db(database), _batch(database.Kind() == Database::Dialect::Postgres
+                                ? std::make_unique<SaveBatch>(database, kSaveLanes)
+                                : nullptr)
+{
+}
+
+GameStore::~GameStore() = default;
 
 int GameStore::SchemaVersion()
 {
@@ -404,6 +417,11 @@ bool GameStore::SaveOnMemo(const std::string& id, std::int64_t counter, std::int
     const std::int64_t today = now / 86400;
     // The memo knows today's history slot only when it was made today.
     const bool dayDue = memo->savedAt / 86400 != today || memo->slotDay < today;
+    const std::int64_t history = std::get<std::int64_t>(params[7]);
+    if (!dayDue && history > 0 && memo->saves >= 0 && (memo->saves + 1) % kTrimEvery != 0)
+    {
+        return SaveRingOnMemo(id, counter, now, options, *memo, flagged, params, result);
+    }
     params[6] = nullptr;
     params[9] = static_cast<std::int64_t>(dayDue ? 1 : 0);
     params.emplace_back(memo->dayNumber);
@@ -432,7 +450,51 @@ bool GameStore::SaveOnMemo(const std::string& id, std::int64_t counter, std::int
     result.diamondsFlagged = flagged;
     result.donateWaiting = AsInt(rows.front()[1]) != 0;
     Remember(id, SaveMemo{counter, memo->dayNumber, options.diamonds, now, memo->ledgerSeq,
-                          dayDue ? today : memo->slotDay});
+                          dayDue ? today : memo->slotDay, AsInt(rows.front()[0])});
+    return true;
+}
+
+bool GameStore::SaveRingOnMemo(const std::string& id, std::int64_t counter, std::int64_t now,
+                               const SaveOptions& options, const SaveMemo& memo, bool flagged,
+                               std::vector<DbValue>& params, SaveResult& result)
+{
+    // The session is lent to this statement's parameters and given back for a save that reads after all.
+    std::vector<DbValue> ring;
+    ring.reserve(12);
+    ring.emplace_back(std::move(params[0]));
+    for (const std::size_t i :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{5}, std::size_t{7}})
+    {
+        ring.push_back(params[i]);
+    }
+    ring.emplace_back(memo.saves);
+    ring.emplace_back(memo.dayNumber);
+    ring.emplace_back(memo.ledgerSeq);
+    ring.emplace_back(memo.diamonds ? DbValue(*memo.diamonds) : DbValue(nullptr));
+    ring.emplace_back(memo.savedAt);
+    std::optional<SaveBatch::Written> written;
+    try
+    {
+        written = _batch->Write(id, ring);
+    }
+    catch (...)
+    {
+        params[0] = std::move(ring[0]);
+        Forget(id);
+        throw;
+    }
+    if (!written)
+    {
+        params[0] = std::move(ring[0]);
+        Forget(id);
+        return false;
+    }
+    result = SaveResult{};
+    result.check = Check::Ok;
+    result.diamondsFlagged = flagged;
+    result.donateWaiting = written->donateWaiting;
+    Remember(id, SaveMemo{counter, memo.dayNumber, options.diamonds, now, memo.ledgerSeq, memo.slotDay,
+                          written->saveNo});
     return true;
 }
 
@@ -553,6 +615,7 @@ GameStore::SaveResult GameStore::Save(const std::string& id, const std::string& 
                 }
                 result.check = Check::Ok;
                 result.donateWaiting = AsInt(rows.front()[1]) != 0;
+                memo.saves = AsInt(rows.front()[0]);
                 Remember(id, memo);
             });
         return result;

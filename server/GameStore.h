@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "server/Database.h"
 #include "server/DayRule.h"
+#include "server/SaveBatch.h"
 
 namespace Orvelle::Server
 {
@@ -22,7 +24,8 @@ namespace Orvelle::Server
 class GameStore
 {
 public:
-    explicit GameStore(Database& database) : _db(database) {}
+    explicit GameStore(Database& database);
+    ~GameStore();
 
     // Brings the schema up to the newest version; safe to run from several processes at once.
     void Migrate();
@@ -170,6 +173,7 @@ private:
         std::int64_t savedAt = 0;
         std::int64_t ledgerSeq = 0;
         std::int64_t slotDay = -1; // the day of the save in that day's history slot (-1: none)
+        std::int64_t saves = -1;   // the player's save number after it (-1: not known)
     };
     std::optional<SaveMemo> MemoOf(const std::string& id);
     void Remember(const std::string& id, const SaveMemo& memo);
@@ -177,10 +181,16 @@ private:
     // The save in one round trip on the memo; false when there is none or the row moved (nothing written).
     bool SaveOnMemo(const std::string& id, std::int64_t counter, std::int64_t now, const SaveOptions& options,
                     std::vector<DbValue>& params, SaveResult& result);
+    // The same for the usual save with a history (no day slot or trim due): the row and one ring slot, in one
+    // statement with the other saves ready at the same moment.
+    bool SaveRingOnMemo(const std::string& id, std::int64_t counter, std::int64_t now,
+                        const SaveOptions& options, const SaveMemo& memo, bool flagged,
+                        std::vector<DbValue>& params, SaveResult& result);
 
     Database& _db;
     std::mutex _memoMutex;
     std::unordered_map<std::string, SaveMemo> _memos;
+    std::unique_ptr<SaveBatch> _batch; // on PostgreSQL
 };
 
 } // namespace Orvelle::Server

@@ -1,4 +1,4 @@
-// The event loop, the request parser's callbacks, the worker threads and the routes of the HTTP front.
+// The event loops, the request parser's callbacks, the worker threads and the routes of the HTTP front.
 #include "server/HttpServer.h"
 
 #include <algorithm>
@@ -148,12 +148,37 @@ private:
 
 } // namespace
 
+// What the loops of one server share: the listener, the workers, the address limit and the connection count.
+struct HttpServer::Shared
+{
+    Shared(GameService& service, Metrics& metrics, Database& database, const ServerConfig& config)
+        : service(service), metrics(metrics), database(database), config(config),
+          ipLimiter(config.ipRate, config.ipBurst)
+    {
+    }
+    GameService& service;
+    Metrics& metrics;
+    Database& database;
+    const ServerConfig& config;
+    RateLimiter ipLimiter;
+    int listener = -1;
+    std::atomic<int> listening{0}; // loops still watching the listener: the last one to stop closes it
+    std::unique_ptr<Workers> workers;
+    std::unique_ptr<Workers> probes;
+    std::mutex addressMutex; // over perAddress and the count of open connections
+    std::unordered_map<std::string, int> perAddress;
+    std::atomic<std::size_t> open{0};
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> draining{false};
+};
+
 class HttpServer::Loop
 {
 public:
-    Loop(GameService& service, Metrics& metrics, Database& database, const ServerConfig& config)
-        : _service(service), _metrics(metrics), _database(database), _config(config),
-          _ipLimiter(config.ipRate, config.ipBurst)
+    explicit Loop(Shared& shared)
+        : _shared(shared), _service(shared.service), _metrics(shared.metrics), _database(shared.database),
+          _config(shared.config), _ipLimiter(shared.ipLimiter), _stopping(shared.stopping),
+          _draining(shared.draining)
     {
         http_parser_settings_init(&_settings);
         _settings.on_message_begin = &Loop::OnMessageBegin;
@@ -175,13 +200,8 @@ public:
 
     ~Loop()
     {
-        _workers.reset();
-        _probes.reset();
-        for (auto& [key, connection] : _connections)
-        {
-            ::close(connection->fd);
-        }
-        for (int fd : {_listener, _epoll, _wake})
+        CloseAll();
+        for (int fd : {_epoll, _wake})
         {
             if (fd >= 0)
             {
@@ -190,7 +210,8 @@ public:
         }
     }
 
-    int Bind(const std::string& host, int port)
+    // Opens the listening socket shared by the loops; the bound port (0 picks a free one), or -1.
+    static int Listen(const std::string& host, int port, int& listener)
     {
         addrinfo hints{};
         hints.ai_family = AF_UNSPEC;
@@ -223,20 +244,25 @@ public:
             ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
             bound = ntohs(local.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&local)->sin6_port
                                                       : reinterpret_cast<sockaddr_in*>(&local)->sin_port);
-            _listener = fd;
+            listener = fd;
         }
         ::freeaddrinfo(found);
         if (bound < 0)
         {
             return -1;
         }
+        return bound;
+    }
+
+    // Watches the shared listener (each new connection wakes one loop only) and its own wake-up.
+    void Start()
+    {
         _epoll = ::epoll_create1(EPOLL_CLOEXEC);
         _wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        Watch(_listener, kListenerKey, EPOLLIN, EPOLL_CTL_ADD);
+        Watch(_shared.listener, kListenerKey, EPOLLIN | EPOLLEXCLUSIVE, EPOLL_CTL_ADD);
         Watch(_wake, kWakeKey, EPOLLIN, EPOLL_CTL_ADD);
-        _workers = std::make_unique<Workers>(_config.threads);
-        _probes = std::make_unique<Workers>(2);
-        return bound;
+        _listening = true;
+        ++_shared.listening;
     }
 
     void Run()
@@ -249,6 +275,9 @@ public:
         {
             const int count = ::epoll_wait(_epoll, events, 256, 100);
             const auto now = SteadyClock::now();
+            // Answers first: a connection whose worker wrote its answer may already have sent the next
+            // request.
+            Complete(now);
             for (int i = 0; i < count; ++i)
             {
                 const std::uint64_t key = events[i].data.u64;
@@ -266,15 +295,19 @@ public:
                     Ready(key, events[i].events, now);
                 }
             }
-            Complete(now);
             if (_stopping && stopAt == SteadyClock::time_point{})
             {
                 stopAt = now + std::chrono::seconds(_config.drainTimeout);
-                if (_listener >= 0)
+                if (_listening)
                 {
-                    ::epoll_ctl(_epoll, EPOLL_CTL_DEL, _listener, nullptr);
-                    ::close(_listener);
-                    _listener = -1;
+                    // This loop accepts no more; the last loop to get here closes the listener.
+                    _listening = false;
+                    ::epoll_ctl(_epoll, EPOLL_CTL_DEL, _shared.listener, nullptr);
+                    if (--_shared.listening == 0)
+                    {
+                        ::close(_shared.listener);
+                        _shared.listener = -1;
+                    }
                 }
             }
             if (now - lastSweep >= std::chrono::milliseconds(100) || _stopping)
@@ -287,24 +320,16 @@ public:
                 break;
             }
         }
-        for (auto& [key, connection] : _connections)
-        {
-            ::close(connection->fd);
-        }
-        _connections.clear();
-        _perAddress.clear();
+        CloseAll();
         _running = false;
     }
 
-    void Stop()
+    void WakeUp()
     {
-        _stopping = true;
-        WakeUp();
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto n = ::write(_wake, &one, sizeof one);
     }
-    void BeginDrain() { _draining = true; }
-    bool Draining() const { return _draining; }
     bool Running() const { return _running; }
-    std::size_t Open() const { return _open; }
 
 private:
     // Lingering: the answer to a refused request is out and our side is shut; what the client still sends is
@@ -317,9 +342,20 @@ private:
         Lingering
     };
 
+    // A connection's socket as the workers see it: a worker answering a request writes the answer itself
+    // while `open` holds, so the client has it without waiting for the loop; the loop clears `open` before
+    // it closes the socket.
+    struct Gate
+    {
+        std::mutex mutex;
+        int fd = -1;
+        bool open = true;
+    };
+
     struct Connection
     {
         int fd = -1;
+        std::shared_ptr<Gate> gate;
         std::uint64_t key = 0;
         std::string remote;
         http_parser parser{};
@@ -356,7 +392,7 @@ private:
     struct Done
     {
         std::uint64_t key;
-        std::string bytes;
+        std::string bytes; // what is still to be written (nothing when the worker wrote it all)
         bool close;
     };
 
@@ -453,12 +489,6 @@ private:
         ::epoll_ctl(_epoll, op, fd, &event);
     }
 
-    void WakeUp()
-    {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] auto n = ::write(_wake, &one, sizeof one);
-    }
-
     static std::string AddressOf(const sockaddr_storage& address)
     {
         char text[INET6_ADDRSTRLEN] = {};
@@ -480,7 +510,7 @@ private:
         {
             sockaddr_storage address{};
             socklen_t length = sizeof address;
-            const int fd = ::accept4(_listener, reinterpret_cast<sockaddr*>(&address), &length,
+            const int fd = ::accept4(_shared.listener, reinterpret_cast<sockaddr*>(&address), &length,
                                      SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0)
             {
@@ -491,11 +521,17 @@ private:
                 return;
             }
             std::string remote = AddressOf(address);
-            int& fromThere = _perAddress[remote];
+            std::unique_lock counts(_shared.addressMutex);
+            int& fromThere = _shared.perAddress[remote];
             const bool overAddress =
                 _config.maxConnectionsPerAddress > 0 && fromThere >= _config.maxConnectionsPerAddress;
-            if (overAddress || static_cast<int>(_connections.size()) >= _config.maxConnections)
+            if (overAddress || static_cast<int>(_shared.open) >= _config.maxConnections)
             {
+                if (fromThere == 0)
+                {
+                    _shared.perAddress.erase(remote);
+                }
+                counts.unlock();
                 // Refused at once, with a short answer when the socket takes it, so the client does not wait.
                 static const std::string busy = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 14\r\n"
                                                 "Retry-After: 1\r\nConnection: close\r\n\r\n" +
@@ -503,24 +539,23 @@ private:
                 [[maybe_unused]] auto n = ::send(fd, busy.data(), busy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
                 ::close(fd);
                 _metrics.ConnectionRefused(overAddress ? "address" : "total");
-                if (fromThere == 0)
-                {
-                    _perAddress.erase(remote);
-                }
                 continue;
             }
             ++fromThere;
+            ++_shared.open;
+            counts.unlock();
             int one = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
             auto connection = std::make_unique<Connection>();
             connection->fd = fd;
+            connection->gate = std::make_shared<Gate>();
+            connection->gate->fd = fd;
             connection->key = ++_nextKey;
             connection->remote = std::move(remote);
             connection->idleSince = now;
             ResetRequest(*connection);
             Watch(fd, connection->key, EPOLLIN | EPOLLRDHUP, EPOLL_CTL_ADD);
             _connections.emplace(connection->key, std::move(connection));
-            _open = _connections.size();
         }
     }
 
@@ -546,17 +581,43 @@ private:
         c.keepAlive = true;
     }
 
+    // No worker writes to the socket from here on.
+    static void Shut(Connection& c)
+    {
+        std::lock_guard gate(c.gate->mutex);
+        c.gate->open = false;
+    }
+
     void Close(Connection& c)
     {
+        Shut(c);
         ::epoll_ctl(_epoll, EPOLL_CTL_DEL, c.fd, nullptr);
         ::close(c.fd);
-        auto at = _perAddress.find(c.remote);
-        if (at != _perAddress.end() && --at->second <= 0)
-        {
-            _perAddress.erase(at);
-        }
+        Forget(c.remote);
         _connections.erase(c.key); // c is gone from here on
-        _open = _connections.size();
+    }
+
+    // A connection from this address is gone.
+    void Forget(const std::string& remote)
+    {
+        std::lock_guard counts(_shared.addressMutex);
+        auto at = _shared.perAddress.find(remote);
+        if (at != _shared.perAddress.end() && --at->second <= 0)
+        {
+            _shared.perAddress.erase(at);
+        }
+        --_shared.open;
+    }
+
+    void CloseAll()
+    {
+        for (auto& [key, connection] : _connections)
+        {
+            Shut(*connection);
+            ::close(connection->fd);
+            Forget(connection->remote);
+        }
+        _connections.clear();
     }
 
     void Ready(std::uint64_t key, std::uint32_t events, SteadyClock::time_point now)
@@ -737,13 +798,16 @@ private:
         }
         c.state = State::Busy;
         Watch(c.fd, c.key, EPOLLRDHUP, EPOLL_CTL_MOD);
+        // The worker may write the answer itself when nothing of this connection's waits to be written.
+        auto gate = c.out.empty() ? c.gate : nullptr;
         auto job = [this, key = c.key, endpoint, requestId, close, remote = c.remote,
-                    body = std::move(c.body), start = c.requestStart, cors = CorsOf(c)]() mutable
+                    body = std::move(c.body), start = c.requestStart, cors = CorsOf(c),
+                    gate = std::move(gate)]() mutable
         {
             Answer done = Operation(endpoint, body, requestId, remote);
-            Finish(key, endpoint, done, requestId, close, start, cors);
+            Finish(key, gate.get(), endpoint, done, requestId, close, start, cors);
         };
-        Workers& pool = operation ? *_workers : *_probes;
+        Workers& pool = operation ? *_shared.workers : *_shared.probes;
         if (!pool.Post(std::move(job)))
         {
             c.state = State::Reading;
@@ -874,15 +938,43 @@ private:
     }
 
     // Runs on a worker thread: the answer is counted here (before it is sent, so a client that has its answer
-    // finds it in the metrics) and handed to the loop.
-    void Finish(std::uint64_t key, Metrics::Endpoint endpoint, const Answer& answer,
+    // finds it in the metrics). An answer that keeps the connection open is written here when the socket
+    // takes it whole, and the socket watched for the next request again; the loop learns of it when it next
+    // wakes (that request wakes it). Anything else is handed to the loop, which is woken to write it.
+    void Finish(std::uint64_t key, Gate* gate, Metrics::Endpoint endpoint, const Answer& answer,
                 const std::string& requestId, bool close, SteadyClock::time_point start, Cors cors)
     {
         Count(endpoint, answer, requestId, start, {});
+        const bool last = close || _stopping || _draining;
+        std::string bytes = Render(answer, requestId, last, cors);
+        if (gate && !last)
+        {
+            std::lock_guard lock(gate->mutex);
+            if (gate->open)
+            {
+                ssize_t n = 0;
+                do
+                {
+                    n = ::send(gate->fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                } while (n < 0 && errno == EINTR);
+                if (n > 0)
+                {
+                    bytes.erase(0, static_cast<std::size_t>(n));
+                }
+                if (bytes.empty())
+                {
+                    // Watched again together with the news, so a loop woken by the next request finds the
+                    // connection answered (it takes the answers before it reads).
+                    std::lock_guard done(_doneMutex);
+                    Watch(gate->fd, key, EPOLLIN | EPOLLRDHUP, EPOLL_CTL_MOD);
+                    _done.push_back(Done{key, {}, false});
+                    return;
+                }
+            }
+        }
         {
             std::lock_guard lock(_doneMutex);
-            const bool last = close || _stopping || _draining;
-            _done.push_back(Done{key, Render(answer, requestId, last, cors), last});
+            _done.push_back(Done{key, std::move(bytes), last});
         }
         WakeUp();
     }
@@ -903,6 +995,12 @@ private:
             }
             Connection& c = *found->second;
             c.state = State::Reading;
+            if (item.bytes.empty() && !item.close)
+            {
+                // The worker wrote the answer and watches for the next request again.
+                AfterAnswer(c, now);
+                continue;
+            }
             if (!Queue(c, std::move(item.bytes), item.close, now))
             {
                 continue;
@@ -1070,26 +1168,23 @@ private:
         }
     }
 
+    Shared& _shared;
     GameService& _service;
     Metrics& _metrics;
     Database& _database;
     const ServerConfig& _config;
-    RateLimiter _ipLimiter;
+    RateLimiter& _ipLimiter;
+    std::atomic<bool>& _stopping;
+    std::atomic<bool>& _draining;
     http_parser_settings _settings{};
-    int _listener = -1;
     int _epoll = -1;
     int _wake = -1;
+    bool _listening = false;
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> _connections;
-    std::unordered_map<std::string, int> _perAddress;
     std::uint64_t _nextKey = kWakeKey;
-    std::unique_ptr<Workers> _workers;
-    std::unique_ptr<Workers> _probes;
     std::mutex _doneMutex;
     std::vector<Done> _done;
     std::atomic<bool> _running{false};
-    std::atomic<bool> _stopping{false};
-    std::atomic<bool> _draining{false};
-    std::atomic<std::size_t> _open{0};
 };
 
 int HttpServer::Loop::OnHeadersComplete(http_parser* parser)
@@ -1119,50 +1214,93 @@ int HttpServer::Loop::OnBody(http_parser* parser, const char* at, std::size_t le
 }
 
 HttpServer::HttpServer(GameService& service, Metrics& metrics, Database& database, const ServerConfig& config)
-    : _loop(std::make_unique<Loop>(service, metrics, database, config))
+    : _shared(std::make_unique<Shared>(service, metrics, database, config))
 {
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer()
+{
+    // The jobs still running answer through their loops: they end first.
+    _shared->workers.reset();
+    _shared->probes.reset();
+    _loops.clear();
+    if (_shared->listener >= 0)
+    {
+        ::close(_shared->listener);
+    }
+}
 
 int HttpServer::Bind(const std::string& host, int port)
 {
-    return _loop->Bind(host, port);
+    const int bound = Loop::Listen(host, port, _shared->listener);
+    if (bound < 0)
+    {
+        return -1;
+    }
+    _shared->workers = std::make_unique<Workers>(_shared->config.threads);
+    _shared->probes = std::make_unique<Workers>(2);
+    for (int i = 0; i < std::max(_shared->config.httpLoops, 1); ++i)
+    {
+        _loops.push_back(std::make_unique<Loop>(*_shared));
+        _loops.back()->Start();
+    }
+    return bound;
 }
 
 bool HttpServer::Run()
 {
-    _loop->Run();
+    std::vector<std::thread> others;
+    for (std::size_t i = 1; i < _loops.size(); ++i)
+    {
+        others.emplace_back([loop = _loops[i].get()] { loop->Run(); });
+    }
+    if (!_loops.empty())
+    {
+        _loops.front()->Run();
+    }
+    for (auto& thread : others)
+    {
+        thread.join();
+    }
     return true;
 }
 
 void HttpServer::BeginDrain()
 {
-    _loop->BeginDrain();
+    _shared->draining = true;
 }
 
 bool HttpServer::Draining() const
 {
-    return _loop->Draining();
+    return _shared->draining;
 }
 
 void HttpServer::Stop()
 {
-    _loop->Stop();
+    _shared->stopping = true;
+    for (auto& loop : _loops)
+    {
+        loop->WakeUp();
+    }
 }
 
 bool HttpServer::WaitUntilRunning()
 {
-    for (int i = 0; i < 5000 && !_loop->Running(); ++i)
+    const auto running = [this]
+    {
+        return !_loops.empty() &&
+               std::all_of(_loops.begin(), _loops.end(), [](const auto& loop) { return loop->Running(); });
+    };
+    for (int i = 0; i < 5000 && !running(); ++i)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return _loop->Running();
+    return running();
 }
 
 std::size_t HttpServer::OpenConnections() const
 {
-    return _loop->Open();
+    return _shared->open;
 }
 
 } // namespace Orvelle::Server

@@ -1,5 +1,6 @@
-// The HTTP front of the game server: one event loop (epoll) reads and parses every connection, so an idle or
-// dribbling client holds a few bytes of memory and no thread; only whole requests go to the worker threads.
+// The HTTP front of the game server: a few event loops (epoll, --http-loops) read and parse the connections,
+// each connection staying with the loop that accepted it, so an idle or dribbling client holds a few bytes of
+// memory and no thread; only whole requests go to the worker threads, which all loops share.
 // Limits: body cap as the body is read whatever its framing (413), header cap (431), a whole-request
 // deadline (408), connections per client address, per-address rate limit on the game's operations (429 with
 // Retry-After; probes are never limited), request ids (X-Request-Id), JSON logs and latency metrics.
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/Database.h"
 #include "server/GameService.h"
@@ -45,9 +47,11 @@ public:
     std::size_t OpenConnections() const;
 
     class Loop;
+    struct Shared;
 
 private:
-    std::unique_ptr<Loop> _loop;
+    std::unique_ptr<Shared> _shared;
+    std::vector<std::unique_ptr<Loop>> _loops;
 };
 
 } // namespace Orvelle::Server

@@ -52,6 +52,8 @@ const std::vector<Option>& Options()
         {"write-timeout", "ORVELLE_WRITE_TIMEOUT", "S", "time limit to write an answer (default 10)"},
         {"keep-alive", "ORVELLE_KEEP_ALIVE", "S", "seconds an idle connection stays open (default 5)"},
         {"threads", "ORVELLE_SERVER_THREADS", "N", "request workers (default 32)"},
+        {"http-loops", "ORVELLE_HTTP_LOOPS", "N",
+         "event loops reading the connections (default a quarter of the cores, 1 to 8)"},
         {"max-connections", "ORVELLE_MAX_CONNECTIONS", "N", "open connections in all (default 20000)"},
         {"max-connections-per-address", "ORVELLE_MAX_CONNECTIONS_PER_ADDRESS", "N",
          "open connections from one client address (default 64; 0: no limit)"},
@@ -310,6 +312,13 @@ bool ServerConfig::Set(const std::string& name, const std::string& value, std::s
         if (!Number(value, threads, 2, 4096))
         {
             return bad("a count from 2 to 4096 is needed");
+        }
+    }
+    else if (name == "http-loops")
+    {
+        if (!Number(value, httpLoops, 1, 64))
+        {
+            return bad("a count from 1 to 64 is needed");
         }
     }
     else if (name == "max-connections")
@@ -584,6 +593,12 @@ int ServerConfig::DefaultDbConnections()
 {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(2 * cores, 8, 64);
+}
+
+int ServerConfig::DefaultHttpLoops()
+{
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp((cores + 3) / 4, 1, 8);
 }
 
 std::string ServerConfig::Help()

@@ -29,6 +29,7 @@ struct ServerConfig
     int writeTimeout = 10;               // seconds
     int keepAlive = 5;                   // seconds an idle connection stays open
     int threads = 32;                    // request workers (connections themselves hold none)
+    int httpLoops = DefaultHttpLoops();  // event loops reading and answering the connections
     int maxConnections = 20000;          // open connections in all
     int maxConnectionsPerAddress = 64;   // open connections from one client address (0: no limit)
     int drainDelay = 0;                  // seconds /readyz answers 503 before a stop closes the listener
@@ -58,6 +59,9 @@ struct ServerConfig
     // Twice the cores, 8 to 64: a commit waits on the disk, not on a core, and the more connections wait
     // together, the more commits PostgreSQL writes with each flush.
     static int DefaultDbConnections();
+    // A quarter of the cores, 1 to 8: a loop reads, parses and answers thousands of requests a second, and
+    // several keep one busy or descheduled loop from holding up everyone's answers.
+    static int DefaultHttpLoops();
 };
 
 } // namespace Orvelle::Server

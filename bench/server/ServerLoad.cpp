@@ -473,9 +473,10 @@ RawResult RawSqliteRate(const std::string& path, const std::vector<Player>& play
     return result;
 }
 
-// The rows a save writes, straight on PostgreSQL in one statement: the session and its history ring slot.
+// The rows a save writes, straight on PostgreSQL in one statement: the player's row (which keeps no copy of
+// the session when there is a history) and the session in its history ring slot.
 const char* kUpsertWithHistory =
-    "WITH saved AS (UPDATE players SET session = $1, saved_at = $2 WHERE id = $3 AND hash_digest = $4"
+    "WITH saved AS (UPDATE players SET session = NULL, saved_at = $2 WHERE id = $3 AND hash_digest = $4"
     " AND counter = $5 RETURNING saves)"
     " INSERT INTO save_history (player_id, slot, save_no, saved_at, session, note)"
     " SELECT $3, $6::bigint, $7::bigint, $2, $1, '' FROM saved"

@@ -1,6 +1,7 @@
 // The PostgreSQL pool against the PostgreSQL that ./test starts: callers served in the order they came, never
 // more connections than the pool holds, a connection the server closed opened again, and a save whose counter
-// moved between its read and its write refused.
+// moved between its read and its write refused, and the saves written on what the process remembers keeping
+// the history as the others do.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,10 +11,12 @@
 #include <vector>
 
 #include "TestServer.h"
+#include "server/Crypto.h"
 #include "server/DatabaseError.h"
 #include "server/DayRule.h"
 #include "server/GameStore.h"
 #include "server/PostgresDatabase.h"
+#include "server/SaveBatch.h"
 
 namespace Orvelle::Server::Testing
 {
@@ -278,6 +281,147 @@ TEST(PostgresPoolTest, TheNextSaveSeesWhatChangedSinceThisProcessLastStored)
     ASSERT_FALSE(history.empty());
     EXPECT_EQ(history.front().savedAt, t0 + 80);
     EXPECT_EQ(here.BeginPlay(player.hash)->session, std::optional<std::string>(R"({"d":270})"));
+}
+
+// Most saves of a process are written on what it remembers, in a statement of their own; a day's first save
+// and every 64th take the general one. Whichever wrote them, the ring, the day slots and the trim of a
+// lowered history come out as the history promises.
+TEST(PostgresPoolTest, RememberedSavesKeepTheRingTheDaySlotsAndTheTrimOfALoweredHistory)
+{
+    const auto url = UrlOrSkip();
+    if (!url)
+    {
+        GTEST_SKIP() << "ORVELLE_TEST_PG_URL is not set: no PostgreSQL for this run";
+    }
+    PostgresDatabase db(*url, 2);
+    GameStore store(db);
+    store.Migrate();
+    const DayRule rule;
+    constexpr std::int64_t day = 86400;
+    constexpr std::int64_t t0 = 1'700'000'000 - 1'700'000'000 % day + 3600; // an hour into a day
+    const auto player = store.CreatePlayer(t0, rule);
+    const auto counter = store.BeginPlay(player.hash)->counter;
+    const auto at = [&](int n) { return t0 + n * 60 + (n > 100 ? day : 0); }; // save 101 opens the next day
+    for (int n = 1; n <= 130; ++n)
+    {
+        GameStore::SaveOptions options;
+        options.history = n <= 70 ? 5 : 2; // lowered after save 70: slots 2 to 4 go at save 128
+        ASSERT_EQ(
+            store.Save(player.id, player.hash, counter, R"({"n":)" + std::to_string(n) + "}", at(n), options)
+                .check,
+            GameStore::Check::Ok)
+            << "save " << n;
+    }
+    std::vector<std::int64_t> kept;
+    for (const auto& entry : store.History(player.id))
+    {
+        kept.push_back(entry.id);
+        EXPECT_EQ(entry.savedAt, at(static_cast<int>(entry.id)));
+    }
+    EXPECT_EQ(kept, (std::vector<std::int64_t>{130, 129, 101, 1}));
+    EXPECT_EQ(store.HistorySession(player.id, 101), std::optional<std::string>(R"({"n":101})"));
+    EXPECT_EQ(store.BeginPlay(player.hash)->session, std::optional<std::string>(R"({"n":130})"));
+}
+
+// Saves that wait while a statement runs go together in the next one; each is written, or refused, on its own
+// player's row: a row that moved (a new play session, another save) writes nothing for that save alone.
+TEST(PostgresPoolTest, SavesThatWaitedGoInOneStatementEachCheckedOnItsOwnRow)
+{
+    const auto url = UrlOrSkip();
+    if (!url)
+    {
+        GTEST_SKIP() << "ORVELLE_TEST_PG_URL is not set: no PostgreSQL for this run";
+    }
+    PostgresDatabase db(*url, 4);
+    GameStore store(db);
+    store.Migrate();
+    const DayRule rule;
+    constexpr std::int64_t t0 = 1'700'000'000;
+    constexpr int kPlayers = 6;
+    struct Player
+    {
+        GameStore::NewPlayer who;
+        std::int64_t counter = 0;
+        std::vector<DbValue> values;
+        std::optional<SaveBatch::Written> written;
+    };
+    std::vector<Player> players(kPlayers);
+    for (auto& p : players)
+    {
+        p.who = store.CreatePlayer(t0, rule);
+        p.counter = store.BeginPlay(p.who.hash)->counter;
+        ASSERT_EQ(store.Save(p.who.id, p.who.hash, p.counter, R"({"first":1})", t0 + 10).check,
+                  GameStore::Check::Ok);
+        // The second save, on what the first stored: save 1, day 1, no ledger row, no diamonds, saved at
+        // t0+10.
+        p.values = {std::string(R"({"second":)") + p.who.id + "}",
+                    t0 + 20,
+                    p.who.id,
+                    Crypto::Sha256Hex(p.who.hash),
+                    p.counter,
+                    std::int64_t{7},
+                    std::int64_t{3},
+                    std::int64_t{1},
+                    std::int64_t{1},
+                    std::int64_t{0},
+                    nullptr,
+                    t0 + 10};
+    }
+    // Player 3 began another play session and player 4's row holds another save: their rows moved.
+    ASSERT_TRUE(store.BeginPlay(players[3].who.hash));
+    ASSERT_EQ(
+        store.Save(players[4].who.id, players[4].who.hash, players[4].counter, R"({"other":1})", t0 + 15)
+            .check,
+        GameStore::Check::Ok);
+
+    SaveBatch batch(db, 1);
+    // The first save waits on its row, which another transaction holds, so the others queue behind it.
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread holder(
+        [&]
+        {
+            db.Transact(
+                [&](DbConnection& c)
+                {
+                    c.Query("SELECT 1 FROM players WHERE id = $1 FOR UPDATE", {players[0].who.id});
+                    held = true;
+                    SpinUntil([&] { return release.load(); });
+                });
+        });
+    SpinUntil([&] { return held.load(); });
+    std::vector<std::thread> savers;
+    savers.emplace_back([&] { players[0].written = batch.Write(players[0].who.id, players[0].values); });
+    SpinUntil([&] { return batch.Waiting() == 0; }); // the first one runs
+    for (int i = 1; i < kPlayers; ++i)
+    {
+        savers.emplace_back([&, i]
+                            { players[i].written = batch.Write(players[i].who.id, players[i].values); });
+    }
+    SpinUntil([&] { return batch.Waiting() == kPlayers - 1; });
+    release = true;
+    holder.join();
+    for (auto& saver : savers)
+    {
+        saver.join();
+    }
+
+    for (int i = 0; i < kPlayers; ++i)
+    {
+        const auto& p = players[i];
+        const bool moved = i == 3 || i == 4;
+        EXPECT_EQ(p.written.has_value(), !moved) << "player " << i;
+        if (p.written)
+        {
+            EXPECT_EQ(p.written->saveNo, 2) << "player " << i;
+        }
+        // The values are the caller's again, the session among them.
+        EXPECT_EQ(std::get<std::string>(p.values[0]), R"({"second":)" + p.who.id + "}");
+    }
+    const auto sessionOf = [&](int i) { return store.BeginPlay(players[i].who.hash)->session; };
+    EXPECT_EQ(sessionOf(5), std::optional<std::string>(R"({"second":)" + players[5].who.id + "}"));
+    EXPECT_EQ(sessionOf(3), std::optional<std::string>(R"({"first":1})"));
+    EXPECT_EQ(sessionOf(4), std::optional<std::string>(R"({"other":1})"));
 }
 
 } // namespace

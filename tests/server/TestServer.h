@@ -97,6 +97,8 @@ public:
         config.ipRate = 0;
         config.playerRate = 0;
         config.threads = 32;
+        // Several loops whatever the machine: connections spread over them, limits counted across them.
+        config.httpLoops = 3;
         config.dbConnections = 8;
         config.logLevel = "error";
         return config;
