@@ -5,12 +5,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "server/Database.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "server/SqliteConnection.h"
 
 namespace Orvelle::Server
 {
@@ -32,21 +29,11 @@ public:
     void SetDurable(bool durable);
 
 private:
-    struct TextHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-
+    InlineSqliteDatabase(const std::string& path, bool fresh);
     std::vector<DbRow> Query(std::string_view sql, const std::vector<DbValue>& params) override;
     std::int64_t Execute(std::string_view sql, const std::vector<DbValue>& params) override;
-    sqlite3_stmt* Prepare(std::string_view sql);
-    void Run(const char* sql);
-    void Step(std::string_view sql);
-    [[noreturn]] void Fail(const std::string& what, int code);
 
-    sqlite3* _db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> _statements;
+    SqliteConnection _sqlite;
     bool _inTransaction = false;
     bool _durable = true;
 };

@@ -6,38 +6,16 @@
 #include <sqlite3.h>
 
 #include "server/DatabaseError.h"
-#include "server/SqliteStatement.h"
 
 namespace Orvelle::Server
 {
 
-using SqliteStatement::IsBusy;
-using SqliteStatement::ToSqlitePlaceholders;
-
-SqliteDatabase::SqliteDatabase(const std::string& path, int maxBatch) : _maxBatch(maxBatch < 1 ? 1 : maxBatch)
+SqliteDatabase::SqliteDatabase(const std::string& path, int maxBatch)
+    : _sqlite(path), _maxBatch(maxBatch < 1 ? 1 : maxBatch)
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &_db, flags, nullptr);
-    if (rc != SQLITE_OK)
-    {
-        std::string what = _db ? sqlite3_errmsg(_db) : "out of memory";
-        sqlite3_close(_db);
-        _db = nullptr;
-        throw DatabaseError("cannot open SQLite database " + path + ": " + what);
-    }
-    try
-    {
-        sqlite3_extended_result_codes(_db, 1);
-        sqlite3_busy_timeout(_db, 5000);
-        Run("PRAGMA journal_mode=WAL");
-        Run("PRAGMA synchronous=FULL");
-        Run("PRAGMA foreign_keys=ON");
-    }
-    catch (...)
-    {
-        sqlite3_close(_db);
-        throw;
-    }
+    _sqlite.Run("PRAGMA journal_mode=WAL");
+    _sqlite.Run("PRAGMA synchronous=FULL");
+    _sqlite.Run("PRAGMA foreign_keys=ON");
     // The file holds every player's progress and their sessions: readable by the server's user only.
     ::chmod(path.c_str(), 0600);
     _writer = std::thread([this] { WriterLoop(); });
@@ -54,72 +32,16 @@ SqliteDatabase::~SqliteDatabase()
     {
         _writer.join();
     }
-    for (auto& [sql, statement] : _statements)
-    {
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(_db);
-}
-
-void SqliteDatabase::Fail(const std::string& what, int code)
-{
-    throw DatabaseError(what + ": " + sqlite3_errmsg(_db), IsBusy(code));
-}
-
-void SqliteDatabase::Run(const char* sql)
-{
-    char* message = nullptr;
-    int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK)
-    {
-        std::string what = message ? message : sqlite3_errstr(rc);
-        sqlite3_free(message);
-        throw DatabaseError(std::string(sql) + ": " + what, IsBusy(rc));
-    }
-}
-
-sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql)
-{
-    auto it = _statements.find(sql);
-    if (it != _statements.end())
-    {
-        sqlite3_reset(it->second);
-        sqlite3_clear_bindings(it->second);
-        return it->second;
-    }
-    const std::string text = ToSqlitePlaceholders(sql);
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v3(_db, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
-                                &statement, nullptr);
-    if (rc != SQLITE_OK)
-    {
-        Fail("prepare failed", rc);
-    }
-    _statements.emplace(std::string(sql), statement);
-    return statement;
-}
-
-void SqliteDatabase::Step(std::string_view sql)
-{
-    sqlite3_stmt* statement = Prepare(sql);
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-    {
-        Fail(std::string(sql) + " failed", rc);
-    }
 }
 
 std::vector<DbRow> SqliteDatabase::Query(std::string_view sql, const std::vector<DbValue>& params)
 {
-    sqlite3_stmt* statement = Prepare(sql);
-    return SqliteStatement::Run(statement, params, [this](const char* what, int code) { Fail(what, code); });
+    return _sqlite.Query(sql, params);
 }
 
 std::int64_t SqliteDatabase::Execute(std::string_view sql, const std::vector<DbValue>& params)
 {
-    Query(sql, params);
-    return sqlite3_changes64(_db);
+    return _sqlite.Execute(sql, params);
 }
 
 void SqliteDatabase::Transact(const std::function<void(DbConnection&)>& body)
@@ -184,31 +106,11 @@ void SqliteDatabase::WriterLoop()
     }
 }
 
-void SqliteDatabase::Begin()
-{
-    for (int attempt = 0;; ++attempt)
-    {
-        try
-        {
-            Step("BEGIN IMMEDIATE");
-            return;
-        }
-        catch (const DatabaseError& e)
-        {
-            if (!e.Retryable() || attempt >= 5)
-            {
-                throw;
-            }
-            // another process held the write lock past the busy timeout
-        }
-    }
-}
-
 void SqliteDatabase::RunBatch(std::vector<Job*>& batch)
 {
     try
     {
-        Begin();
+        _sqlite.BeginImmediate();
     }
     catch (...)
     {
@@ -224,28 +126,28 @@ void SqliteDatabase::RunBatch(std::vector<Job*>& batch)
         // Each caller's work sits in its own savepoint: a failing body leaves the others in the commit.
         try
         {
-            Step("SAVEPOINT job");
+            _sqlite.Step("SAVEPOINT job");
             (*job->body)(*this);
-            Step("RELEASE job");
+            _sqlite.Step("RELEASE job");
             anyDone = true;
         }
         catch (...)
         {
             job->failure = std::current_exception();
-            sqlite3_exec(_db, "ROLLBACK TO job", nullptr, nullptr, nullptr);
-            sqlite3_exec(_db, "RELEASE job", nullptr, nullptr, nullptr);
+            _sqlite.RunQuietly("ROLLBACK TO job");
+            _sqlite.RunQuietly("RELEASE job");
         }
     }
     try
     {
-        Step(anyDone ? "COMMIT" : "ROLLBACK");
+        _sqlite.Step(anyDone ? "COMMIT" : "ROLLBACK");
     }
     catch (...)
     {
         auto failure = std::current_exception();
-        if (!sqlite3_get_autocommit(_db))
+        if (!sqlite3_get_autocommit(_sqlite.Handle()))
         {
-            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            _sqlite.RunQuietly("ROLLBACK");
         }
         for (Job* job : batch)
         {

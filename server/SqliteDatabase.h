@@ -12,12 +12,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
 
 #include "server/Database.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "server/SqliteConnection.h"
 
 namespace Orvelle::Server
 {
@@ -46,25 +43,12 @@ private:
         std::binary_semaphore done{0};
         Job* wakes[2] = {nullptr, nullptr};
     };
-    struct TextHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-
     std::vector<DbRow> Query(std::string_view sql, const std::vector<DbValue>& params) override;
     std::int64_t Execute(std::string_view sql, const std::vector<DbValue>& params) override;
-    sqlite3_stmt* Prepare(std::string_view sql);
-    void Run(const char* sql);
-    // Runs a cached statement that takes no values and returns no rows (transaction control).
-    void Step(std::string_view sql);
-    [[noreturn]] void Fail(const std::string& what, int code);
     void WriterLoop();
     void RunBatch(std::vector<Job*>& batch);
-    void Begin();
 
-    sqlite3* _db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> _statements;
+    SqliteConnection _sqlite;
     int _maxBatch;
 
     std::mutex _mutex;
