@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -50,11 +51,32 @@ constexpr int kClients = 64;
 
 using Player = Orvelle::Bench::LoadPlayer;
 
+// /proc/PID/stat, or nothing when the process is gone (a backend may exit while it is read).
+std::string ProcStat(pid_t pid)
+{
+    std::string text;
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        return text;
+    }
+    char buffer[4096];
+    for (ssize_t n = 0; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
 double CpuSeconds(pid_t pid)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ProcStat(pid);
     auto close = text.rfind(')');
+    if (close == std::string::npos || close + 2 > text.size())
+    {
+        return 0;
+    }
     std::vector<std::string> fields;
     std::string field;
     for (char c : text.substr(close + 2))
@@ -88,8 +110,7 @@ double Percentile(std::vector<double>& values, double p)
 // the waited-for children's times 13 and 14); empty when the process is gone.
 std::vector<std::string> StatFields(pid_t pid)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ProcStat(pid);
     const auto close = text.rfind(')');
     std::vector<std::string> fields;
     if (close == std::string::npos || close + 2 > text.size())
