@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/system/Log.h"
+#include "engine/system/SymbolTable.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -70,31 +71,23 @@ Curl Open(const std::string& file)
         curl.error = "the network library cannot be loaded (" + tried + ")";
         return curl;
     }
-    bool complete = true;
-    auto resolve = [&](auto& function, const char* symbol)
-    {
-        void* address = ::dlsym(handle, symbol);
-        if (!address)
-            complete = false;
-        static_assert(sizeof function == sizeof address);
-        std::memcpy(&function, &address, sizeof function);
-    };
-    resolve(curl.globalInit, "curl_global_init");
-    resolve(curl.multiInit, "curl_multi_init");
-    resolve(curl.multiCleanup, "curl_multi_cleanup");
-    resolve(curl.multiAdd, "curl_multi_add_handle");
-    resolve(curl.multiRemove, "curl_multi_remove_handle");
-    resolve(curl.multiPerform, "curl_multi_perform");
-    resolve(curl.multiPoll, "curl_multi_poll");
-    resolve(curl.multiInfoRead, "curl_multi_info_read");
-    resolve(curl.easyInit, "curl_easy_init");
-    resolve(curl.easyCleanup, "curl_easy_cleanup");
-    resolve(curl.easySetopt, "curl_easy_setopt");
-    resolve(curl.easyGetinfo, "curl_easy_getinfo");
-    resolve(curl.easyStrerror, "curl_easy_strerror");
-    resolve(curl.slistAppend, "curl_slist_append");
-    resolve(curl.slistFreeAll, "curl_slist_free_all");
-    if (!complete)
+    SymbolTable symbols(handle);
+    symbols.Resolve(curl.globalInit, "curl_global_init");
+    symbols.Resolve(curl.multiInit, "curl_multi_init");
+    symbols.Resolve(curl.multiCleanup, "curl_multi_cleanup");
+    symbols.Resolve(curl.multiAdd, "curl_multi_add_handle");
+    symbols.Resolve(curl.multiRemove, "curl_multi_remove_handle");
+    symbols.Resolve(curl.multiPerform, "curl_multi_perform");
+    symbols.Resolve(curl.multiPoll, "curl_multi_poll");
+    symbols.Resolve(curl.multiInfoRead, "curl_multi_info_read");
+    symbols.Resolve(curl.easyInit, "curl_easy_init");
+    symbols.Resolve(curl.easyCleanup, "curl_easy_cleanup");
+    symbols.Resolve(curl.easySetopt, "curl_easy_setopt");
+    symbols.Resolve(curl.easyGetinfo, "curl_easy_getinfo");
+    symbols.Resolve(curl.easyStrerror, "curl_easy_strerror");
+    symbols.Resolve(curl.slistAppend, "curl_slist_append");
+    symbols.Resolve(curl.slistFreeAll, "curl_slist_free_all");
+    if (!symbols.Complete())
     {
         // Kept loaded: a library may not be unloaded once its initialisers ran.
         curl.error = "the network library " + names.front() + " lacks functions the game uses (too old?)";

@@ -1,6 +1,7 @@
 #include "engine/services/LibnotifySink.h"
 
 #include "engine/system/Log.h"
+#include "engine/system/SymbolTable.h"
 
 #include <dlfcn.h>
 #include <libnotify/notify.h>
@@ -39,23 +40,16 @@ Notify Load()
         Log::Line(std::string("no desktop notifications: ") + (why ? why : "libnotify.so.4 not found"));
         return notify;
     }
-    bool complete = true;
-    auto resolve = [&](auto& function, const char* symbol)
-    {
-        // The library's own dependencies (GLib, GObject) are searched through its handle as well.
-        void* address = ::dlsym(handle, symbol);
-        complete = complete && address;
-        static_assert(sizeof function == sizeof address);
-        std::memcpy(&function, &address, sizeof function);
-    };
-    resolve(notify.init, "notify_init");
-    resolve(notify.uninit, "notify_uninit");
-    resolve(notify.create, "notify_notification_new");
-    resolve(notify.show, "notify_notification_show");
-    resolve(notify.freeError, "g_error_free");
-    resolve(notify.unref, "g_object_unref");
-    notify.loaded = complete;
-    if (!complete)
+    // GLib's and GObject's functions are found through the library's handle too.
+    SymbolTable symbols(handle);
+    symbols.Resolve(notify.init, "notify_init");
+    symbols.Resolve(notify.uninit, "notify_uninit");
+    symbols.Resolve(notify.create, "notify_notification_new");
+    symbols.Resolve(notify.show, "notify_notification_show");
+    symbols.Resolve(notify.freeError, "g_error_free");
+    symbols.Resolve(notify.unref, "g_object_unref");
+    notify.loaded = symbols.Complete();
+    if (!notify.loaded)
         Log::Line("no desktop notifications: libnotify.so.4 lacks functions the game uses");
     return notify;
 }

@@ -48,12 +48,11 @@ void DrawTree(GameObject* o, DrawContext& context, const Canvas& canvas, float a
         DrawTree(child->GetGameObject(), context, canvas, alpha);
 }
 
-// Topmost first: children after their parent are drawn over it, so walk them backwards. A branch under a
-// group that lets raycasts through holds no target at all.
-Graphic* HitTree(GameObject* o, Vec2 canvasPoint)
+// A branch that is off, or under a group that lets raycasts through, holds no target at all.
+bool HoldsTargets(GameObject* o)
 {
     if (!o->ActiveInHierarchy())
-        return nullptr;
+        return false;
     bool allowed = true;
     o->ForEachComponent<CanvasGroup>(
         [&allowed](CanvasGroup* group)
@@ -61,7 +60,13 @@ Graphic* HitTree(GameObject* o, Vec2 canvasPoint)
             if (group->Enabled() && !group->BlocksRaycasts())
                 allowed = false;
         });
-    if (!allowed)
+    return allowed;
+}
+
+// Topmost first: children after their parent are drawn over it, so walk them backwards.
+Graphic* HitTree(GameObject* o, Vec2 canvasPoint)
+{
+    if (!HoldsTargets(o))
         return nullptr;
     auto& children = o->GetTransform().Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -80,16 +85,7 @@ Graphic* HitTree(GameObject* o, Vec2 canvasPoint)
 // The targets HitTree would try, in the order it tries them.
 void ListTargets(GameObject* o, std::vector<Graphic*>& out)
 {
-    if (!o->ActiveInHierarchy())
-        return;
-    bool allowed = true;
-    o->ForEachComponent<CanvasGroup>(
-        [&allowed](CanvasGroup* group)
-        {
-            if (group->Enabled() && !group->BlocksRaycasts())
-                allowed = false;
-        });
-    if (!allowed)
+    if (!HoldsTargets(o))
         return;
     auto& children = o->GetTransform().Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
