@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "server/DatabaseError.h"
 #include "server/DbConnection.h"
 
 namespace Orvelle::Server
@@ -29,8 +30,21 @@ public:
     // work whose statements need no common snapshot: a read, then one statement that writes everything
     // together. Saves the round trips of BEGIN and COMMIT; by default the same as Transact.
     virtual void Autocommit(const std::function<void(DbConnection&)>& body) { Transact(body); }
-    // True when the database answers a trivial query.
-    virtual bool Ping(std::string* error) = 0;
+    // True when the database answers a trivial query (in a transaction of its own); otherwise says why.
+    virtual bool Ping(std::string* error)
+    {
+        try
+        {
+            Transact([](DbConnection& db) { db.Query("SELECT 1", {}); });
+            return true;
+        }
+        catch (const DatabaseError& e)
+        {
+            if (error)
+                *error = e.what();
+            return false;
+        }
+    }
 
     // "sqlite:PATH" or a PostgreSQL URL ("postgresql://..." / "postgres://..."); throws DatabaseError, also
     // for a PostgreSQL URL in a program that registered no PostgreSQL storage.

@@ -93,21 +93,4 @@ void InlineSqliteDatabase::Transact(const std::function<void(DbConnection&)>& bo
     _inTransaction = false;
 }
 
-bool InlineSqliteDatabase::Ping(std::string* error)
-{
-    try
-    {
-        Transact([](DbConnection& db) { db.Query("SELECT 1", {}); });
-        return true;
-    }
-    catch (const DatabaseError& e)
-    {
-        if (error)
-        {
-            *error = e.what();
-        }
-        return false;
-    }
-}
-
 } // namespace Orvelle::Server

@@ -23,7 +23,6 @@ public:
 
     Dialect Kind() const override { return Dialect::Sqlite; }
     void Transact(const std::function<void(DbConnection&)>& body) override;
-    bool Ping(std::string* error) override;
     // True (as opened): each commit is on the disk before Transact returns. False: commits wait for no disk;
     // a crash may lose the last ones, never the database's consistency (for work a start redoes anyway).
     void SetDurable(bool durable);

@@ -353,21 +353,4 @@ void PostgresDatabase::Autocommit(const std::function<void(DbConnection&)>& body
     Run(body, false);
 }
 
-bool PostgresDatabase::Ping(std::string* error)
-{
-    try
-    {
-        Transact([](DbConnection& db) { db.Query("SELECT 1", {}); });
-        return true;
-    }
-    catch (const DatabaseError& e)
-    {
-        if (error)
-        {
-            *error = e.what();
-        }
-        return false;
-    }
-}
-
 } // namespace Orvelle::Server

@@ -30,7 +30,6 @@ public:
     Dialect Kind() const override { return Dialect::Postgres; }
     void Transact(const std::function<void(DbConnection&)>& body) override;
     void Autocommit(const std::function<void(DbConnection&)>& body) override;
-    bool Ping(std::string* error) override;
 
     struct PoolState
     {

@@ -159,21 +159,4 @@ void SqliteDatabase::RunBatch(std::vector<Job*>& batch)
     }
 }
 
-bool SqliteDatabase::Ping(std::string* error)
-{
-    try
-    {
-        Transact([](DbConnection& db) { db.Query("SELECT 1", {}); });
-        return true;
-    }
-    catch (const DatabaseError& e)
-    {
-        if (error)
-        {
-            *error = e.what();
-        }
-        return false;
-    }
-}
-
 } // namespace Orvelle::Server

@@ -30,7 +30,6 @@ public:
 
     Dialect Kind() const override { return Dialect::Sqlite; }
     void Transact(const std::function<void(DbConnection&)>& body) override;
-    bool Ping(std::string* error) override;
 
 private:
     // A caller's transaction body, waiting on its own semaphore. After a commit the writer wakes only the
