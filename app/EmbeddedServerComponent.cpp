@@ -24,7 +24,11 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
         return true;
     _options = options;
     // The server inside the game keeps the game's time, so a test that sets the game's clock sets both.
-    auto clock = [] { return Engine::System::UnixTime(); };
+    Server::LocalServer::Options common;
+    common.dataDir = options.dataDir;
+    common.storeKey = options.storeKey;
+    common.defsPath = options.defsPath;
+    common.clock = [] { return Engine::System::UnixTime(); };
     std::string failure;
 #ifdef __EMSCRIPTEN__
     // A page cannot listen on a port: its server is only ever called in the page.
@@ -37,10 +41,7 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
     if (options.loopback)
     {
         Server::EmbeddedServer::Options serverOptions;
-        serverOptions.dataDir = options.dataDir;
-        serverOptions.storeKey = options.storeKey;
-        serverOptions.defsPath = options.defsPath;
-        serverOptions.clock = clock;
+        static_cast<Server::LocalServer::Options&>(serverOptions) = common;
         if (!_loopback)
             _loopback = std::make_unique<Server::EmbeddedServer>();
         _running = _loopback->Start(serverOptions, &failure);
@@ -48,14 +49,9 @@ bool EmbeddedServerComponent::Start(const Options& options, std::string* error)
 #endif
     else
     {
-        Server::LocalServer::Options serverOptions;
-        serverOptions.dataDir = options.dataDir;
-        serverOptions.storeKey = options.storeKey;
-        serverOptions.defsPath = options.defsPath;
-        serverOptions.clock = clock;
         if (!_local)
             _local = std::make_unique<Server::LocalServer>();
-        _running = _local->Start(serverOptions, &failure);
+        _running = _local->Start(common, &failure);
         if (_running)
             _transport = std::make_shared<InProcessTransport>(*_local, GetGameObject()->GetWorld());
     }

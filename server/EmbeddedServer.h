@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "server/LocalServer.h"
+
 namespace Orvelle::Server
 {
 
@@ -19,14 +21,11 @@ class ServerClock;
 class EmbeddedServer
 {
 public:
-    struct Options
+    // The in-process server's options, and where to listen.
+    struct Options : LocalServer::Options
     {
-        std::string dataDir;  // the database is dataDir/server.sqlite (folder created 0700 when missing)
-        std::string storeKey; // the key the game's store signs receipts with; required
-        std::string defsPath; // DefsFacade.json with the diamond packs
         std::string host = "127.0.0.1";
-        int port = 0;                        // 0 picks a free port
-        std::function<std::int64_t()> clock; // Unix seconds the server's rules read; empty: the system clock
+        int port = 0; // 0 picks a free port
     };
 
     EmbeddedServer();
